@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# A private PostgreSQL 15 cluster in a folder of its own: socket only, no TCP.
+#
+#   pgcluster.sh init   DIR [--fast]   create the cluster (--fast: fsync off, for tests)
+#   pgcluster.sh start  DIR            start it (the socket lives in DIR/socket)
+#   pgcluster.sh stop   DIR            stop it
+#   pgcluster.sh reset  DIR [--fast]   stop, remove and create it anew, then start
+#   pgcluster.sh load   DIR DBNAME [EXTRA.sql...]
+#                                      (re)create DBNAME and load suite/database/schema/*.sql in
+#                                      name order, then the extra files
+#   pgcluster.sh env    DIR            print the PGHOST/PGUSER exports for this cluster
+#
+# PostgreSQL refuses to run as root; under root the server runs as the `postgres`
+# system user, and DIR must then lie where that user can reach it.
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+repo=$(dirname "$here")
+pgbin=$(ls -d /usr/lib/postgresql/15/bin 2>/dev/null || dirname "$(command -v pg_ctl)")
+
+as_owner() {
+  if [ "$(id -u)" -eq 0 ]; then
+    runuser -u postgres -- "$@"
+  else
+    "$@"
+  fi
+}
+
+db_user() {
+  if [ "$(id -u)" -eq 0 ]; then echo postgres; else id -un; fi
+}
+
+cmd=${1:-}; dir=${2:-}
+[ -n "$cmd" ] && [ -n "$dir" ] || { sed -n '2,14p' "$0"; exit 2; }
+mkdir -p "$dir"
+dir=$(cd "$dir" && pwd)
+data="$dir/data"; sock="$dir/socket"; log="$dir/server.log"
+
+do_init() {
+  local fast=${1:-}
+  rm -rf "$data" "$sock"
+  mkdir -p "$data" "$sock"
+  [ "$(id -u)" -eq 0 ] && chown -R postgres:postgres "$dir"
+  as_owner "$pgbin/initdb" -A trust -E UTF8 --locale=C.UTF-8 -N -U "$(db_user)" -D "$data" >/dev/null
+  {
+    echo "listen_addresses = ''"
+    echo "unix_socket_directories = '$sock'"
+    echo "max_connections = 200"
+    echo "timezone = 'America/Sao_Paulo'"
+    echo "datestyle = 'ISO, DMY'"
+    if [ "$fast" = "--fast" ]; then
+      echo "fsync = off"
+      echo "synchronous_commit = off"
+      echo "full_page_writes = off"
+    fi
+  } | as_owner tee -a "$data/postgresql.conf" >/dev/null
+}
+
+do_start() {
+  if as_owner "$pgbin/pg_ctl" -D "$data" status >/dev/null 2>&1; then return 0; fi
+  as_owner "$pgbin/pg_ctl" -D "$data" -l "$log" -w -t 60 start >/dev/null || {
+    cat "$log" >&2; exit 1; }
+}
+
+do_stop() {
+  [ -d "$data" ] || return 0
+  as_owner "$pgbin/pg_ctl" -D "$data" -m fast -w stop >/dev/null 2>&1 || true
+}
+
+# psql runs as the caller (it reads the repository's files); trust on the socket lets it in
+# as the cluster's superuser.
+psql_() { psql -X -q -v ON_ERROR_STOP=1 -h "$sock" -U "$(db_user)" "$@"; }
+
+do_load() {
+  local db=$1; shift
+  psql_ -d postgres -c "DROP DATABASE IF EXISTS \"$db\" WITH (FORCE)" -c "CREATE DATABASE \"$db\""
+  local f
+  for f in "$repo"/suite/database/schema/*.sql "$@"; do
+    [ -f "$f" ] || continue
+    psql_ -d "$db" -f "$f" >/dev/null || { echo "failed loading $f" >&2; exit 1; }
+  done
+}
+
+case "$cmd" in
+  init)  do_init "${3:-}" ;;
+  start) do_start ;;
+  stop)  do_stop ;;
+  reset) do_stop; do_init "${3:-}"; do_start ;;
+  load)  [ -n "${3:-}" ] || { echo "load needs a database name" >&2; exit 2; }
+         db=$3; shift 3; do_load "$db" "$@" ;;
+  env)   echo "export PGHOST='$sock' PGUSER='$(db_user)'" ;;
+  *)     sed -n '2,14p' "$0"; exit 2 ;;
+esac

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# The run command: installs what is missing, builds, starts the private demo database
+# server, (re)loads the demo database when its scripts changed, and runs the module in
+# the host program on it.
+set -euo pipefail
+repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+bash "$repo/tools/setup.sh"
+bash "$repo/tools/build.sh"
+
+pgc="$repo/tools/pgcluster.sh"
+if [ "$(id -u)" -eq 0 ]; then
+  cluster=/var/tmp/compras-demo      # reachable by the postgres user
+else
+  cluster="$repo/var/demo"
+fi
+db=orben
+if [ ! -d "$cluster/data" ]; then
+  mkdir -p "$cluster"; chmod 755 "$cluster"
+  bash "$pgc" init "$cluster"
+fi
+bash "$pgc" start "$cluster"
+eval "$(bash "$pgc" env "$cluster")"
+
+# Reload when any database script is newer than the last load.
+stamp="$cluster/loaded.stamp"
+if [ ! -f "$stamp" ] || [ -n "$(find "$repo/suite/database" -name '*.sql' -newer "$stamp" | head -1)" ]; then
+  echo "Loading the demo database '$db'..."
+  bash "$pgc" load "$cluster" "$db" "$repo"/suite/database/demo/*.sql
+  touch "$stamp"
+fi
+
+host="$repo/build/suite/host/suite-host"
+if [ -x "$host" ]; then
+  exec "$host" "host=$PGHOST dbname=$db" "$@"
+fi
+echo "The demo database server is running (socket folder $PGHOST, database '$db')."
+echo "The module and its host program are not built yet; connect with: psql -h '$PGHOST' -U $PGUSER $db"
