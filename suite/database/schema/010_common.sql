@@ -1,0 +1,205 @@
+-- Suite-wide helpers every other file stands on: the server clock, the session's user and
+-- identity, the per-session value lists and host parameters, the configuration row, the
+-- audit log and the screen permissions.
+
+-- ---------------------------------------------------------------------------------------
+-- Server clock
+-- ---------------------------------------------------------------------------------------
+
+-- Offset applied to the server clock. Empty in production; a test moves the clock by
+-- storing one row, which every connection sees once committed.
+CREATE TABLE orben.relogio_servidor (
+  id           smallint PRIMARY KEY DEFAULT 1 CHECK (id = 1),
+  deslocamento interval NOT NULL
+);
+
+-- The server's current date and time, to the second, for the whole suite. It is the wall
+-- clock of the server's own time zone (the zone configured for the server, not one a
+-- session may have set), constant within one statement as the suite's code expects.
+CREATE FUNCTION orben.sysdate() RETURNS timestamp without time zone
+LANGUAGE sql STABLE AS $$
+  SELECT date_trunc('second',
+           (statement_timestamp() AT TIME ZONE
+              (SELECT s.reset_val FROM pg_catalog.pg_settings s WHERE s.name = 'TimeZone'))
+           + COALESCE((SELECT r.deslocamento FROM orben.relogio_servidor r), interval '0'))
+$$;
+
+-- The login user of the session in upper case, as the suite records users. SET ROLE does
+-- not change it: the role switch of the session set-up must not hide who is working.
+CREATE FUNCTION orben.usuario_atual() RETURNS text
+LANGUAGE sql STABLE AS $$ SELECT upper(session_user::text) $$;
+
+-- The database's users as the suite's screens join them (user names in upper case).
+CREATE VIEW orben.all_users AS
+  SELECT upper(r.rolname::text) AS username, r.oid::bigint AS user_id
+    FROM pg_catalog.pg_roles r
+   WHERE r.rolcanlogin;
+
+-- ---------------------------------------------------------------------------------------
+-- Session identity
+-- ---------------------------------------------------------------------------------------
+
+-- Identifies this database session for as long as it lives: the backend's process id
+-- plus its start time, so that a process id reused by a later session gives another id.
+-- Computed once and kept in a session setting.
+CREATE FUNCTION orben.id_sessao() RETURNS text
+LANGUAGE plpgsql STABLE AS $$
+DECLARE v text := current_setting('orben.id_sessao', true);
+BEGIN
+  IF v IS NULL OR v = '' THEN
+    v := pg_backend_pid()::text || ':' ||
+         to_char(pg_catalog.pg_postmaster_start_time(), 'YYYYMMDDHH24MISSUS') || ':' ||
+         (SELECT to_char(a.backend_start, 'YYYYMMDDHH24MISSUS')
+            FROM pg_catalog.pg_stat_get_activity(pg_backend_pid()) a);
+    PERFORM set_config('orben.id_sessao', v, false);
+  END IF;
+  RETURN v;
+END $$;
+
+-- Whether the session of an id is still connected. Runs with its owner's rights because
+-- the start time of other users' sessions is hidden from ordinary users, and a session
+-- whose start time cannot be seen must not be taken for gone.
+CREATE FUNCTION orben.sessao_ativa(p_sessao text) RETURNS boolean
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog AS $$
+  SELECT EXISTS (
+    SELECT 1 FROM pg_catalog.pg_stat_get_activity(NULL) a
+     WHERE a.pid::text || ':' ||
+           to_char(pg_catalog.pg_postmaster_start_time(), 'YYYYMMDDHH24MISSUS') || ':' ||
+           to_char(a.backend_start, 'YYYYMMDDHH24MISSUS') = p_sessao)
+$$;
+REVOKE ALL ON FUNCTION orben.sessao_ativa(text) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION orben.sessao_ativa(text) TO orben_user;
+
+-- ---------------------------------------------------------------------------------------
+-- Per-session value lists
+-- ---------------------------------------------------------------------------------------
+
+-- The rows of every session; sessions reach only their own through the view below. Rows
+-- survive commits (a list is filled by one statement and read by the next) and are
+-- removed when their session is gone (see orben.limpa_sessoes_encerradas).
+CREATE TABLE orben.clausula_in_sessao (
+  sessao    text    NOT NULL DEFAULT orben.id_sessao(),
+  chave     integer NOT NULL,
+  numero    numeric,
+  data      timestamp without time zone,
+  caracter  varchar(4000)
+);
+CREATE INDEX ix_clausula_in_sessao ON orben.clausula_in_sessao (sessao, chave);
+
+-- The module writes "DELETE FROM orben.clausula_in WHERE chave = ..." and inserts without
+-- naming the session; the view is auto-updatable and keeps each session to its own rows.
+CREATE VIEW orben.clausula_in WITH (security_barrier) AS
+  SELECT chave, numero, data, caracter
+    FROM orben.clausula_in_sessao
+   WHERE sessao = orben.id_sessao()
+  WITH CHECK OPTION;
+
+-- ---------------------------------------------------------------------------------------
+-- Host session parameters
+-- ---------------------------------------------------------------------------------------
+
+-- Key/value rows the host leaves for the plug-in modules of its session (connection
+-- parameters are written under names prefixed with "*BDE*"). Credentials never travel
+-- this way: a row whose name speaks of a password is refused.
+CREATE TABLE orben.orben_session_dados (
+  sessao  text NOT NULL DEFAULT orben.id_sessao(),
+  name    varchar(200) NOT NULL,
+  c_value varchar(4000),
+  n_value numeric,
+  d_value timestamp without time zone,
+  CONSTRAINT ck_orben_session_sem_senha
+    CHECK (upper(name) NOT LIKE '%PASSWORD%' AND upper(name) NOT LIKE '%SENHA%'
+           AND upper(name) NOT LIKE '%PASSWD%' AND upper(name) NOT LIKE '%PWD%')
+);
+CREATE INDEX ix_orben_session_dados ON orben.orben_session_dados (sessao, name);
+
+CREATE VIEW orben.orben_session WITH (security_barrier) AS
+  SELECT name, c_value, n_value, d_value
+    FROM orben.orben_session_dados
+   WHERE sessao = orben.id_sessao()
+  WITH CHECK OPTION;
+
+-- Removes the value-list and host-parameter rows of sessions that have ended. Runs at
+-- most once per session, on the first write of either table, so that a crashed client
+-- leaves nothing behind for long.
+CREATE FUNCTION orben.limpa_sessoes_encerradas() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+  IF current_setting('orben.sessoes_limpas', true) IS DISTINCT FROM 'S' THEN
+    PERFORM set_config('orben.sessoes_limpas', 'S', false);
+    DELETE FROM orben.clausula_in_sessao c
+     WHERE c.sessao <> orben.id_sessao()
+       AND c.sessao IN (SELECT DISTINCT s.sessao FROM orben.clausula_in_sessao s
+                         WHERE s.sessao <> orben.id_sessao()
+                           AND NOT orben.sessao_ativa(s.sessao));
+    DELETE FROM orben.orben_session_dados d
+     WHERE d.sessao <> orben.id_sessao()
+       AND d.sessao IN (SELECT DISTINCT s.sessao FROM orben.orben_session_dados s
+                         WHERE s.sessao <> orben.id_sessao()
+                           AND NOT orben.sessao_ativa(s.sessao));
+  END IF;
+  RETURN NULL;
+END $$;
+
+CREATE TRIGGER tg_clausula_in_limpeza BEFORE INSERT ON orben.clausula_in_sessao
+  FOR EACH STATEMENT EXECUTE FUNCTION orben.limpa_sessoes_encerradas();
+CREATE TRIGGER tg_orben_session_limpeza BEFORE INSERT ON orben.orben_session_dados
+  FOR EACH STATEMENT EXECUTE FUNCTION orben.limpa_sessoes_encerradas();
+
+-- ---------------------------------------------------------------------------------------
+-- Configuration of the installation (one row)
+-- ---------------------------------------------------------------------------------------
+
+CREATE TABLE orben.config_orben (
+  id                            smallint PRIMARY KEY DEFAULT 1 CHECK (id = 1),
+  -- audit rows are written while this is 0 (sic: 0 switches the audit on)
+  ativa_log_auditoria           smallint NOT NULL DEFAULT 1 CHECK (ativa_log_auditoria IN (0, 1)),
+  codigo_pais_empresa           integer  NOT NULL DEFAULT 1058,  -- 1058 Brasil, 5860 Paraguai
+  mascara_cnpj                  varchar(30) DEFAULT '99.999.999/9999-99',
+  plano_contas_unificado        smallint NOT NULL DEFAULT 0 CHECK (plano_contas_unificado IN (0, 1)),
+  data_solicitacao_compra       smallint NOT NULL DEFAULT 0 CHECK (data_solicitacao_compra IN (0, 1)),
+  utiliza_replicacao_dados      smallint NOT NULL DEFAULT 0 CHECK (utiliza_replicacao_dados IN (0, 1)),
+  utiliza_baixa_solicit_compra  smallint NOT NULL DEFAULT 0 CHECK (utiliza_baixa_solicit_compra IN (0, 1)),
+  utiliza_lead_time             smallint NOT NULL DEFAULT 0 CHECK (utiliza_lead_time IN (0, 1)),
+  utiliza_grupo_contas          smallint NOT NULL DEFAULT 0 CHECK (utiliza_grupo_contas IN (0, 1)),
+  moeda_nacional                integer  NOT NULL DEFAULT 1,
+  moeda_estrangeira1            integer
+);
+
+-- ---------------------------------------------------------------------------------------
+-- Audit log
+-- ---------------------------------------------------------------------------------------
+
+CREATE TABLE orben.log_orben (
+  id_log_orben bigint GENERATED ALWAYS AS IDENTITY PRIMARY KEY,
+  usuario      varchar(60) NOT NULL DEFAULT orben.usuario_atual(),
+  data         timestamp without time zone NOT NULL DEFAULT orben.sysdate(),
+  form         varchar(100),
+  action       varchar(30),
+  observacao   varchar(4000)
+);
+CREATE INDEX ix_log_orben_data ON orben.log_orben (data);
+CREATE INDEX ix_log_orben_form ON orben.log_orben (form, data);
+
+-- ---------------------------------------------------------------------------------------
+-- Screen permissions
+-- ---------------------------------------------------------------------------------------
+
+-- Denials of a user: on one screen (tela = the screen's name) or, with tela empty, on
+-- every screen without a row of its own. A user without rows may do everything.
+CREATE TABLE orben.permissao_tela (
+  id_permissao_tela integer GENERATED ALWAYS AS IDENTITY PRIMARY KEY,
+  usuario           varchar(60) NOT NULL CHECK (usuario = upper(usuario)),
+  tela              varchar(100),
+  no_insert         smallint NOT NULL DEFAULT 0 CHECK (no_insert IN (0, 1)),
+  no_update         smallint NOT NULL DEFAULT 0 CHECK (no_update IN (0, 1)),
+  no_delete         smallint NOT NULL DEFAULT 0 CHECK (no_delete IN (0, 1))
+);
+CREATE UNIQUE INDEX uk_permissao_tela ON orben.permissao_tela (usuario, COALESCE(tela, ''));
+
+-- Messages the error translation shows for named constraints, in place of its general
+-- wording (for example "Já existe uma solicitação com este número.").
+CREATE TABLE orben.mensagem_restricao (
+  nome_restricao varchar(63) PRIMARY KEY CHECK (nome_restricao = lower(nome_restricao)),
+  mensagem       varchar(1000) NOT NULL
+);
