@@ -1,0 +1,239 @@
+#include "Database.h"
+
+#include "DatabaseError.h"
+#include "SqlParams.h"
+#include "Value.h"
+
+#include <QMap>
+#include <algorithm>
+
+namespace db {
+namespace {
+
+std::vector<Database *> &registry()
+{
+    static std::vector<Database *> all;
+    return all;
+}
+
+QString field(const PGresult *r, int code)
+{
+    const char *v = r ? PQresultErrorField(r, code) : nullptr;
+    return v ? QString::fromUtf8(v) : QString();
+}
+
+} // namespace
+
+void checkResult(PGconn *conn, PGresult *r, const QString &statement)
+{
+    const ExecStatusType st = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
+    if (st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK || st == PGRES_EMPTY_QUERY)
+        return;
+    QString state = field(r, PG_DIAG_SQLSTATE);
+    QString message = field(r, PG_DIAG_MESSAGE_PRIMARY);
+    if (message.isEmpty())
+        message = QString::fromUtf8(r ? PQresultErrorMessage(r) : PQerrorMessage(conn)).trimmed();
+    if (state.isEmpty() && (!conn || PQstatus(conn) != CONNECTION_OK))
+        state = QStringLiteral("08006");
+    throw DatabaseError(state, message, statement, field(r, PG_DIAG_MESSAGE_DETAIL),
+                        field(r, PG_DIAG_MESSAGE_HINT));
+}
+
+Database::Database(QString alias) : m_alias(std::move(alias)) { registry().push_back(this); }
+
+Database::~Database()
+{
+    detach();
+    auto &all = registry();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+}
+
+Database *Database::findByAlias(const QString &alias)
+{
+    for (Database *d : registry())
+        if (d->m_alias.compare(alias, Qt::CaseInsensitive) == 0)
+            return d;
+    return nullptr;
+}
+
+void Database::setParams(const QStringList &params)
+{
+    if (m_conn)
+        throw UsageError(QStringLiteral("Os parâmetros de uma conexão ativa não podem ser trocados"));
+    m_params = params;
+}
+
+QString Database::param(const QString &name) const
+{
+    for (const QString &p : m_params) {
+        const qsizetype eq = p.indexOf(u'=');
+        if (eq >= 0 && p.left(eq).trimmed().compare(name, Qt::CaseInsensitive) == 0)
+            return p.mid(eq + 1);
+    }
+    return {};
+}
+
+void Database::setParam(const QString &name, const QString &value)
+{
+    for (QString &p : m_params) {
+        const qsizetype eq = p.indexOf(u'=');
+        if (eq >= 0 && p.left(eq).trimmed().compare(name, Qt::CaseInsensitive) == 0) {
+            p = name + u'=' + value;
+            return;
+        }
+    }
+    m_params << name + u'=' + value;
+}
+
+void Database::attach(PGconn *handle)
+{
+    detach();
+    m_conn = handle;
+    m_owns = false;
+}
+
+void Database::detach()
+{
+    if (m_conn && m_owns)
+        PQfinish(m_conn);
+    m_conn = nullptr;
+    m_owns = false;
+}
+
+void Database::open()
+{
+    detach();
+    static const QMap<QString, QString> aliases{
+        {QStringLiteral("SERVER NAME"), QStringLiteral("host")},
+        {QStringLiteral("DATABASE NAME"), QStringLiteral("dbname")},
+        {QStringLiteral("USER NAME"), QStringLiteral("user")},
+        {QStringLiteral("PASSWORD"), QStringLiteral("password")},
+    };
+    static const QStringList keywords{
+        QStringLiteral("host"), QStringLiteral("hostaddr"), QStringLiteral("port"),
+        QStringLiteral("dbname"), QStringLiteral("user"), QStringLiteral("password"),
+        QStringLiteral("passfile"), QStringLiteral("connect_timeout"),
+        QStringLiteral("application_name"), QStringLiteral("sslmode"),
+        QStringLiteral("service"), QStringLiteral("options")};
+    std::vector<QByteArray> keys, values;
+    for (const QString &p : m_params) {
+        const qsizetype eq = p.indexOf(u'=');
+        if (eq < 0)
+            continue;
+        QString key = p.left(eq).trimmed();
+        const QString value = p.mid(eq + 1);
+        if (aliases.contains(key.toUpper()))
+            key = aliases.value(key.toUpper());
+        else if (!keywords.contains(key.toLower()))
+            continue; // driver options of other layers
+        if (value.isEmpty())
+            continue;
+        keys.push_back(key.toLower().toUtf8());
+        values.push_back(value.toUtf8());
+    }
+    std::vector<const char *> k, v;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        k.push_back(keys[i].constData());
+        v.push_back(values[i].constData());
+    }
+    k.push_back(nullptr);
+    v.push_back(nullptr);
+    PGconn *c = PQconnectdbParams(k.data(), v.data(), 0);
+    if (PQstatus(c) != CONNECTION_OK) {
+        const QString msg = QString::fromUtf8(PQerrorMessage(c)).trimmed();
+        PQfinish(c);
+        throw DatabaseError(QStringLiteral("08001"), msg);
+    }
+    PQsetClientEncoding(c, "UTF8");
+    m_conn = c;
+    m_owns = true;
+    if (afterConnect) {
+        try {
+            afterConnect(*this);
+        } catch (...) {
+            detach();
+            throw;
+        }
+    }
+}
+
+PGconn *Database::requireConnection() const
+{
+    if (!m_conn)
+        throw DatabaseError(QStringLiteral("08003"),
+                            QStringLiteral("Não há conexão com o banco de dados"));
+    return m_conn;
+}
+
+void Database::startTransaction()
+{
+    if (inTransaction())
+        throw UsageError(QStringLiteral("Já existe uma transação aberta"));
+    exec(QStringLiteral("BEGIN"));
+}
+
+void Database::commit()
+{
+    // PostgreSQL only warns about a COMMIT outside a transaction; here it is a fault.
+    if (!inTransaction())
+        throw UsageError(QStringLiteral("Não há transação aberta"));
+    exec(QStringLiteral("COMMIT"));
+}
+
+void Database::rollback()
+{
+    if (m_conn && PQtransactionStatus(m_conn) != PQTRANS_IDLE)
+        exec(QStringLiteral("ROLLBACK"));
+}
+
+bool Database::inTransaction() const
+{
+    if (!m_conn)
+        return false;
+    const auto st = PQtransactionStatus(m_conn);
+    return st == PQTRANS_INTRANS || st == PQTRANS_INERROR || st == PQTRANS_ACTIVE;
+}
+
+PgResultPtr Database::exec(const QString &sql, BoundParams &params)
+{
+    PGconn *c = requireConnection();
+    params.prepare();
+    const QByteArray text = sql.toUtf8();
+    // Always the extended protocol: one statement per call, values never in the text.
+    PgResultPtr r(PQexecParams(c, text.constData(), params.count(), params.types.data(),
+                               params.pointers.data(), params.lengths.data(),
+                               params.formats.data(), 0));
+    checkResult(c, r.get(), sql);
+    return r;
+}
+
+PgResultPtr Database::exec(const QString &sql)
+{
+    BoundParams none;
+    return exec(sql, none);
+}
+
+PgResultPtr Database::execNamed(const QString &sql, const QList<QVariant> &values)
+{
+    const ParsedSql parsed = parseNamedParams(sql);
+    if (parsed.names.size() != values.size())
+        throw UsageError(QStringLiteral("A instrução tem %1 parâmetros e foram dados %2 valores")
+                             .arg(parsed.names.size()).arg(values.size()));
+    BoundParams b;
+    for (const QVariant &v : values)
+        b.add(bindValue(v));
+    return exec(parsed.text, b);
+}
+
+QVariant Database::scalar(const QString &sql, const QList<QVariant> &values)
+{
+    PgResultPtr r = execNamed(sql, values);
+    if (PQresultStatus(r.get()) != PGRES_TUPLES_OK || PQntuples(r.get()) == 0 || PQnfields(r.get()) == 0)
+        return {};
+    if (PQgetisnull(r.get(), 0, 0))
+        return QVariant(metaTypeOf(dataTypeFromOid(PQftype(r.get(), 0))));
+    return valueFromText(dataTypeFromOid(PQftype(r.get(), 0)), PQgetvalue(r.get(), 0, 0),
+                         PQgetlength(r.get(), 0, 0));
+}
+
+} // namespace db
