@@ -1,0 +1,496 @@
+-- Quotation routines: offer lines of a quotation and their units and quantities, supplier
+-- positions, BRC homologation, winner determination and the buyer's changes of winners,
+-- plus the change logs the database keeps of offers and of closed offers' terms.
+--
+-- The screens run these inside their own transaction; none of them commits.
+
+-- ---------------------------------------------------------------------------------------
+-- Links to tables defined before the purchasing tables
+-- ---------------------------------------------------------------------------------------
+
+ALTER TABLE orben_mat.contrato_fornecedor
+  ADD CONSTRAINT fk_contrato_fornecedor_condicao FOREIGN KEY (id_condicao_pagamento_compra)
+    REFERENCES orben_mat.condicao_pagamento_compra ON DELETE SET NULL;
+
+ALTER TABLE orben_mat.solicitacao_compra
+  ADD CONSTRAINT fk_solicitacao_compra_item_compra FOREIGN KEY (id_item_compra)
+    REFERENCES orben_mat.item_compra ON DELETE SET NULL;
+CREATE INDEX IF NOT EXISTS ix_solicitacao_compra_item_compra
+  ON orben_mat.solicitacao_compra (id_item_compra);
+
+INSERT INTO orben.mensagem_restricao (nome_restricao, mensagem) VALUES
+  ('uk_cot_fornecedor_fornecedor', 'Este fornecedor já participa da cotação.'),
+  ('uk_cot_material_fornecedor_material', 'Este material já consta na cotação do fornecedor.'),
+  ('fk_ordem_entregue_ordem',
+   'A ordem de compra possui entregas registradas e não pode ser excluída.'),
+  ('fk_cotacao_compra_processo',
+   'O processo de compra possui cotação e não pode ser excluído sem ela.'),
+  ('fk_ordem_compra_processo',
+   'O processo de compra possui ordens de compra e não pode ser excluído.');
+
+-- ---------------------------------------------------------------------------------------
+-- Units and quantities
+-- ---------------------------------------------------------------------------------------
+
+-- A quantity of a material moved from one of its purchase units to another, through the
+-- stock unit (a unit's factor says how many stock units one of it holds).
+CREATE FUNCTION pkg_cotacao_compra_material.converte_quantidade(
+  p_codigo_material integer, p_quantidade numeric,
+  p_unidade_origem text, p_unidade_destino text)
+RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT CASE
+           WHEN p_unidade_origem IS NOT DISTINCT FROM p_unidade_destino THEN p_quantidade
+           ELSE p_quantidade
+                * orben_mat.f_fator_conversao_compra(p_codigo_material, p_unidade_origem)
+                / orben_mat.f_fator_conversao_compra(p_codigo_material, p_unidade_destino)
+         END
+$$;
+
+-- The unit a material is quoted in within one quotation: the unit its offer lines already
+-- carry; for a material new to the quotation, the material's default purchase unit, else
+-- the unit of its requests, else its stock unit.
+CREATE FUNCTION pkg_cotacao_compra_material.retorna_unidade_cotacao(
+  p_id_cotacao_compra bigint, p_codigo_material integer, p_unidade text)
+RETURNS text
+LANGUAGE sql STABLE AS $$
+  SELECT COALESCE(
+    (SELECT cm.codigo_unidade_medida
+       FROM orben_mat.cotacao_compra_fornecedor cf
+       JOIN orben_mat.cotacao_compra_material cm
+         ON cm.id_cotacao_compra_fornecedor = cf.id_cotacao_compra_fornecedor
+      WHERE cf.id_cotacao_compra = p_id_cotacao_compra
+        AND cm.codigo_material = p_codigo_material
+        AND cm.codigo_unidade_medida IS NOT NULL
+      ORDER BY cf.ordem
+      LIMIT 1),
+    (SELECT c.unidade_medida_conversao
+       FROM orben_mat.conversao_unidade c
+      WHERE c.codigo_material = p_codigo_material
+        AND c.unidade_default = 1),
+    p_unidade,
+    (SELECT m.codigo_unidade_medida
+       FROM orben_mat.material m
+      WHERE m.codigo_material = p_codigo_material))::text
+$$;
+
+-- Quantity of a material requested in the quotation's process, in the quotation unit.
+CREATE FUNCTION pkg_cotacao_compra_material.quantidade_solicitada(
+  p_id_cotacao_compra bigint, p_codigo_material integer)
+RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT COALESCE(sum(pkg_cotacao_compra_material.converte_quantidade(
+                        s.codigo_material, s.quantidade, s.codigo_unidade_medida,
+                        pkg_cotacao_compra_material.retorna_unidade_cotacao(
+                          c.id_cotacao_compra, s.codigo_material, s.codigo_unidade_medida))),
+                  0)
+    FROM orben_mat.cotacao_compra c
+    JOIN orben_mat.solicitacao_compra s
+      ON s.ano_processo = c.ano_processo AND s.numero_processo = c.numero_processo
+   WHERE c.id_cotacao_compra = p_id_cotacao_compra
+     AND s.codigo_material = p_codigo_material
+$$;
+
+-- ---------------------------------------------------------------------------------------
+-- Offer lines
+-- ---------------------------------------------------------------------------------------
+
+-- Creates missing offer lines. tipo 'F' (chave = a participation): one line per material
+-- of the process's requests. tipo 'M' (chave = a material): one line of the material in
+-- every participation. A new line offers the requested quantity and carries no price.
+-- For a material the quotation already holds ('M' again, after another request of it was
+-- added), the quantity to buy follows the requests, and so does the offered quantity of
+-- open offers not priced yet; typed offers are left alone.
+CREATE PROCEDURE pkg_cotacao_compra_material.gera_cotacao_material(
+  p_id_cotacao_compra bigint, p_tipo text, p_chave bigint)
+LANGUAGE plpgsql AS $$
+BEGIN
+  IF NOT EXISTS (SELECT 1 FROM orben_mat.cotacao_compra
+                  WHERE id_cotacao_compra = p_id_cotacao_compra) THEN
+    RAISE EXCEPTION 'Cotação de compra % não encontrada.', p_id_cotacao_compra;
+  END IF;
+
+  IF p_tipo = 'F' THEN
+    IF NOT EXISTS (SELECT 1 FROM orben_mat.cotacao_compra_fornecedor
+                    WHERE id_cotacao_compra_fornecedor = p_chave
+                      AND id_cotacao_compra = p_id_cotacao_compra) THEN
+      RAISE EXCEPTION 'Participante % não pertence à cotação de compra %.',
+        p_chave, p_id_cotacao_compra;
+    END IF;
+    INSERT INTO orben_mat.cotacao_compra_material
+      (id_cotacao_compra_fornecedor, codigo_material, codigo_unidade_medida,
+       quantidade, quantidade_compra)
+    SELECT p_chave, m.codigo_material, m.unidade, m.qtde, m.qtde
+      FROM (SELECT s.codigo_material,
+                   pkg_cotacao_compra_material.retorna_unidade_cotacao(
+                     p_id_cotacao_compra, s.codigo_material, max(s.codigo_unidade_medida))
+                     AS unidade,
+                   pkg_cotacao_compra_material.quantidade_solicitada(
+                     p_id_cotacao_compra, s.codigo_material) AS qtde
+              FROM orben_mat.cotacao_compra c
+              JOIN orben_mat.solicitacao_compra s
+                ON s.ano_processo = c.ano_processo AND s.numero_processo = c.numero_processo
+             WHERE c.id_cotacao_compra = p_id_cotacao_compra
+             GROUP BY s.codigo_material) m
+     ORDER BY m.codigo_material
+    ON CONFLICT (id_cotacao_compra_fornecedor, codigo_material) DO NOTHING;
+
+  ELSIF p_tipo = 'M' THEN
+    UPDATE orben_mat.cotacao_compra_material cm
+       SET quantidade = q.qtde,
+           quantidade_compra = CASE WHEN cf.encerrada = 0 AND cm.valor_total = 0
+                                     AND cm.valor_unitario = 0
+                                    THEN q.qtde ELSE cm.quantidade_compra END
+      FROM orben_mat.cotacao_compra_fornecedor cf,
+           (SELECT pkg_cotacao_compra_material.quantidade_solicitada(
+                     p_id_cotacao_compra, p_chave::integer) AS qtde) q
+     WHERE cf.id_cotacao_compra_fornecedor = cm.id_cotacao_compra_fornecedor
+       AND cf.id_cotacao_compra = p_id_cotacao_compra
+       AND cm.codigo_material = p_chave
+       AND cm.vencedor = 0
+       AND (cm.quantidade IS DISTINCT FROM q.qtde
+            OR cm.quantidade_compra IS DISTINCT FROM q.qtde);
+
+    INSERT INTO orben_mat.cotacao_compra_material
+      (id_cotacao_compra_fornecedor, codigo_material, codigo_unidade_medida,
+       quantidade, quantidade_compra)
+    SELECT cf.id_cotacao_compra_fornecedor, p_chave, u.unidade, q.qtde, q.qtde
+      FROM orben_mat.cotacao_compra_fornecedor cf,
+           (SELECT pkg_cotacao_compra_material.retorna_unidade_cotacao(
+                     p_id_cotacao_compra, p_chave::integer,
+                     (SELECT max(s.codigo_unidade_medida)
+                        FROM orben_mat.cotacao_compra c
+                        JOIN orben_mat.solicitacao_compra s
+                          ON s.ano_processo = c.ano_processo
+                         AND s.numero_processo = c.numero_processo
+                       WHERE c.id_cotacao_compra = p_id_cotacao_compra
+                         AND s.codigo_material = p_chave)) AS unidade) u,
+           (SELECT pkg_cotacao_compra_material.quantidade_solicitada(
+                     p_id_cotacao_compra, p_chave::integer) AS qtde) q
+     WHERE cf.id_cotacao_compra = p_id_cotacao_compra
+     ORDER BY cf.ordem
+    ON CONFLICT (id_cotacao_compra_fornecedor, codigo_material) DO NOTHING;
+
+  ELSE
+    RAISE EXCEPTION 'Tipo de geração da cotação inválido: "%" (use "F" ou "M").', p_tipo;
+  END IF;
+END $$;
+
+-- ---------------------------------------------------------------------------------------
+-- Supplier positions and BRC homologation
+-- ---------------------------------------------------------------------------------------
+
+-- Renumbers the participations 1..N in their present order, closing the gaps removals
+-- leave behind.
+CREATE PROCEDURE pkg_cotacao_compra_fornecedor.reorganiza_ordem(p_id_cotacao_compra bigint)
+LANGUAGE sql AS $$
+  UPDATE orben_mat.cotacao_compra_fornecedor cf
+     SET ordem = n.nova_ordem
+    FROM (SELECT id_cotacao_compra_fornecedor,
+                 row_number() OVER (ORDER BY ordem, id_cotacao_compra_fornecedor) AS nova_ordem
+            FROM orben_mat.cotacao_compra_fornecedor
+           WHERE id_cotacao_compra = p_id_cotacao_compra) n
+   WHERE cf.id_cotacao_compra_fornecedor = n.id_cotacao_compra_fornecedor
+     AND cf.ordem <> n.nova_ordem;
+$$;
+
+-- A supplier's current BRC homologation: -1 for no supplier, 0 when its latest
+-- homologation (by end date) is missing or not in force, else that homologation's id.
+CREATE FUNCTION pkg_cotacao_compra_fornecedor.homologacao_brc_vigente(p_codigo_fornecedor integer)
+RETURNS integer
+LANGUAGE sql STABLE AS $$
+  SELECT CASE
+           WHEN COALESCE(p_codigo_fornecedor, 0) <= 0 THEN -1
+           ELSE COALESCE(
+             (SELECT CASE WHEN upper(h.descricao_situacao) = 'VIGENTE'
+                          THEN h.id_homolog_fornecedor ELSE 0 END
+                FROM orben_mat.v_brc_homolog_forncedor h
+               WHERE h.codigo_fornecedor = p_codigo_fornecedor
+               ORDER BY h.data_final DESC, h.id_homolog_fornecedor DESC
+               LIMIT 1), 0)
+         END
+$$;
+
+-- Whether a supplier may win a material under the BRC normative: always for an untraced
+-- material; for a traced one only when the supplier's current homologation covers the
+-- material's type.
+CREATE FUNCTION pkg_cotacao_compra_fornecedor.homologado_brc(p_codigo_fornecedor integer,
+                                                             p_codigo_material integer)
+RETURNS boolean
+LANGUAGE sql STABLE AS $$
+  SELECT COALESCE(m.id_tipo_material_brc, 0) <= 0
+         OR EXISTS (SELECT 1 FROM orben_mat.brc_homolog_fornec_material hm
+                     WHERE hm.id_homolog_fornecedor =
+                             pkg_cotacao_compra_fornecedor.homologacao_brc_vigente(p_codigo_fornecedor)
+                       AND hm.id_tipo_material_brc = m.id_tipo_material_brc)
+    FROM orben_mat.material m
+   WHERE m.codigo_material = p_codigo_material
+$$;
+
+-- ---------------------------------------------------------------------------------------
+-- Winners
+-- ---------------------------------------------------------------------------------------
+
+-- Whether the BRC normative applies to the quotation's company.
+CREATE FUNCTION pkg_cotacao_compra.utiliza_normativa_brc(p_id_cotacao_compra bigint)
+RETURNS boolean
+LANGUAGE sql STABLE AS $$
+  SELECT COALESCE((SELECT pm.utiliza_normativa_brc = 1
+                     FROM orben_mat.cotacao_compra c
+                     JOIN orben_mat.processo_compra p
+                       ON p.ano_processo = c.ano_processo AND p.numero_processo = c.numero_processo
+                     JOIN orben_mat.parametro_materiais pm ON pm.codigo_empresa = p.codigo_empresa
+                    WHERE c.id_cotacao_compra = p_id_cotacao_compra), false)
+$$;
+
+-- An offer line's total converted for comparison: with converter 'S' the total in the
+-- company's currency by the index of the base date, rounded to cents; otherwise the total.
+CREATE FUNCTION pkg_cotacao_compra.valor_convertido(p_valor_total numeric, p_codigo_moeda integer,
+                                                    p_data_base timestamp without time zone,
+                                                    p_converter text)
+RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT CASE WHEN p_converter = 'S'
+              THEN round(p_valor_total * orben_fin.valor_indice(p_codigo_moeda, p_data_base::date), 2)
+              ELSE p_valor_total END
+$$;
+
+-- Locks the quotation's row so that two buyers cannot change its winners at once.
+CREATE FUNCTION pkg_cotacao_compra.trava_cotacao(p_id_cotacao_compra bigint)
+RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+  PERFORM 1 FROM orben_mat.cotacao_compra WHERE id_cotacao_compra = p_id_cotacao_compra
+     FOR UPDATE;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'Cotação de compra % não encontrada.', p_id_cotacao_compra;
+  END IF;
+END $$;
+
+-- Determines the winner of every item: the offer line with the lowest non-zero converted
+-- total (the grid's "Valor Ideal"), the lower position on a tie. Offers of zero or less
+-- never win. Under the BRC normative only suppliers homologated for a traced item's type
+-- can win it; an item nobody may win is left without winner (the screen then refuses the
+-- determination). A winner buys the quantity it offered.
+CREATE PROCEDURE pkg_cotacao_compra.apurar_vencedor(p_id_cotacao_compra bigint,
+                                                    p_data_base timestamp without time zone,
+                                                    p_converter text)
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_brc boolean;
+BEGIN
+  PERFORM pkg_cotacao_compra.trava_cotacao(p_id_cotacao_compra);
+  v_brc := pkg_cotacao_compra.utiliza_normativa_brc(p_id_cotacao_compra);
+
+  UPDATE orben_mat.cotacao_compra_material cm
+     SET vencedor = 0
+    FROM orben_mat.cotacao_compra_fornecedor cf
+   WHERE cf.id_cotacao_compra_fornecedor = cm.id_cotacao_compra_fornecedor
+     AND cf.id_cotacao_compra = p_id_cotacao_compra
+     AND cm.vencedor <> 0;
+
+  UPDATE orben_mat.cotacao_compra_material cm
+     SET vencedor = 1,
+         quantidade = CASE WHEN cm.quantidade_compra > 0 THEN cm.quantidade_compra
+                           ELSE cm.quantidade END
+    FROM (SELECT o.id_cotacao_compra_material,
+                 row_number() OVER (PARTITION BY o.codigo_material
+                                    ORDER BY o.convertido, o.ordem,
+                                             o.id_cotacao_compra_material) AS posicao
+            FROM (SELECT cm2.id_cotacao_compra_material, cm2.codigo_material, cf.ordem,
+                         cf.codigo_fornecedor,
+                         pkg_cotacao_compra.valor_convertido(cm2.valor_total, cf.codigo_moeda,
+                                                             p_data_base, p_converter)
+                           AS convertido
+                    FROM orben_mat.cotacao_compra_fornecedor cf
+                    JOIN orben_mat.cotacao_compra_material cm2
+                      ON cm2.id_cotacao_compra_fornecedor = cf.id_cotacao_compra_fornecedor
+                   WHERE cf.id_cotacao_compra = p_id_cotacao_compra) o
+           WHERE o.convertido > 0
+             AND (NOT v_brc
+                  OR pkg_cotacao_compra_fornecedor.homologado_brc(o.codigo_fornecedor,
+                                                                  o.codigo_material))) w
+   WHERE cm.id_cotacao_compra_material = w.id_cotacao_compra_material
+     AND w.posicao = 1;
+END $$;
+
+-- Undoes a determination: no offer line of the quotation wins any more.
+CREATE PROCEDURE pkg_cotacao_compra.cancelar_apuracao_vencedor(p_id_cotacao_compra bigint)
+LANGUAGE plpgsql AS $$
+BEGIN
+  PERFORM pkg_cotacao_compra.trava_cotacao(p_id_cotacao_compra);
+  UPDATE orben_mat.cotacao_compra_material cm
+     SET vencedor = 0
+    FROM orben_mat.cotacao_compra_fornecedor cf
+   WHERE cf.id_cotacao_compra_fornecedor = cm.id_cotacao_compra_fornecedor
+     AND cf.id_cotacao_compra = p_id_cotacao_compra
+     AND cm.vencedor <> 0;
+END $$;
+
+-- The item's winners as supplier codes joined by ", ", in position order.
+CREATE FUNCTION pkg_cotacao_compra_material.vencedores(p_id_cotacao_compra bigint,
+                                                       p_codigo_material integer)
+RETURNS text
+LANGUAGE sql STABLE AS $$
+  SELECT string_agg(cf.codigo_fornecedor::text, ', ' ORDER BY cf.ordem)
+    FROM orben_mat.cotacao_compra_fornecedor cf
+    JOIN orben_mat.cotacao_compra_material cm
+      ON cm.id_cotacao_compra_fornecedor = cf.id_cotacao_compra_fornecedor
+   WHERE cf.id_cotacao_compra = p_id_cotacao_compra
+     AND cm.codigo_material = p_codigo_material
+     AND cm.vencedor = 1
+$$;
+
+-- Makes one participation the only winner of an item, keeping the buyer's justification.
+CREATE PROCEDURE pkg_cotacao_compra_material.mudar_vencedor(
+  p_id_cotacao_compra bigint, p_id_cotacao_compra_fornecedor bigint,
+  p_codigo_material integer, p_justificativa text)
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_anteriores text;
+  v_total numeric;
+BEGIN
+  PERFORM pkg_cotacao_compra.trava_cotacao(p_id_cotacao_compra);
+  SELECT cm.valor_total INTO v_total
+    FROM orben_mat.cotacao_compra_fornecedor cf
+    JOIN orben_mat.cotacao_compra_material cm
+      ON cm.id_cotacao_compra_fornecedor = cf.id_cotacao_compra_fornecedor
+   WHERE cf.id_cotacao_compra = p_id_cotacao_compra
+     AND cf.id_cotacao_compra_fornecedor = p_id_cotacao_compra_fornecedor
+     AND cm.codigo_material = p_codigo_material;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'O participante % não cotou o material % nesta cotação.',
+      p_id_cotacao_compra_fornecedor, p_codigo_material;
+  END IF;
+  IF COALESCE(v_total, 0) <= 0 THEN
+    RAISE EXCEPTION 'Este fornecedor não poderá ser o vencedor, pois não foram digitados os valores para o mesmo !';
+  END IF;
+
+  v_anteriores := pkg_cotacao_compra_material.vencedores(p_id_cotacao_compra, p_codigo_material);
+
+  UPDATE orben_mat.cotacao_compra_material cm
+     SET vencedor = CASE WHEN cf.id_cotacao_compra_fornecedor = p_id_cotacao_compra_fornecedor
+                         THEN 1 ELSE 0 END,
+         quantidade = CASE WHEN cf.id_cotacao_compra_fornecedor = p_id_cotacao_compra_fornecedor
+                            AND cm.quantidade_compra > 0
+                           THEN cm.quantidade_compra ELSE cm.quantidade END
+    FROM orben_mat.cotacao_compra_fornecedor cf
+   WHERE cf.id_cotacao_compra_fornecedor = cm.id_cotacao_compra_fornecedor
+     AND cf.id_cotacao_compra = p_id_cotacao_compra
+     AND cm.codigo_material = p_codigo_material
+     AND (cm.vencedor = 1 OR cf.id_cotacao_compra_fornecedor = p_id_cotacao_compra_fornecedor);
+
+  INSERT INTO orben_mat.cotacao_compra_justificativa
+    (id_cotacao_compra, codigo_material, tipo, vencedores_anteriores, vencedores_atuais,
+     justificativa)
+  VALUES (p_id_cotacao_compra, p_codigo_material, 'M', v_anteriores,
+          pkg_cotacao_compra_material.vencedores(p_id_cotacao_compra, p_codigo_material),
+          p_justificativa);
+END $$;
+
+-- Sets the winners of an item from the session's value lists: the participations in list
+-- 0 win it, those in list 2 do not; the others keep their flag. The quantities each winner
+-- buys were stored by the winners dialog before.
+CREATE PROCEDURE pkg_cotacao_compra_material.adicionar_vencedor(
+  p_id_cotacao_compra bigint, p_codigo_material integer, p_justificativa text)
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_anteriores text;
+BEGIN
+  PERFORM pkg_cotacao_compra.trava_cotacao(p_id_cotacao_compra);
+  v_anteriores := pkg_cotacao_compra_material.vencedores(p_id_cotacao_compra, p_codigo_material);
+
+  UPDATE orben_mat.cotacao_compra_material cm
+     SET vencedor = CASE WHEN EXISTS (SELECT 1 FROM orben.clausula_in k
+                                       WHERE k.chave = 0
+                                         AND k.numero = cm.id_cotacao_compra_fornecedor)
+                         THEN 1 ELSE 0 END
+    FROM orben_mat.cotacao_compra_fornecedor cf
+   WHERE cf.id_cotacao_compra_fornecedor = cm.id_cotacao_compra_fornecedor
+     AND cf.id_cotacao_compra = p_id_cotacao_compra
+     AND cm.codigo_material = p_codigo_material
+     AND EXISTS (SELECT 1 FROM orben.clausula_in k
+                  WHERE k.chave IN (0, 2)
+                    AND k.numero = cm.id_cotacao_compra_fornecedor);
+
+  INSERT INTO orben_mat.cotacao_compra_justificativa
+    (id_cotacao_compra, codigo_material, tipo, vencedores_anteriores, vencedores_atuais,
+     justificativa)
+  VALUES (p_id_cotacao_compra, p_codigo_material, 'A', v_anteriores,
+          pkg_cotacao_compra_material.vencedores(p_id_cotacao_compra, p_codigo_material),
+          p_justificativa);
+END $$;
+
+-- ---------------------------------------------------------------------------------------
+-- Change logs kept by the database
+-- ---------------------------------------------------------------------------------------
+
+-- Every change of a typed offer value is logged with who made it; the suppliers' web
+-- portal writes under its own user (ORBEN_WEB), so its changes are told apart.
+CREATE FUNCTION orben_mat.tg_cotacao_compra_material_log() RETURNS trigger
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_antes jsonb := to_jsonb(OLD);
+  v_depois jsonb := to_jsonb(NEW);
+  v_campo text;
+BEGIN
+  FOREACH v_campo IN ARRAY ARRAY['quantidade_compra', 'codigo_unidade_medida', 'valor_unitario',
+                                 'tipo_imposto', 'valor_imposto', 'percentual_icms',
+                                 'valor_icms_st', 'valor_acrescimo', 'valor_desconto',
+                                 'prazo_entrega', 'marca']
+  LOOP
+    IF v_antes -> v_campo IS DISTINCT FROM v_depois -> v_campo THEN
+      INSERT INTO orben_mat.cotacao_compra_material_log
+        (id_cotacao_compra_material, nome_campo, valor_anterior, valor_atual)
+      VALUES (NEW.id_cotacao_compra_material, upper(v_campo),
+              v_antes ->> v_campo, v_depois ->> v_campo);
+    END IF;
+  END LOOP;
+  RETURN NULL;
+END $$;
+
+CREATE TRIGGER tg_cotacao_compra_material_log
+  AFTER UPDATE ON orben_mat.cotacao_compra_material
+  FOR EACH ROW
+  WHEN (OLD.quantidade_compra IS DISTINCT FROM NEW.quantidade_compra
+        OR OLD.codigo_unidade_medida IS DISTINCT FROM NEW.codigo_unidade_medida
+        OR OLD.valor_unitario IS DISTINCT FROM NEW.valor_unitario
+        OR OLD.tipo_imposto IS DISTINCT FROM NEW.tipo_imposto
+        OR OLD.valor_imposto IS DISTINCT FROM NEW.valor_imposto
+        OR OLD.percentual_icms IS DISTINCT FROM NEW.percentual_icms
+        OR OLD.valor_icms_st IS DISTINCT FROM NEW.valor_icms_st
+        OR OLD.valor_acrescimo IS DISTINCT FROM NEW.valor_acrescimo
+        OR OLD.valor_desconto IS DISTINCT FROM NEW.valor_desconto
+        OR OLD.prazo_entrega IS DISTINCT FROM NEW.prazo_entrega
+        OR OLD.marca IS DISTINCT FROM NEW.marca)
+  EXECUTE FUNCTION orben_mat.tg_cotacao_compra_material_log();
+
+-- Terms of an offer changed after it was closed (extensions of the delivery term or of the
+-- payment condition) go to the quotation's history, as numbers in text.
+CREATE FUNCTION orben_mat.tg_hist_alt_cotacao_compra() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+  IF OLD.prazo_entrega IS DISTINCT FROM NEW.prazo_entrega THEN
+    INSERT INTO orben_mat.hist_alt_cotacao_compra
+      (id_cotacao_compra, id_cotacao_compra_fornecedor, nome_campo, valor_anterior, valor_atual)
+    VALUES (NEW.id_cotacao_compra, NEW.id_cotacao_compra_fornecedor, 'PRAZO_ENTREGA',
+            OLD.prazo_entrega::text, NEW.prazo_entrega::text);
+  END IF;
+  IF OLD.id_condicao_pagamento_compra IS DISTINCT FROM NEW.id_condicao_pagamento_compra THEN
+    INSERT INTO orben_mat.hist_alt_cotacao_compra
+      (id_cotacao_compra, id_cotacao_compra_fornecedor, nome_campo, valor_anterior, valor_atual)
+    VALUES (NEW.id_cotacao_compra, NEW.id_cotacao_compra_fornecedor,
+            'ID_CONDICAO_PAGAMENTO_COMPRA',
+            OLD.id_condicao_pagamento_compra::text, NEW.id_condicao_pagamento_compra::text);
+  END IF;
+  RETURN NULL;
+END $$;
+
+CREATE TRIGGER tg_hist_alt_cotacao_compra
+  AFTER UPDATE OF prazo_entrega, id_condicao_pagamento_compra
+  ON orben_mat.cotacao_compra_fornecedor
+  FOR EACH ROW
+  WHEN (OLD.encerrada = 1 AND NEW.encerrada = 1
+        AND (OLD.prazo_entrega IS DISTINCT FROM NEW.prazo_entrega
+             OR OLD.id_condicao_pagamento_compra IS DISTINCT FROM NEW.id_condicao_pagamento_compra))
+  EXECUTE FUNCTION orben_mat.tg_hist_alt_cotacao_compra();
