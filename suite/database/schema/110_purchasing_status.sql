@@ -50,7 +50,7 @@ LANGUAGE sql STABLE AS $$
                             AND NOT o.entregue) THEN 5
                WHEN count(o.existe) > 0 AND bool_and(o.aprovado IS NOT DISTINCT FROM 'N') THEN 4
                WHEN bool_or(o.aprovado = 'S' AND o.enviada = 0) THEN 3
-               WHEN p.situacao = 'E' AND bool_or(o.aprovado IS NULL) THEN 2
+               WHEN p.situacao = 'E' AND bool_or(o.existe AND o.aprovado IS NULL) THEN 2
                WHEN count(o.existe) = 0 OR p.situacao IS DISTINCT FROM 'E' THEN 1
              END AS codigo
         FROM orben_mat.processo_compra p
