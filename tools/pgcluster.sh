@@ -69,7 +69,7 @@ do_stop() {
 
 # psql runs as the caller (it reads the repository's files); trust on the socket lets it in
 # as the cluster's superuser.
-psql_() { psql -X -q -v ON_ERROR_STOP=1 -h "$sock" -U "$(db_user)" "$@"; }
+psql_() { PGOPTIONS="-c client_min_messages=warning" psql -X -q -v ON_ERROR_STOP=1 -h "$sock" -U "$(db_user)" "$@"; }
 
 do_load() {
   local db=$1; shift
