@@ -195,7 +195,7 @@ CREATE TABLE orben.permissao_tela (
   no_update         smallint NOT NULL DEFAULT 0 CHECK (no_update IN (0, 1)),
   no_delete         smallint NOT NULL DEFAULT 0 CHECK (no_delete IN (0, 1))
 );
-CREATE UNIQUE INDEX uk_permissao_tela ON orben.permissao_tela (usuario, COALESCE(tela, ''));
+CREATE UNIQUE INDEX uk_permissao_tela ON orben.permissao_tela (usuario, upper(COALESCE(tela, '')));
 
 -- Messages the error translation shows for named constraints, in place of its general
 -- wording (for example "Já existe uma solicitação com este número.").
