@@ -66,3 +66,41 @@ END $$;
 CREATE FUNCTION pkg_titulo_pagar.valor_aberto(p_sequencial_titulo_pagar numeric)
 RETURNS numeric
 LANGUAGE sql STABLE AS $$ SELECT pkg_titulo_pagar.valor_aberto(p_sequencial_titulo_pagar, NULL, 0) $$;
+
+-- Pending value of a supplier credit: its value less the net value of the payments it
+-- settled.
+CREATE FUNCTION pkg_financeiro.valor_pendente_credito(p_id_credito_pagar numeric)
+RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT c.valor - COALESCE((SELECT sum(p.valor_liquido)
+                               FROM orben_fin.credito_pagar_identificado ci
+                               JOIN orben_fin.pagamento_fatura p ON p.id_pagamento_fatura = ci.id_pagamento_fatura
+                              WHERE ci.id_credito_pagar = c.id_credito_pagar), 0)
+    FROM orben_fin.credito_pagar c
+   WHERE c.id_credito_pagar = p_id_credito_pagar::integer
+$$;
+
+-- Marks a credit identified (server date, session user) exactly while its settled
+-- payments add up to its value to the cent, and clears the mark otherwise. Returns 1 when
+-- identified.
+CREATE FUNCTION pkg_financeiro.atualiza_identificacao_credito(p_id_credito_pagar numeric)
+RETURNS integer
+LANGUAGE plpgsql AS $$
+DECLARE pendente numeric;
+BEGIN
+  pendente := pkg_financeiro.valor_pendente_credito(p_id_credito_pagar);
+  IF pendente IS NULL THEN
+    RAISE EXCEPTION 'ORBEN-20302: Crédito % não cadastrado.', p_id_credito_pagar;
+  END IF;
+  IF round(pendente, 2) = 0 THEN
+    UPDATE orben_fin.credito_pagar
+       SET data_identificacao = COALESCE(data_identificacao, date_trunc('day', orben.sysdate())),
+           usuario_identificacao = COALESCE(usuario_identificacao, orben.usuario_atual())
+     WHERE id_credito_pagar = p_id_credito_pagar::integer;
+    RETURN 1;
+  END IF;
+  UPDATE orben_fin.credito_pagar
+     SET data_identificacao = NULL, usuario_identificacao = NULL
+   WHERE id_credito_pagar = p_id_credito_pagar::integer;
+  RETURN 0;
+END $$;
