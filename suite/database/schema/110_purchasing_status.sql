@@ -59,7 +59,8 @@ LANGUAGE sql STABLE AS $$
                  oc.aprovado,
                  oc.enviada,
                  oc.previsao_entrega,
-                 date_trunc('day', orben.sysdate()) AS hoje,
+                 -- uncorrelated: evaluated once per query, not per order
+                 (SELECT date_trunc('day', orben.sysdate())) AS hoje,
                  oc.data_baixa IS NOT NULL AS baixada,
                  EXISTS (SELECT 1 FROM orben_mat.item_compra i
                           WHERE i.ano_ordem_compra = oc.ano_ordem_compra

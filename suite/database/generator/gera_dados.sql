@@ -1,0 +1,255 @@
+-- Data generator for benchmarks: fills a loaded suite database with purchase processes of a
+-- stated size, with their requests, suppliers' participations and offers, and purchase
+-- orders in every status of the process list.
+--
+--   psql -f suite/database/generator/gera_dados.sql
+--   SELECT gerador.gera(processos => 100000, solicitacoes => 300000, materiais => 2000,
+--                       fornecedores => 500, participantes => 3);
+--
+-- Everything it creates belongs to one company of its own (code 99 unless told) and uses
+-- register codes from 1000000 up, so it can run beside the demo data. Running it again
+-- adds further processes for the same company and reuses the registers it made before.
+-- Every table is filled by a few set-based statements; 100,000 processes take a minute or
+-- two on a small machine.
+
+CREATE SCHEMA IF NOT EXISTS gerador;
+
+-- Deterministic pseudo-random integer in 0 .. n-1 from a few integers.
+CREATE OR REPLACE FUNCTION gerador.aleatorio(a bigint, b bigint, n bigint) RETURNS bigint
+LANGUAGE sql IMMUTABLE AS $$
+  SELECT (abs(hashint8(a * 1000003 + b)::bigint) % GREATEST(n, 1))::bigint
+$$;
+
+CREATE OR REPLACE FUNCTION gerador.gera(processos integer,
+                                        solicitacoes integer,
+                                        materiais integer,
+                                        fornecedores integer,
+                                        participantes integer DEFAULT 3,
+                                        empresa integer DEFAULT 99)
+RETURNS text
+LANGUAGE plpgsql AS $$
+DECLARE
+  c_base constant integer := 1000000;
+  v_hoje timestamp := date_trunc('day', orben.sysdate());
+  v_usuario text := orben.usuario_atual();
+  v_proc_base bigint;
+  v_cot_base bigint;
+  v_part_base bigint;
+  v_ordem_base bigint;
+  v_local integer;
+  v_inicio timestamp := clock_timestamp();
+BEGIN
+  IF processos < 1 OR materiais < 1 OR fornecedores < participantes OR participantes < 1
+     OR solicitacoes < processos THEN
+    RAISE EXCEPTION 'Tamanho inválido: processos >= 1, solicitacoes >= processos, '
+                    'materiais >= 1, fornecedores >= participantes >= 1.';
+  END IF;
+
+  -- Registers ---------------------------------------------------------------------------
+  INSERT INTO orben_fis.empresa (codigo_empresa, razao_social, nome_fantasia, cgc)
+  VALUES (empresa, 'EMPRESA GERADA ' || empresa, 'GERADA ' || empresa, '00000000000191')
+  ON CONFLICT DO NOTHING;
+  INSERT INTO orben_mat.parametro_materiais (codigo_empresa, metodo_calc_prazo_entrega_oc,
+                                             tipo_tolerancia_prazo_pagto,
+                                             valor_tolerancia_prazo_pagto)
+  VALUES (empresa, 'E', 'D', 5)
+  ON CONFLICT DO NOTHING;
+  INSERT INTO orben_mat.unidade_medida (codigo_unidade_medida, descricao)
+  VALUES ('UN', 'UNIDADE') ON CONFLICT DO NOTHING;
+  INSERT INTO orben_fin.indice (codigo_indice, descricao, cifra)
+  VALUES (1, 'REAL', 'R$') ON CONFLICT DO NOTHING;
+  INSERT INTO orben_mat.familia (codigo_familia, nome)
+  VALUES (c_base, 'FAMILIA GERADA') ON CONFLICT DO NOTHING;
+  INSERT INTO orben_mat.grupo (codigo_familia, codigo_grupo, nome)
+  VALUES (c_base, 1, 'GRUPO GERADO') ON CONFLICT DO NOTHING;
+  INSERT INTO orben_mat.forma_pagamento (codigo_forma_pagamento, descricao, dias)
+  VALUES (c_base + 1, '30 DIAS GERADO', 30), (c_base + 2, '60 DIAS GERADO', 60)
+  ON CONFLICT DO NOTHING;
+  INSERT INTO orben_mat.condicao_pagamento_compra (id_condicao_pagamento_compra, descricao)
+  VALUES (c_base, '30/60 GERADO') ON CONFLICT DO NOTHING;
+  INSERT INTO orben_mat.condicao_pagamento_compra_item
+    (id_condicao_pagamento_compra_i, id_condicao_pagamento_compra, codigo_forma_pagamento,
+     percentual_pagamento)
+  VALUES (c_base + 1, c_base, c_base + 1, 50), (c_base + 2, c_base, c_base + 2, 50)
+  ON CONFLICT DO NOTHING;
+
+  SELECT sequencial_local_entrega INTO v_local FROM orben_mat.local_entrega
+   WHERE codigo_empresa = empresa ORDER BY local_default DESC, sequencial_local_entrega LIMIT 1;
+  IF v_local IS NULL THEN
+    INSERT INTO orben_mat.local_entrega (descricao_local, codigo_empresa, local_default)
+    VALUES ('ALMOXARIFADO GERADO', empresa, 1)
+    RETURNING sequencial_local_entrega INTO v_local;
+  END IF;
+
+  INSERT INTO orben_mat.material (codigo_material, nome, codigo_unidade_medida,
+                                  codigo_familia, codigo_grupo)
+  SELECT c_base + i, 'MATERIAL GERADO ' || i, 'UN', c_base, 1
+    FROM generate_series(1, materiais) i
+  ON CONFLICT DO NOTHING;
+
+  INSERT INTO orben_mat.fornecedor (codigo_fornecedor, razao_social, nome_fantasia)
+  SELECT c_base + i, 'FORNECEDOR GERADO ' || i || ' LTDA', 'GERADO ' || i
+    FROM generate_series(1, fornecedores) i
+  ON CONFLICT DO NOTHING;
+
+  -- Processes and quotations: blocks of keys are taken from the sequences at once ------
+  v_proc_base := nextval('orben_mat.sq_numero_processo_compra');
+  PERFORM setval('orben_mat.sq_numero_processo_compra', v_proc_base + processos);
+  v_cot_base := nextval('orben_mat.sq_cotacao_compra');
+  PERFORM setval('orben_mat.sq_cotacao_compra', v_cot_base + processos);
+
+  -- Process i opens (i mod 730) days ago; its status kind is i mod 10 (see below).
+  CREATE TEMP TABLE gerador_processo ON COMMIT DROP AS
+  SELECT i,
+         (v_proc_base + i)::integer AS numero,
+         extract(year FROM v_hoje - make_interval(days => i % 730))::integer AS ano,
+         v_hoje - make_interval(days => i % 730) AS abertura,
+         v_cot_base + i AS id_cotacao,
+         i % 10 AS tipo
+    FROM generate_series(0, processos - 1) i;
+
+  INSERT INTO orben_mat.processo_compra
+    (ano_processo, numero_processo, data_abertura, descricao, situacao, codigo_usuario,
+     codigo_empresa, sequencial_local_entrega)
+  SELECT g.ano, g.numero, g.abertura, 'PROCESSO GERADO ' || g.numero,
+         CASE WHEN g.tipo >= 4 THEN 'E' ELSE 'D' END, v_usuario, empresa, v_local
+    FROM gerador_processo g;
+
+  INSERT INTO orben_mat.cotacao_compra (id_cotacao_compra, ano_processo, numero_processo)
+  SELECT g.id_cotacao, g.ano, g.numero FROM gerador_processo g;
+
+  -- Requests: request r belongs to process r mod processos; materials drawn at random
+  INSERT INTO orben_mat.solicitacao_compra
+    (ano_solicitacao, codigo_empresa, data, codigo_material, quantidade,
+     codigo_unidade_medida, aprovado, data_aprovacao, ano_processo, numero_processo)
+  SELECT g.ano, empresa, g.abertura, c_base + 1 + gerador.aleatorio(r, 1, materiais),
+         1 + gerador.aleatorio(r, 2, 50), 'UN', 'S', g.abertura, g.ano, g.numero
+    FROM generate_series(0, solicitacoes - 1) r
+    JOIN gerador_processo g ON g.i = r % processos;
+
+  -- Participations: supplier j of process i; positions 1..participantes
+  v_part_base := nextval('orben_mat.sq_cotacao_compra_fornecedor');
+  PERFORM setval('orben_mat.sq_cotacao_compra_fornecedor',
+                 v_part_base + processos::bigint * participantes);
+  INSERT INTO orben_mat.cotacao_compra_fornecedor
+    (id_cotacao_compra_fornecedor, id_cotacao_compra, codigo_fornecedor, ordem, codigo_moeda,
+     tipo_frete, prazo_entrega, id_condicao_pagamento_compra, data_validade, valor_total,
+     encerrada, enviou_proposta, formato_envio)
+  SELECT v_part_base + g.i::bigint * participantes + j, g.id_cotacao,
+         c_base + 1 + (g.i::bigint * participantes + j) % fornecedores,
+         j + 1, 1, 'C', 5 + j * 5, c_base, g.abertura + interval '30 days', 0,
+         CASE WHEN g.tipo = 0 THEN 0 ELSE 1 END, 1, 'E'
+    FROM gerador_processo g
+    CROSS JOIN generate_series(0, participantes - 1) j;
+
+  -- Offers: one line per participation and material; position 1 is the cheapest
+  INSERT INTO orben_mat.cotacao_compra_material
+    (id_cotacao_compra_fornecedor, codigo_material, codigo_unidade_medida, quantidade,
+     quantidade_compra, valor_unitario, valor_total, prazo_entrega, vencedor)
+  SELECT cf.id_cotacao_compra_fornecedor, m.codigo_material, 'UN', m.qtde, m.qtde,
+         m.preco * (1 + (cf.ordem - 1) * 0.05),
+         round(m.qtde * m.preco * (1 + (cf.ordem - 1) * 0.05), 2),
+         cf.prazo_entrega,
+         CASE WHEN cf.ordem = 1 AND g.tipo >= 2 THEN 1 ELSE 0 END
+    FROM gerador_processo g
+    JOIN (SELECT s.ano_processo, s.numero_processo, s.codigo_material, sum(s.quantidade) AS qtde,
+                 1 + gerador.aleatorio(s.codigo_material, 3, 10000) / 100.0 AS preco
+            FROM orben_mat.solicitacao_compra s
+           WHERE s.codigo_empresa = empresa
+             AND s.numero_processo BETWEEN v_proc_base AND v_proc_base + processos
+           GROUP BY s.ano_processo, s.numero_processo, s.codigo_material) m
+      ON m.ano_processo = g.ano AND m.numero_processo = g.numero
+    JOIN orben_mat.cotacao_compra_fornecedor cf ON cf.id_cotacao_compra = g.id_cotacao;
+
+  UPDATE orben_mat.cotacao_compra_fornecedor cf
+     SET valor_total = t.total
+    FROM (SELECT cm.id_cotacao_compra_fornecedor, sum(cm.valor_total) AS total
+            FROM orben_mat.cotacao_compra_material cm
+           WHERE cm.id_cotacao_compra_fornecedor > v_part_base
+           GROUP BY cm.id_cotacao_compra_fornecedor) t
+   WHERE cf.id_cotacao_compra_fornecedor = t.id_cotacao_compra_fornecedor;
+
+  -- Orders of the processes past winner determination (status kind 3 and up), one per
+  -- process from its position 1. Kinds:
+  --   0 quoting, offers open      1 offers closed          2 winners determined
+  --   3 closed, not released      4 released               5 approved
+  --   6 rejected                  7 sent, due in the last or the next ten days
+  --   8 received (partly for every other one)            9 written off, a line unreceived
+  v_ordem_base := nextval('orben_mat.sq_numero_ordem_compra');
+  PERFORM setval('orben_mat.sq_numero_ordem_compra', v_ordem_base + processos);
+  INSERT INTO orben_mat.ordem_compra
+    (ano_ordem_compra, numero_ordem_compra, ano_processo, numero_processo, codigo_fornecedor,
+     codigo_empresa, codigo_indice, id_cotacao_compra_fornecedor, id_condicao_pagamento_compra,
+     data_emissao, aprovado, data_aprovado, enviada, data_envio, prazo_entrega,
+     previsao_entrega, data_baixa, tipo_frete, frete, valor_total, sequencial_local_entrega,
+     usuario_criacao)
+  SELECT g.ano, (v_ordem_base + g.i)::integer, g.ano, g.numero, cf.codigo_fornecedor, empresa, 1,
+         cf.id_cotacao_compra_fornecedor, cf.id_condicao_pagamento_compra, g.abertura,
+         CASE WHEN g.tipo IN (3, 4) THEN NULL WHEN g.tipo = 6 THEN 'N' ELSE 'S' END,
+         CASE WHEN g.tipo >= 5 THEN g.abertura + interval '1 day' END,
+         CASE WHEN g.tipo >= 7 THEN 1 ELSE 0 END,
+         CASE WHEN g.tipo >= 7 THEN g.abertura + interval '2 days' END,
+         cf.prazo_entrega,
+         CASE WHEN g.tipo = 7 THEN v_hoje + make_interval(days => (g.i / 10) % 20 - 10)
+              ELSE g.abertura + make_interval(days => cf.prazo_entrega) END,
+         CASE WHEN g.tipo = 9 THEN g.abertura + interval '60 days' END,
+         'C', 0, cf.valor_total, v_local, v_usuario
+    FROM gerador_processo g
+    JOIN orben_mat.cotacao_compra_fornecedor cf
+      ON cf.id_cotacao_compra = g.id_cotacao AND cf.ordem = 1
+   WHERE g.tipo >= 3;
+
+  INSERT INTO orben_mat.item_compra
+    (ano_ordem_compra, numero_ordem_compra, codigo_material, codigo_unidade_medida, quantidade,
+     quantidade_recebida, valor_unitario, valor_total, aprovado, id_cotacao_compra_material)
+  SELECT o.ano_ordem_compra, o.numero_ordem_compra, cm.codigo_material, 'UN', cm.quantidade,
+         CASE WHEN g.tipo = 8 AND (g.i / 10) % 2 = 1 THEN floor(cm.quantidade / 2)
+              WHEN g.tipo = 8 THEN cm.quantidade
+              ELSE 0 END,
+         cm.valor_unitario, cm.valor_total, 1, cm.id_cotacao_compra_material
+    FROM gerador_processo g
+    JOIN orben_mat.ordem_compra o ON o.ano_processo = g.ano AND o.numero_processo = g.numero
+    JOIN orben_mat.cotacao_compra_material cm
+      ON cm.id_cotacao_compra_fornecedor = o.id_cotacao_compra_fornecedor AND cm.vencedor = 1
+   WHERE g.tipo >= 3;
+
+  INSERT INTO orben_mat.pagamento_compra
+    (ano_processo, numero_processo, codigo_fornecedor, codigo_forma_pagamento,
+     data_vencimento, valor_parcela)
+  SELECT o.ano_processo, o.numero_processo, o.codigo_fornecedor, f.forma,
+         o.previsao_entrega + make_interval(days => f.dias),
+         CASE WHEN f.forma = c_base + 1 THEN round(o.valor_total / 2, 2)
+              ELSE o.valor_total - round(o.valor_total / 2, 2) END
+    FROM orben_mat.ordem_compra o
+    CROSS JOIN (VALUES (c_base + 1, 30), (c_base + 2, 60)) f(forma, dias)
+   WHERE o.numero_ordem_compra > v_ordem_base AND o.codigo_empresa = empresa;
+
+  -- Deliveries of the received orders: one receipt each
+  WITH notas AS (
+    INSERT INTO orben_mat.nota_entrada
+      (numero_nota, serie, codigo_empresa, codigo_fornecedor, data_emissao, data_entrada,
+       valor_total)
+    SELECT o.numero_ordem_compra, 'G', empresa, o.codigo_fornecedor,
+           o.previsao_entrega, o.previsao_entrega, o.valor_total
+      FROM gerador_processo g
+      JOIN orben_mat.ordem_compra o ON o.ano_processo = g.ano AND o.numero_processo = g.numero
+     WHERE g.tipo = 8
+    RETURNING sequencial_nota_entrada, numero_nota
+  )
+  INSERT INTO orben_mat.ordem_compra_entregue
+    (ano_ordem_compra, numero_ordem_compra, sequencial_nota_entrada)
+  SELECT o.ano_ordem_compra, o.numero_ordem_compra, n.sequencial_nota_entrada
+    FROM notas n
+    JOIN orben_mat.ordem_compra o
+      ON o.numero_ordem_compra = n.numero_nota AND o.codigo_empresa = empresa;
+
+  ANALYZE orben_mat.processo_compra, orben_mat.cotacao_compra, orben_mat.solicitacao_compra,
+          orben_mat.cotacao_compra_fornecedor, orben_mat.cotacao_compra_material,
+          orben_mat.ordem_compra, orben_mat.item_compra, orben_mat.ordem_compra_entregue,
+          orben_mat.pagamento_compra;
+
+  RETURN format('%s processos, %s solicitações, %s materiais, %s fornecedores, %s participantes '
+                'por processo, empresa %s, em %s',
+                processos, solicitacoes, materiais, fornecedores, participantes, empresa,
+                clock_timestamp() - v_inicio);
+END $$;
