@@ -1,0 +1,92 @@
+// A table model over a Query: rows are the query's rows, read lazily through
+// Query::valueAt when a view asks, so that large results cost nothing until shown.
+// Columns are chosen by field name with their captions, widths, visibility, read-only
+// and check-box behaviour; cells may be styled per value, and columns may have a
+// footer (a count or a sum shown with a format).
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QFont>
+#include <QPointer>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "Query.h"
+
+namespace ui {
+
+struct GridColumn {
+    QString fieldName;
+    QString caption;        // the field's display label when empty
+    int width = 0;          // pixels; 0 = the view's default
+    bool visible = true;
+    bool readOnly = false;
+    bool checkBox = false;  // shown as a check box: checked when the value equals checkedValue
+    QVariant checkedValue = true;
+    QVariant uncheckedValue = false;
+    enum class Footer { None, Count, Sum } footer = Footer::None;
+    QString footerFormat;   // picture for the footer (formatFloat); plain number when empty
+};
+
+// What a style handler may change for one cell.
+struct CellStyle {
+    std::optional<QColor> background;
+    std::optional<QColor> foreground;
+    std::optional<QFont> font;
+};
+
+class QueryModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit QueryModel(QObject *parent = nullptr);
+
+    void setQuery(db::Query *query);
+    db::Query *query() const { return m_query; }
+
+    // Without columns, every field of the query is a column.
+    void setColumns(std::vector<GridColumn> columns);
+    const std::vector<GridColumn> &columns() const { return m_columns; }
+    GridColumn &column(int i) { return m_columns[size_t(i)]; }
+    int columnOf(const QString &fieldName) const; // -1 when not a column
+    int fieldIndexOf(int column) const;           // the query's field, -1 when unknown
+    QString fieldNameOf(int column) const;
+
+    void setReadOnly(bool on) { m_readOnly = on; }
+    bool isReadOnly() const { return m_readOnly; }
+
+    // Styles a cell; called for every painted cell, so it must be cheap.
+    std::function<void(int row, int column, CellStyle &)> onCellStyle;
+
+    // The footer text of a column ("" when it has none). Sums are kept until a row changes.
+    QString footerText(int column) const;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    // Refreshes everything after the columns or the query's field options changed.
+    void refresh();
+
+signals:
+    void footersChanged();
+
+private:
+    void queryReset();
+    void invalidateFooters();
+    QString displayText(int row, int column) const;
+
+    QPointer<db::Query> m_query;
+    std::vector<GridColumn> m_columns;
+    bool m_explicitColumns = false;
+    bool m_readOnly = false;
+    mutable std::vector<int> m_fieldIndex; // per column, resolved when the query opens
+    mutable std::vector<std::optional<double>> m_sums;
+    std::vector<QMetaObject::Connection> m_connections;
+};
+
+} // namespace ui
