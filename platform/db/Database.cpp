@@ -1,6 +1,7 @@
 #include "Database.h"
 
 #include "DatabaseError.h"
+#include "Query.h"
 #include "SqlParams.h"
 #include "Value.h"
 
@@ -43,6 +44,7 @@ Database::Database(QString alias) : m_alias(std::move(alias)) { registry().push_
 
 Database::~Database()
 {
+    closeDatasets();
     detach();
     auto &all = registry();
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
@@ -155,6 +157,14 @@ void Database::open()
             throw;
         }
     }
+}
+
+void Database::closeDatasets()
+{
+    // Closing a query removes it from the list; a close handler may open or close
+    // others, so take them one at a time from the end.
+    while (!m_datasets.empty())
+        m_datasets.back()->close();
 }
 
 PGconn *Database::requireConnection() const

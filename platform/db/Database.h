@@ -13,6 +13,8 @@
 
 namespace db {
 
+class Query;
+
 class Database {
 public:
     explicit Database(QString alias = {});
@@ -53,6 +55,11 @@ public:
     void rollback();
     bool inTransaction() const;
 
+    // The queries currently open on this database, in the order they were opened.
+    // Closing them all is what a caller does before swapping the connection underneath.
+    const std::vector<Query *> &openDatasets() const { return m_datasets; }
+    void closeDatasets();
+
     // One statement with positional parameters ($1...). Throws DatabaseError.
     PgResultPtr exec(const QString &sql, BoundParams &params);
     PgResultPtr exec(const QString &sql);
@@ -62,12 +69,14 @@ public:
     QVariant scalar(const QString &sql, const QList<QVariant> &values = {});
 
 private:
+    friend class Query;
     PGconn *requireConnection() const;
 
     QString m_alias;
     QStringList m_params;
     PGconn *m_conn = nullptr;
     bool m_owns = false;
+    std::vector<Query *> m_datasets;
 };
 
 // Throws DatabaseError for a failed result (or a missing one) of `statement`.

@@ -3,11 +3,22 @@
 #include "DatabaseError.h"
 #include "SqlParams.h"
 
+#include <algorithm>
+
 namespace db {
 
 Query::Query(QObject *parent) : QObject(parent) {}
 Query::Query(Database &db, QObject *parent) : QObject(parent), m_db(&db) {}
-Query::~Query() = default;
+Query::~Query() { forgetOpenedOn(); }
+
+void Query::forgetOpenedOn()
+{
+    if (!m_openedOn)
+        return;
+    auto &list = m_openedOn->m_datasets;
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    m_openedOn = nullptr;
+}
 
 Database &Query::database() const
 {
@@ -75,6 +86,8 @@ void Query::open()
         m_rows[size_t(i)].source = i;
     }
     m_state = State::Browse;
+    m_openedOn = &db;
+    db.m_datasets.push_back(this);
     m_cur = nr > 0 ? 0 : -1;
     m_bof = true;
     m_eof = nr == 0;
@@ -90,6 +103,7 @@ void Query::close()
     if (!isActive())
         return;
     fire(beforeClose);
+    forgetOpenedOn();
     m_state = State::Inactive;
     m_rows.clear();
     m_deleted.clear();

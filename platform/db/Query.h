@@ -186,8 +186,10 @@ private:
     void applyRow(const Row &r, UpdateKind kind);
     void emitReset() { if (!m_disabled) emit reset(); }
     void dropInsertedRow();
+    void forgetOpenedOn();
 
     Database *m_db = nullptr;
+    Database *m_openedOn = nullptr; // the database whose open list holds this query
     QString m_alias;
     QStringList m_sql;
     QString m_parsedText;
