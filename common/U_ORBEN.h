@@ -1,0 +1,13 @@
+// The common routines the screens call for small recurring database tasks, in one
+// include.
+#pragma once
+
+#include "Auditoria.h"
+#include "ClausulaIn.h"
+#include "Consultas.h"
+#include "ErroAplicacao.h"
+#include "HabilitaControles.h"
+#include "IIf.h"
+#include "RegistroModificado.h"
+#include "Sessao.h"
+#include "TextoSql.h"
