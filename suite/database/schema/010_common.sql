@@ -12,6 +12,9 @@ CREATE TABLE orben.relogio_servidor (
   id           smallint PRIMARY KEY DEFAULT 1 CHECK (id = 1),
   deslocamento interval NOT NULL
 );
+-- Only the installation (or a test, as the owner) moves the clock; working sessions
+-- read it.
+REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON orben.relogio_servidor FROM orben_user;
 
 -- The server's current date and time, to the second, for the whole suite. It is the wall
 -- clock of the server's own time zone (the zone configured for the server, not one a
@@ -39,6 +42,15 @@ CREATE VIEW orben.all_users AS
 -- Session identity
 -- ---------------------------------------------------------------------------------------
 
+-- Start time of this session's backend. Runs with its owner's rights: under SET ROLE
+-- (the sessions work under orben_user) the statistics hide the start time of a backend
+-- that another role logged in.
+CREATE FUNCTION orben.inicio_backend() RETURNS text
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog AS $$
+  SELECT to_char(a.backend_start, 'YYYYMMDDHH24MISSUS')
+    FROM pg_catalog.pg_stat_get_activity(pg_catalog.pg_backend_pid()) a
+$$;
+
 -- Identifies this database session for as long as it lives: the backend's process id
 -- plus its start time, so that a process id reused by a later session gives another id.
 -- Computed once and kept in a session setting.
@@ -49,8 +61,10 @@ BEGIN
   IF v IS NULL OR v = '' THEN
     v := pg_backend_pid()::text || ':' ||
          to_char(pg_catalog.pg_postmaster_start_time(), 'YYYYMMDDHH24MISSUS') || ':' ||
-         (SELECT to_char(a.backend_start, 'YYYYMMDDHH24MISSUS')
-            FROM pg_catalog.pg_stat_get_activity(pg_backend_pid()) a);
+         orben.inicio_backend();
+    IF v IS NULL THEN
+      RAISE EXCEPTION 'ORBEN-20003: Não foi possível identificar a sessão do banco de dados.';
+    END IF;
     PERFORM set_config('orben.id_sessao', v, false);
   END IF;
   RETURN v;
@@ -67,8 +81,6 @@ LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog AS $$
            to_char(pg_catalog.pg_postmaster_start_time(), 'YYYYMMDDHH24MISSUS') || ':' ||
            to_char(a.backend_start, 'YYYYMMDDHH24MISSUS') = p_sessao)
 $$;
-REVOKE ALL ON FUNCTION orben.sessao_ativa(text) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION orben.sessao_ativa(text) TO orben_user;
 
 -- ---------------------------------------------------------------------------------------
 -- Per-session value lists
@@ -153,7 +165,7 @@ CREATE TRIGGER tg_orben_session_limpeza BEFORE INSERT ON orben.orben_session_dad
 CREATE TABLE orben.config_orben (
   id                            smallint PRIMARY KEY DEFAULT 1 CHECK (id = 1),
   -- audit rows are written while this is 0 (sic: 0 switches the audit on)
-  ativa_log_auditoria           smallint NOT NULL DEFAULT 1 CHECK (ativa_log_auditoria IN (0, 1)),
+  ativa_log_auditoria           smallint DEFAULT 1 CHECK (ativa_log_auditoria IN (0, 1)),
   codigo_pais_empresa           integer  NOT NULL DEFAULT 1058,  -- 1058 Brasil, 5860 Paraguai
   mascara_cnpj                  varchar(30) DEFAULT '99.999.999/9999-99',
   plano_contas_unificado        smallint NOT NULL DEFAULT 0 CHECK (plano_contas_unificado IN (0, 1)),
@@ -196,6 +208,8 @@ CREATE TABLE orben.permissao_tela (
   no_delete         smallint NOT NULL DEFAULT 0 CHECK (no_delete IN (0, 1))
 );
 CREATE UNIQUE INDEX uk_permissao_tela ON orben.permissao_tela (usuario, upper(COALESCE(tela, '')));
+-- Sessions read their denials; they must not be able to lift them.
+REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON orben.permissao_tela FROM orben_user;
 
 -- Messages the error translation shows for named constraints, in place of its general
 -- wording (for example "Já existe uma solicitação com este número.").

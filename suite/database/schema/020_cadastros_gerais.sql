@@ -63,6 +63,8 @@ CREATE TABLE orben.usuario_empresa (
   codigo_empresa  integer NOT NULL REFERENCES orben_fis.empresa ON DELETE CASCADE,
   PRIMARY KEY (usuario, codigo_empresa)
 );
+-- Sessions read which companies they may use; they must not be able to add one.
+REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON orben.usuario_empresa FROM orben_user;
 
 CREATE VIEW orben.empresas_permitidas AS
   SELECT ue.codigo_empresa
