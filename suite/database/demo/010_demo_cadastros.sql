@@ -8,6 +8,20 @@
 -- under that same user. Dates that must look recent are counted back from the server's
 -- date at load time.
 
+-- The demo's other users, so that what they recorded shows with their names. Logins
+-- without passwords: the demo cluster accepts connections only on its private socket.
+DO $$
+DECLARE u text;
+BEGIN
+  FOREACH u IN ARRAY ARRAY['comprador2', 'almoxarife', 'gerente'] LOOP
+    IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = u) THEN
+      EXECUTE format('CREATE ROLE %I LOGIN IN ROLE orben_user', u);
+    END IF;
+  END LOOP;
+EXCEPTION WHEN duplicate_object THEN
+  NULL;
+END $$;
+
 INSERT INTO orben.config_orben (id, ativa_log_auditoria, codigo_pais_empresa, plano_contas_unificado,
                                 data_solicitacao_compra, utiliza_replicacao_dados, utiliza_baixa_solicit_compra,
                                 utiliza_lead_time, utiliza_grupo_contas, moeda_nacional, moeda_estrangeira1)
