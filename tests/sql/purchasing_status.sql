@@ -140,3 +140,37 @@ BEGIN
                          6, 'due yesterday once the clock moves a day on');
   DELETE FROM orben.relogio_servidor;
 END $$;
+
+-- The list's row: participations closed of all, their colour, history count, orders text.
+DO $$
+DECLARE
+  v_sem bigint := compras_teste.novo_processo(901, '{9101}', '{1}');
+  v_meio bigint := compras_teste.novo_processo(901, '{9101}', '{1}');
+  v_todos bigint := compras_teste.novo_processo(901, '{9101}', '{1}');
+  r record;
+BEGIN
+  PERFORM compras_teste.participa(v_meio, f) FROM unnest('{9201,9202,9203}'::int[]) f;
+  PERFORM compras_teste.participa(v_todos, f) FROM unnest('{9201,9202}'::int[]) f;
+  UPDATE orben_mat.cotacao_compra_fornecedor SET encerrada = 1
+   WHERE id_cotacao_compra = v_todos OR (id_cotacao_compra = v_meio AND ordem = 2);
+  INSERT INTO orben_mat.hist_alt_cotacao_compra (id_cotacao_compra, nome_campo, valor_anterior, valor_atual)
+  VALUES (v_todos, 'PRAZO_ENTREGA', '5', '10'), (v_todos, 'PRAZO_ENTREGA', '10', '12');
+
+  FOR r IN SELECT * FROM (VALUES (v_sem, '0/0 vermelho 0'), (v_meio, '1/3 amarelo 0'),
+                                 (v_todos, '2/2 verde 2')) t(id, esperado) LOOP
+    PERFORM test.assert_eq(
+      (SELECT v.qtde_grid || ' ' || v.situacao_cor_grid || ' ' || v.existe_historico
+         FROM orben_mat.v_processo_compra v WHERE v.id_cotacao_compra = r.id),
+      r.esperado, 'list counts of quotation ' || r.id);
+  END LOOP;
+  PERFORM test.assert_eq(
+    (SELECT v.processo_compra || ' ' || v.documento || ' ' || v.mes_abertura || ' '
+            || v.ano_abertura || ' ' || v.situacao_compra || ' ' || v.descricao_local || ' '
+            || v.nome_usuario || ' ' || COALESCE(v.ordem_compra, '-')
+       FROM orben_mat.v_processo_compra v WHERE v.id_cotacao_compra = v_sem),
+    (SELECT p.ano_processo || '/' || p.numero_processo || ' ' || p.ano_processo || '-'
+            || p.numero_processo || ' ' || to_char(orben.sysdate(), 'MM YYYY')
+            || ' Pendente ALMOXARIFADO TESTE ' || orben.usuario_atual() || ' -'
+       FROM orben_mat.cotacao_compra p WHERE p.id_cotacao_compra = v_sem),
+    'list columns of a new process');
+END $$;
