@@ -173,7 +173,7 @@ BEGIN
   -- process from its position 1. Kinds:
   --   0 quoting, offers open      1 offers closed          2 winners determined
   --   3 closed, not released      4 released               5 approved
-  --   6 rejected                  7 sent, due in the last or the next ten days
+  --   6 rejected                  7 sent, every other one late
   --   8 received (partly for every other one)            9 written off, a line unreceived
   v_ordem_base := nextval('orben_mat.sq_numero_ordem_compra');
   PERFORM setval('orben_mat.sq_numero_ordem_compra', v_ordem_base + processos);
@@ -190,7 +190,9 @@ BEGIN
          CASE WHEN g.tipo >= 7 THEN 1 ELSE 0 END,
          CASE WHEN g.tipo >= 7 THEN g.abertura + interval '2 days' END,
          cf.prazo_entrega,
-         CASE WHEN g.tipo = 7 THEN v_hoje + make_interval(days => (g.i / 10) % 20 - 10)
+         CASE WHEN g.tipo = 7 AND (g.i / 10) % 2 = 0
+              THEN v_hoje + make_interval(days => 1 + (g.i / 20) % 10)
+              WHEN g.tipo = 7 THEN v_hoje - make_interval(days => 1 + (g.i / 20) % 10)
               ELSE g.abertura + make_interval(days => cf.prazo_entrega) END,
          CASE WHEN g.tipo = 9 THEN g.abertura + interval '60 days' END,
          'C', 0, cf.valor_total, v_local, v_usuario
