@@ -97,6 +97,8 @@ SELECT test.assert_eq(pkg_erro.mensagem_erro(m),
 -- Locks, the suite's own errors with their context, and anything else unchanged.
 SELECT test.assert_eq(pkg_erro.mensagem_erro(m), e, COALESCE(m, 'null'))
   FROM (VALUES
+    (E'duplicate key value violates unique constraint "uk_x"\nDETAIL: Key (codigo, ano)=(7, 2026) already exists.',
+     'Registro duplicado: já existe um registro com codigo, ano = 7, 2026.'),   -- as the client passes it, no severity
     ('ERROR:  deadlock detected', 'O registro está sendo alterado por outro usuário. Aguarde um momento e tente novamente.'),
     (E'ERROR:  ORBEN-20101: Movimento de estoque não pode ser alterado; exclua-o ou lance um estorno.\nCONTEXT:  PL/pgSQL function x line 3 at RAISE',
      'Movimento de estoque não pode ser alterado; exclua-o ou lance um estorno.'),

@@ -16,7 +16,8 @@ BEGIN
     CREATE ROLE orben_user NOLOGIN;
   END IF;
   IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'orben_web') THEN
-    CREATE ROLE orben_web NOLOGIN;
+    -- logs in (its password is set by the installation; none exists until then)
+    CREATE ROLE orben_web LOGIN;
   END IF;
 EXCEPTION WHEN duplicate_object OR unique_violation THEN
   -- another database of the cluster created them at the same moment
