@@ -73,3 +73,15 @@ INSERT INTO orben.mensagem_restricao (nome_restricao, mensagem) VALUES
   ('solicitacao_compra_pkey', 'Já existe uma solicitação de compra com este ano e número.'),
   ('solicitacao_compra_quantidade_check', 'A quantidade deve ser maior ZERO !'),
   ('ck_solicitacao_compra_os', 'Ordem de serviço só pode ser informada para solicitação de Aplicação Direta.');
+
+-- The contact a supplier named for one purchase process (the salesperson who handles it),
+-- which the purchase history prints in place of the supplier's usual salesperson.
+CREATE TABLE orben_mat.participante_compra (
+  ano_processo       integer NOT NULL,
+  numero_processo    integer NOT NULL,
+  codigo_fornecedor  integer NOT NULL REFERENCES orben_mat.fornecedor,
+  vendedor           varchar(100),
+  fone               varchar(20),
+  e_mail             varchar(200),
+  PRIMARY KEY (ano_processo, numero_processo, codigo_fornecedor)
+);
