@@ -214,3 +214,21 @@ BEGIN
                                     p.ano, p.numero),
                              'fk_ordem_entregue_ordem', 'delivered order kept');
 END $$;
+
+-- Values the grid left empty read as 0.
+DO $$
+DECLARE
+  v_id bigint := compras_teste.novo_processo(901, '{9101}', '{10}');
+  p record := compras_teste.processo(v_id);
+BEGIN
+  PERFORM compras_teste.participa(v_id, 9201, 1, 9402, 3);
+  UPDATE orben_mat.cotacao_compra_material
+     SET valor_unitario = 5, valor_total = 50, valor_imposto = NULL, percentual_icms = NULL,
+         valor_icms_st = NULL, valor_desconto = NULL, valor_acrescimo = NULL, prazo_entrega = NULL
+   WHERE id_cotacao_compra_fornecedor = compras_teste.participacao(v_id, 9201);
+  CALL pkg_cotacao_compra.apurar_vencedor(v_id, orben.sysdate(), 'N');
+  CALL pkg_cotacao_compra.gerar_ordem_compra(p.ano, p.numero);
+  PERFORM test.assert_eq(pg_temp.ordens(v_id),
+    '9201 [9101 UN 10x5=50.00 ipi 0.0000 icms 0.0000 st 0.00] frete 0 ipi 0.00 desc 0.00'
+    || ' acr 0.00 total 50.00 parcelas 9301=50.00', 'empty values');
+END $$;

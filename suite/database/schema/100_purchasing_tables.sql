@@ -257,6 +257,7 @@ CREATE TABLE orben_mat.cotacao_compra_forma_pagar (
 CREATE INDEX ix_cot_forma_pagar_fornecedor
   ON orben_mat.cotacao_compra_forma_pagar (id_cotacao_compra_fornecedor);
 
+-- Typed values may be left empty by the grid; the routines read empty as 0.
 CREATE TABLE orben_mat.cotacao_compra_material (
   id_cotacao_compra_material    bigint PRIMARY KEY
                                 DEFAULT nextval('orben_mat.sq_cotacao_compra_material'),
@@ -270,16 +271,16 @@ CREATE TABLE orben_mat.cotacao_compra_material (
                                 CONSTRAINT fk_cot_material_unidade
                                 REFERENCES orben_mat.unidade_medida (codigo_unidade_medida),
   quantidade                    numeric NOT NULL DEFAULT 0,  -- to be bought from this supplier
-  quantidade_compra             numeric NOT NULL DEFAULT 0,  -- offered
-  valor_unitario                numeric NOT NULL DEFAULT 0,
+  quantidade_compra             numeric DEFAULT 0,  -- offered
+  valor_unitario                numeric DEFAULT 0,
   tipo_imposto                  varchar(1) NOT NULL DEFAULT 'P' CHECK (tipo_imposto IN ('P', 'V')),
-  valor_imposto                 numeric NOT NULL DEFAULT 0,  -- IPI
-  percentual_icms               numeric NOT NULL DEFAULT 0,
-  valor_icms_st                 numeric NOT NULL DEFAULT 0,
-  valor_acrescimo               numeric NOT NULL DEFAULT 0,
-  valor_desconto                numeric NOT NULL DEFAULT 0,
-  valor_total                   numeric NOT NULL DEFAULT 0,
-  prazo_entrega                 integer NOT NULL DEFAULT 0,
+  valor_imposto                 numeric DEFAULT 0,  -- IPI
+  percentual_icms               numeric DEFAULT 0,
+  valor_icms_st                 numeric DEFAULT 0,
+  valor_acrescimo               numeric DEFAULT 0,
+  valor_desconto                numeric DEFAULT 0,
+  valor_total                   numeric DEFAULT 0,
+  prazo_entrega                 integer DEFAULT 0,
   marca                         varchar(100),
   vencedor                      smallint NOT NULL DEFAULT 0 CHECK (vencedor IN (0, 1)),
   id_contrato_fornecedor_item   integer

@@ -138,8 +138,8 @@ BEGIN
   ELSIF p_tipo = 'M' THEN
     UPDATE orben_mat.cotacao_compra_material cm
        SET quantidade = q.qtde,
-           quantidade_compra = CASE WHEN cf.encerrada = 0 AND cm.valor_total = 0
-                                     AND cm.valor_unitario = 0
+           quantidade_compra = CASE WHEN cf.encerrada = 0 AND COALESCE(cm.valor_total, 0) = 0
+                                     AND COALESCE(cm.valor_unitario, 0) = 0
                                     THEN q.qtde ELSE cm.quantidade_compra END
       FROM orben_mat.cotacao_compra_fornecedor cf,
            (SELECT pkg_cotacao_compra_material.quantidade_solicitada(

@@ -177,14 +177,19 @@ BEGIN
            round(l.valor_icms_st * l.fator, 2),
            round(l.qtde * l.valor_unitario, 2),
            l.marca, 1, l.id_cotacao_compra_material
-      FROM (SELECT cm.*,
+      FROM (SELECT cm.id_cotacao_compra_material, cm.codigo_material, cm.codigo_unidade_medida,
+                   cm.marca, cm.tipo_imposto,
+                   COALESCE(cm.valor_unitario, 0) AS valor_unitario,
+                   COALESCE(cm.valor_imposto, 0) AS valor_imposto,
+                   COALESCE(cm.percentual_icms, 0) AS percentual_icms,
+                   COALESCE(cm.valor_icms_st, 0) AS valor_icms_st,
                    q.qtde,
-                   cm.quantidade_compra * cm.valor_unitario AS base,
+                   COALESCE(cm.quantidade_compra, 0) * COALESCE(cm.valor_unitario, 0) AS base,
                    CASE WHEN cm.quantidade_compra > 0 THEN q.qtde / cm.quantidade_compra
                         ELSE 1 END AS fator
               FROM orben_mat.cotacao_compra_material cm
               CROSS JOIN LATERAL (SELECT CASE WHEN cm.quantidade > 0 THEN cm.quantidade
-                                              ELSE cm.quantidade_compra END AS qtde) q
+                                              ELSE COALESCE(cm.quantidade_compra, 0) END AS qtde) q
              WHERE cm.id_cotacao_compra_fornecedor = f.id_cotacao_compra_fornecedor
                AND cm.vencedor = 1) l
      ORDER BY l.codigo_material;
@@ -201,13 +206,13 @@ BEGIN
                    sum(round(i.quantidade * i.valor_unitario * i.percentual_ipi / 100, 2)) AS ipi,
                    sum(round(i.quantidade * i.valor_unitario * i.percentual_icms / 100, 2)) AS icms,
                    sum(i.valor_icms_st) AS st,
-                   round(sum(cm.valor_desconto * a.fator)
+                   round(sum(COALESCE(cm.valor_desconto, 0) * a.fator)
                          + pkg_cotacao_compra.parte_oferta(f.desconto, f.tipo_desconto,
-                                                           sum(cm.valor_total * a.fator),
+                                                           sum(COALESCE(cm.valor_total, 0) * a.fator),
                                                            max(tot.total)), 2) AS descontos,
-                   round(sum(cm.valor_acrescimo * a.fator)
+                   round(sum(COALESCE(cm.valor_acrescimo, 0) * a.fator)
                          + pkg_cotacao_compra.parte_oferta(f.acrescimo, f.tipo_acrescimo,
-                                                           sum(cm.valor_total * a.fator),
+                                                           sum(COALESCE(cm.valor_total, 0) * a.fator),
                                                            max(tot.total)), 2) AS acrescimos
               FROM orben_mat.item_compra i
               JOIN orben_mat.cotacao_compra_material cm
