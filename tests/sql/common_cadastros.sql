@@ -25,16 +25,19 @@ SELECT test.assert_raises($$INSERT INTO orben_fin.indice_valor VALUES (2, '2026-
 SELECT test.assert_eq(orben_mat.f_fator_conversao_compra(m, u), e, format('fator(%s, %s)', m, u))
   FROM (VALUES (1001, 'CX', 10::numeric), (1001, ' cx ', 10), (1001, 'PC', 1), (1002, 'CX', 50),
                (1002, 'UN', 1), (1003, 'PC', 1), (1005, 'L', 1), (1001, 'KG', 1), (9999, 'CX', 1)) v(m, u, e);
--- a conversion row for the stock unit itself cannot change its meaning
-INSERT INTO orben_mat.conversao_unidade VALUES (1002, 'UN', 3, 0);
-SELECT test.assert_eq(orben_mat.f_fator_conversao_compra(1002, 'UN'), 1::numeric, 'stock unit stays 1');
+-- the stock unit itself is always 1
+SELECT test.assert_raises($$INSERT INTO orben_mat.conversao_unidade VALUES (1002, 'UN', 3, 0)$$,
+                          'unidade de estoque do material 1002', 'stock unit with another factor');
+SELECT test.assert_raises($$UPDATE orben_mat.conversao_unidade SET fator_conversao = 2 WHERE codigo_material = 1003$$,
+                          'fator de conversão 1', 'stock unit row changed to another factor');
+INSERT INTO orben_mat.conversao_unidade VALUES (1002, 'UN', 1, 0);
 
 -- Every material offers its stock unit among its purchase units, once.
 SELECT test.assert_eq((SELECT string_agg(unidade_medida_conversao || '=' || fator_conversao::numeric(10,2) || '/' || unidade_default,
                                          ',' ORDER BY unidade_medida_conversao)
                          FROM orben_mat.v_conversao_unidade WHERE codigo_material = m), e, 'units of ' || m)
   FROM (VALUES (1001, 'CX=10.00/1,PC=1.00/0'), (1003, 'PC=1.00/1'), (1005, 'L=1.00/0'),
-               (1002, 'CX=50.00/1,UN=3.00/0')) v(m, e);
+               (1002, 'CX=50.00/1,UN=1.00/0')) v(m, e);
 SELECT test.assert_raises($$INSERT INTO orben_mat.conversao_unidade VALUES (1001, 'KG', 2, 1)$$,
                           'uk_conversao_unidade_default', 'one default unit per material');
 

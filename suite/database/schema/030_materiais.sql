@@ -150,6 +150,21 @@ CREATE TABLE orben_mat.conversao_unidade (
 CREATE UNIQUE INDEX uk_conversao_unidade_default
   ON orben_mat.conversao_unidade (codigo_material) WHERE unidade_default = 1;
 
+-- The stock unit holds one stock unit: a row for it may only say so.
+CREATE FUNCTION orben_mat.tg_conversao_unidade_estoque() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+  IF NEW.fator_conversao <> 1 AND EXISTS (
+       SELECT 1 FROM orben_mat.material m
+        WHERE m.codigo_material = NEW.codigo_material
+          AND m.codigo_unidade_medida = NEW.unidade_medida_conversao) THEN
+    RAISE EXCEPTION 'ORBEN-20102: A unidade de estoque do material % tem fator de conversão 1.', NEW.codigo_material;
+  END IF;
+  RETURN NEW;
+END $$;
+CREATE TRIGGER tg_conversao_unidade_estoque BEFORE INSERT OR UPDATE ON orben_mat.conversao_unidade
+  FOR EACH ROW EXECUTE FUNCTION orben_mat.tg_conversao_unidade_estoque();
+
 -- The purchase units of every material with their descriptions; the stock unit itself is
 -- always among them (factor 1), also when it has no conversion row.
 CREATE VIEW orben_mat.v_conversao_unidade AS
