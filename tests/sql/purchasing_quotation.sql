@@ -153,3 +153,26 @@ BEGIN
     || orben.usuario_atual() || ', PRAZO_ENTREGA 0>7 false ORBEN_WEB',
     'offer change log');
 END $$;
+
+-- Terms history: an open offer's terms changed by the buyer are not history; changed by
+-- the supplier on the web page they are, and so is any extension of a closed offer.
+DO $$
+DECLARE
+  v_id bigint := compras_teste.novo_processo(901, '{9101}', '{10}');
+  v_p bigint := compras_teste.participa(v_id, 9201, 1, 9401, 10);
+BEGIN
+  UPDATE orben_mat.cotacao_compra_fornecedor SET prazo_entrega = 12 WHERE id_cotacao_compra_fornecedor = v_p;
+  SET SESSION AUTHORIZATION orben_web;
+  UPDATE orben_mat.cotacao_compra_fornecedor SET id_condicao_pagamento_compra = 9402
+   WHERE id_cotacao_compra_fornecedor = v_p;
+  RESET SESSION AUTHORIZATION;
+  UPDATE orben_mat.cotacao_compra_fornecedor SET encerrada = 1, prazo_entrega = 14
+   WHERE id_cotacao_compra_fornecedor = v_p;
+  UPDATE orben_mat.cotacao_compra_fornecedor SET prazo_entrega = 20 WHERE id_cotacao_compra_fornecedor = v_p;
+  PERFORM test.assert_eq(
+    (SELECT string_agg(nome_campo || ' ' || valor_anterior || '>' || valor_atual || ' '
+                       || (usuario = 'ORBEN_WEB')::text, ', ' ORDER BY id_hist_alt_cotacao_compra)
+       FROM orben_mat.hist_alt_cotacao_compra WHERE id_cotacao_compra = v_id),
+    'ID_CONDICAO_PAGAMENTO_COMPRA 9401>9402 true, PRAZO_ENTREGA 14>20 false',
+    'terms history');
+END $$;

@@ -466,7 +466,9 @@ CREATE TRIGGER tg_cotacao_compra_material_log
   EXECUTE FUNCTION orben_mat.tg_cotacao_compra_material_log();
 
 -- Terms of an offer changed after it was closed (extensions of the delivery term or of the
--- payment condition) go to the quotation's history, as numbers in text.
+-- payment condition) go to the quotation's history, as numbers in text; so do the terms the
+-- supplier itself types on the web quotation page (the portal's user, ORBEN_WEB), open
+-- offer or not.
 CREATE FUNCTION orben_mat.tg_hist_alt_cotacao_compra() RETURNS trigger
 LANGUAGE plpgsql AS $$
 BEGIN
@@ -490,7 +492,7 @@ CREATE TRIGGER tg_hist_alt_cotacao_compra
   AFTER UPDATE OF prazo_entrega, id_condicao_pagamento_compra
   ON orben_mat.cotacao_compra_fornecedor
   FOR EACH ROW
-  WHEN (OLD.encerrada = 1 AND NEW.encerrada = 1
-        AND (OLD.prazo_entrega IS DISTINCT FROM NEW.prazo_entrega
-             OR OLD.id_condicao_pagamento_compra IS DISTINCT FROM NEW.id_condicao_pagamento_compra))
+  WHEN ((OLD.prazo_entrega IS DISTINCT FROM NEW.prazo_entrega
+         OR OLD.id_condicao_pagamento_compra IS DISTINCT FROM NEW.id_condicao_pagamento_compra)
+        AND ((OLD.encerrada = 1 AND NEW.encerrada = 1) OR orben.usuario_atual() = 'ORBEN_WEB'))
   EXECUTE FUNCTION orben_mat.tg_hist_alt_cotacao_compra();
