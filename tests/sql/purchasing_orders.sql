@@ -232,3 +232,30 @@ BEGIN
     '9201 [9101 UN 10x5=50.00 ipi 0.0000 icms 0.0000 st 0.00] frete 0 ipi 0.00 desc 0.00'
     || ' acr 0.00 total 50.00 parcelas 9301=50.00', 'empty values');
 END $$;
+
+-- Company 902 counts delivery terms from sending: the expected delivery follows the
+-- sending date the dispatch records (and with it the late / awaiting status).
+DO $$
+DECLARE
+  v_id bigint := compras_teste.novo_processo(902, '{9101}', '{10}');
+  p record := compras_teste.processo(v_id);
+  v_hoje timestamp := date_trunc('day', orben.sysdate());
+BEGIN
+  PERFORM compras_teste.participa(v_id, 9201, 1, 9402, 3);
+  PERFORM compras_teste.oferta(v_id, 9201, 9101, 5);
+  CALL pkg_cotacao_compra.apurar_vencedor(v_id, orben.sysdate(), 'N');
+  CALL pkg_cotacao_compra.gerar_ordem_compra(p.ano, p.numero);
+  CALL pkg_cotacao_compra.liberar_ordem_compra(p.ano, p.numero);
+  UPDATE orben_mat.ordem_compra SET aprovado = 'S', data_aprovado = v_hoje - interval '9 days'
+   WHERE ano_processo = p.ano AND numero_processo = p.numero;
+  UPDATE orben_mat.ordem_compra SET enviada = 1, data_envio = v_hoje - interval '5 days'
+   WHERE ano_processo = p.ano AND numero_processo = p.numero;
+  PERFORM test.assert_eq(
+    (SELECT previsao_entrega FROM orben_mat.ordem_compra
+      WHERE ano_processo = p.ano AND numero_processo = p.numero),
+    v_hoje - interval '2 days', 'sent five days ago with a 3-day term');
+  PERFORM test.assert_eq(orben_mat.codigo_situacao_compra(p.ano, p.numero), 6, 'late');
+  UPDATE orben_mat.ordem_compra SET data_envio = v_hoje
+   WHERE ano_processo = p.ano AND numero_processo = p.numero;
+  PERFORM test.assert_eq(orben_mat.codigo_situacao_compra(p.ano, p.numero), 5, 'sent today');
+END $$;
