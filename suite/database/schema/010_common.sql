@@ -19,13 +19,20 @@ REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON orben.relogio_servidor FROM orben_use
 -- The server's current date and time, to the second, for the whole suite. It is the wall
 -- clock of the server's own time zone (the zone configured for the server, not one a
 -- session may have set), constant within one statement as the suite's code expects.
+-- The zone is looked up once per session: the catalog view is slow to read on every row.
 CREATE FUNCTION orben.sysdate() RETURNS timestamp without time zone
-LANGUAGE sql STABLE AS $$
-  SELECT date_trunc('second',
-           (statement_timestamp() AT TIME ZONE
-              (SELECT s.reset_val FROM pg_catalog.pg_settings s WHERE s.name = 'TimeZone'))
-           + COALESCE((SELECT r.deslocamento FROM orben.relogio_servidor r), interval '0'))
-$$;
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  fuso text := current_setting('orben.fuso_servidor', true);
+  desloc interval;
+BEGIN
+  IF fuso IS NULL OR fuso = '' THEN
+    SELECT s.reset_val INTO fuso FROM pg_catalog.pg_settings s WHERE s.name = 'TimeZone';
+    PERFORM set_config('orben.fuso_servidor', fuso, false);
+  END IF;
+  SELECT r.deslocamento INTO desloc FROM orben.relogio_servidor r;
+  RETURN date_trunc('second', (statement_timestamp() AT TIME ZONE fuso) + COALESCE(desloc, interval '0'));
+END $$;
 
 -- The login user of the session in upper case, as the suite records users. SET ROLE does
 -- not change it: the role switch of the session set-up must not hide who is working.
