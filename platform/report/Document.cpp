@@ -4,6 +4,7 @@
 #include "Units.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QPaintDevice>
 #include <QPainter>
 
@@ -27,12 +28,12 @@ QString Document::systemText(const PlacedItem &item, int page) const
             pattern = QCoreApplication::translate("report::Document", "Página %1 de %2");
         return pattern.replace(QLatin1String("%1"), number).replace(QLatin1String("%2"), count);
     case SystemData::Date:
-        return printedAt.date().toString(pattern.isEmpty() ? fs.shortDateFormat : pattern);
+        return QLocale().toString(printedAt.date(), pattern.isEmpty() ? fs.shortDateFormat : pattern);
     case SystemData::Time:
-        return printedAt.time().toString(pattern.isEmpty() ? fs.timeFormat : pattern);
+        return QLocale().toString(printedAt.time(), pattern.isEmpty() ? fs.timeFormat : pattern);
     case SystemData::DateTime:
-        return printedAt.toString(pattern.isEmpty() ? fs.shortDateFormat + u' ' + fs.timeFormat
-                                                    : pattern);
+        return QLocale().toString(printedAt, pattern.isEmpty() ? fs.shortDateFormat + u' ' + fs.timeFormat
+                                                               : pattern);
     }
     return {};
 }

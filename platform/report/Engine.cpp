@@ -6,6 +6,7 @@
 #include "Value.h"
 
 #include <QHash>
+#include <QLocale>
 #include <algorithm>
 #include <map>
 
@@ -21,10 +22,11 @@ QString formatValue(const QVariant &value, const QString &format)
     case db::DataType::Integer:
     case db::DataType::Float:
         return db::formatFloat(format, value.toDouble());
+    // Month and day names follow the language in use.
     case db::DataType::Date:
-        return value.toDate().toString(format);
+        return QLocale().toString(value.toDate(), format);
     case db::DataType::DateTime:
-        return value.toDateTime().toString(format);
+        return QLocale().toString(value.toDateTime(), format);
     default:
         return db::textOf(value);
     }
