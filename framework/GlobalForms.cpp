@@ -1,0 +1,139 @@
+// Layout and texts of the single-record bases.
+#include "GlobalForms.h"
+
+#include "Guard.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QMenu>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+void processPendingMessages()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+namespace {
+void boldNavy(QToolButton *b)
+{
+    QFont f = b->font();
+    f.setBold(true);
+    b->setFont(f);
+    QPalette p = b->palette();
+    p.setColor(QPalette::ButtonText, QColor(0, 0, 128));
+    b->setPalette(p);
+}
+} // namespace
+
+// --- TF_Global_Form ---------------------------------------------------------------------
+
+TF_Global_Form::TF_Global_Form(QWidget *parent) : BaseForm(parent)
+{
+    setObjectName(QStringLiteral("F_Global_Form"));
+    Panel_ToolBar->setFixedHeight(37);
+    resize(400, 212);
+    retranslateUi();
+}
+
+void TF_Global_Form::retranslateUi()
+{
+    setWindowTitle(tr("<Inserir um Título>"));
+}
+
+// --- TF_Global_Form5 --------------------------------------------------------------------
+
+TF_Global_Form5::TF_Global_Form5(QWidget *parent) : BaseForm(parent)
+{
+    setObjectName(QStringLiteral("F_Global_Form5"));
+    Panel_ToolBar->setFixedHeight(37);
+    Panel_Separator_1 = new QWidget(ToolBar1);
+    Panel_Separator_1->setObjectName(QStringLiteral("Panel_Separator_1"));
+    Panel_Separator_1->setFixedWidth(4);
+    resize(398, 210);
+    retranslateUi();
+}
+
+void TF_Global_Form5::retranslateUi()
+{
+    setWindowTitle(tr("<Inserir um Título>"));
+}
+
+// --- TF_Single_Form ---------------------------------------------------------------------
+
+TF_Single_Form::TF_Single_Form(QWidget *parent) : TF_Global_Form(parent)
+{
+    setObjectName(QStringLiteral("F_Single_Form"));
+    processPendingMessages();
+    setWindowFlags(windowFlags() | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
+    setSizeGripEnabled(true);
+    setEnterMode(EnterMode::SingleForm);
+    B_Sair = addToolButton(QStringLiteral("B_Sair"));
+    boldNavy(B_Sair);
+    PopupMenu3 = new QMenu(this);
+    PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
+    Sair1 = addMenuItem(PopupMenu3, QStringLiteral("Sair1"), QKeySequence(Qt::Key_Escape));
+    setFormMenu(PopupMenu3);
+    ui::connectGuarded(B_Sair, &QToolButton::clicked, this, [this] { B_SairClick(); });
+    ui::connectGuarded(Sair1, &QAction::triggered, this, [this] { Sair1Click(); });
+    retranslateUi();
+}
+
+void TF_Single_Form::retranslateUi()
+{
+    TF_Global_Form::retranslateUi();
+    B_Sair->setText(tr("&Sair"));
+    B_Sair->setToolTip(tr("Fecha a tela"));
+    Sair1->setText(tr("&Sair"));
+}
+
+// --- TF_Single_Form5 --------------------------------------------------------------------
+
+TF_Single_Form5::TF_Single_Form5(QWidget *parent) : TF_Global_Form5(parent)
+{
+    setObjectName(QStringLiteral("F_Single_Form5"));
+    processPendingMessages();
+    setWindowFlags(windowFlags() | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
+    setSizeGripEnabled(true);
+    setEnterMode(EnterMode::SingleForm5);
+    B_Sair = addToolButton(QStringLiteral("B_Sair"), true);
+    boldNavy(B_Sair);
+    PopupMenu3 = new QMenu(this);
+    PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
+    Sair1 = addMenuItem(PopupMenu3, QStringLiteral("Sair1"), QKeySequence(Qt::Key_Escape));
+    setFormMenu(PopupMenu3);
+    ui::connectGuarded(B_Sair, &QToolButton::clicked, this, [this] { B_SairClick(); });
+    ui::connectGuarded(Sair1, &QAction::triggered, this, [this] { Sair1Click(); });
+    retranslateUi();
+}
+
+void TF_Single_Form5::retranslateUi()
+{
+    TF_Global_Form5::retranslateUi();
+    B_Sair->setText(tr("&Sair"));
+    B_Sair->setToolTip(tr("Fechar a tela"));
+    Sair1->setText(tr("&Sair"));
+}
+
+// --- TFilter ------------------------------------------------------------------------------
+
+TFilter::TFilter(QWidget *parent) : BaseForm(parent)
+{
+    setObjectName(QStringLiteral("Filter"));
+    Panel_ToolBar->setFixedHeight(37);
+    setToolButtonSize(67, 25);
+    setEnterMode(EnterMode::SingleForm5);
+    B_OK = addToolButton(QStringLiteral("B_OK"));
+    B_Cancela = addToolButton(QStringLiteral("B_Cancela"));
+    ui::connectGuarded(B_OK, &QToolButton::clicked, this, [this] { B_OKClick(); });
+    ui::connectGuarded(B_Cancela, &QToolButton::clicked, this, [this] { B_CancelaClick(); });
+    resize(356, 148);
+    retranslateUi();
+}
+
+void TFilter::retranslateUi()
+{
+    setWindowTitle(tr("Filtro"));
+    B_OK->setText(tr("&OK"));
+    B_Cancela->setText(tr("&Cancela"));
+}
