@@ -282,10 +282,15 @@ private:
                     printBand(groups[g]->footer(), last, indent, depth, running, false);
                 row = rowAt(r);
             }
+            // One break before the outermost header that starts, whichever of the starting
+            // groups asks for it, so that the headers stay together.
+            bool newPage = false;
+            for (size_t g = changed; g < groups.size(); ++g)
+                newPage = newPage || groups[g]->startNewPage;
+            if (newPage && r > 0)
+                m_pager->breakPage();
             for (size_t g = changed; g < groups.size(); ++g) {
                 running.reset(groups[g]->name());
-                if (groups[g]->startNewPage && r > 0 && g == changed)
-                    m_pager->breakPage();
                 printBand(groups[g]->header(), row, indent, depth, running, true);
             }
             running.addRow(row);

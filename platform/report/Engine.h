@@ -20,7 +20,10 @@ struct RenderOptions {
 
 // Generates the pages of a report. The report's sources are read as they stand (the
 // caller opens the main query); sub-report sources are refreshed per parent row.
-// Errors of events and sources propagate; the main source's cursor is restored.
+// Running values take in every row of their section, whether its detail prints or not.
+// A memo grows its band but is never split: a band taller than a page is cut at the
+// page's footer. Errors of events and sources propagate; the main source's cursor is
+// restored.
 Document render(Report &report, const RenderOptions &options = {});
 
 // The text a field value shows with a display format: numbers by formatFloat pictures,

@@ -94,6 +94,8 @@ public:
     PageSetup page;
     QString title; // the document's name (PDF title, print job)
 
+    // Page bands are made when a page starts, with the row printed first on it; their
+    // sub-reports are not printed (page bands hold no lists).
     Band &addPageHeader(double height);
     Band &addColumnHeader(double height);
     Band &addPageFooter(double height);

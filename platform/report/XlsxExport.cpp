@@ -10,6 +10,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <xlsxwriter.h>
 
 namespace report {
@@ -203,6 +204,10 @@ private:
 
 void writeXlsx(const Document &doc, const QString &path, const QString &sheetName)
 {
+    // The content is Office Open XML; under another extension (".xls") spreadsheet
+    // programs warn that the file is not what its name says, or refuse it.
+    if (!path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
+        throw std::invalid_argument("spreadsheet file name must end in .xlsx: " + path.toStdString());
     const QByteArray file = path.toLocal8Bit();
     std::unique_ptr<lxw_workbook, WorkbookCloser> wb(workbook_new(file.constData()));
     if (!wb)

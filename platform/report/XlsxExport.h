@@ -9,7 +9,8 @@
 
 namespace report {
 
-// Throws ReportError when the file cannot be written. The file should end in ".xlsx".
+// Throws ReportError when the file cannot be written, and std::invalid_argument for a
+// name that does not end in ".xlsx" (the invitation's file is "COTACAO.XLSX").
 void writeXlsx(const Document &doc, const QString &path, const QString &sheetName = {});
 
 // The spreadsheet form of a number picture ("#,0.00;-#,0.00", "0%", text in quotes).

@@ -177,6 +177,9 @@ TEST_F(Outputs, SpreadsheetHasARowPerLineWithNumbersAndBoldTitles)
     EXPECT_EQ(rows.filter("Página").size(), 0); // page bands stay on paper
 
     EXPECT_THROW(writeXlsx(doc, dir.filePath("nada/COTACAO.XLSX")), ReportError);
+    // The content is .xlsx, so the name must say so.
+    EXPECT_THROW(writeXlsx(doc, dir.filePath("COTACAO.XLS")), std::invalid_argument);
+    EXPECT_FALSE(QFile::exists(dir.filePath("COTACAO.XLS")));
 }
 
 TEST_F(Outputs, PrinterPrintsTheRangeChosenInTheDialog)

@@ -217,12 +217,17 @@ TEST(Pagination, GroupHeaderIsKeptWithItsFirstRow)
 
 TEST(Pagination, GroupStartingOnANewPage)
 {
-    Grouped g;
-    g.report.groups()[0]->startNewPage = true;
-    const Document doc = render(g.report, rt::fakeMeasure());
-    ASSERT_EQ(doc.pageCount(), 2);
-    EXPECT_EQ(rt::bandsOf(doc, 0).first(), "GH:1");
-    EXPECT_EQ(rt::bandsOf(doc, 1).first(), "GH:2");
+    struct Case { int group; QList<QStringList> pageStarts; };
+    for (const Case &c : {Case{0, {{"GH:1", "GH:Alfa"}, {"GH:2", "GH:Beta"}}},
+                          // An inner group's new page takes the outer header along.
+                          Case{1, {{"GH:1", "GH:Alfa"}, {"GH:Beta", "D:1|1,00"}, {"GH:2", "GH:Beta"}}}}) {
+        Grouped g;
+        g.report.groups()[size_t(c.group)]->startNewPage = true;
+        const Document doc = render(g.report, rt::fakeMeasure());
+        ASSERT_EQ(doc.pageCount(), c.pageStarts.size()) << c.group;
+        for (int p = 0; p < doc.pageCount(); ++p)
+            EXPECT_EQ(rt::bandsOf(doc, p).mid(0, 2), c.pageStarts[p]) << c.group << " page " << p;
+    }
 }
 
 TEST(Pagination, BandTallerThanAPageIsPlacedOnceAndTheRunEnds)
