@@ -35,6 +35,9 @@ QFont defaultReportFont()
     f.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
                    QStringLiteral("DejaVu Sans")});
     f.setPointSizeF(8);
+    // Unhinted glyphs measure the same at every resolution, so line breaks found while
+    // paginating hold on screen, paper and PDF alike.
+    f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
 

@@ -137,6 +137,12 @@ void PreviewWidget::resizeEvent(QResizeEvent *event)
     updateScrollBars();
 }
 
+void PreviewWidget::scrollContentsBy(int, int)
+{
+    // The page is painted from the scroll positions, so a repaint is all a scroll needs.
+    viewport()->update();
+}
+
 void PreviewWidget::paintEvent(QPaintEvent *)
 {
     QPainter p(viewport());

@@ -57,6 +57,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
     double pixelsPerMm() const; // on the viewport, at the zoom in effect

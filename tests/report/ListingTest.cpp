@@ -13,7 +13,7 @@ std::vector<ListColumn> columnsOf(const std::vector<double> &widths)
 {
     std::vector<ListColumn> cols;
     for (size_t i = 0; i < widths.size(); ++i)
-        cols.push_back({QStringLiteral("C%1").arg(i), QStringLiteral("F%1").arg(i), widths[i]});
+        cols.push_back({QStringLiteral("C%1").arg(i), QStringLiteral("F%1").arg(i), widths[i], Qt::AlignLeft, {}});
     return cols;
 }
 
