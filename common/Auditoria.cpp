@@ -8,7 +8,7 @@
 namespace {
 bool g_logAuditoriaHabilitado = false;
 
-const QString InsereLog = QStringLiteral(
+constexpr const char *InsereLog = (
     "INSERT INTO orben.log_orben (usuario, data, form, action, observacao) "
     "VALUES (orben.usuario_atual(), orben.sysdate(), :form, :action, :log)");
 } // namespace
@@ -27,7 +27,7 @@ void GravaLogAuditoria(const QString &log, const QString &acao, const QString &f
     if (!LogAuditoriaHabilitado())
         return;
 
-    auto q = NovaQuery(InsereLog);
+    auto q = NovaQuery(QString::fromLatin1(InsereLog));
     q->param(QStringLiteral("form")).setAsString(form);
     q->param(QStringLiteral("action")).setAsString(acao);
     q->param(QStringLiteral("log")).setAsString(log);

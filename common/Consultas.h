@@ -13,7 +13,9 @@
 #include <memory>
 
 // The alias every query of the module names its database by (any letter case).
-inline const QString AliasBancoPrincipal = QStringLiteral("Data_Base");
+// A constant (not a QString object) so that it is usable while the library's static
+// objects are still being built.
+inline constexpr QLatin1StringView AliasBancoPrincipal{"Data_Base"};
 
 // A closed query on the shared database, owned by the caller.
 std::unique_ptr<db::Query> NovaQuery(const QString &sql = {});

@@ -1,0 +1,47 @@
+// The module's settings supplied with the installation: the database role's secret and
+// the user and secret of the web-quotation token service. They come from the
+// environment or from a settings file, never from the code, and are never written to a
+// log, a screen or a table.
+//
+// Sources, the first that has a value winning:
+//   1. environment: COMPRAS_SENHA_ROLE, COMPRAS_USUARIO_PROCESSO_WEB, COMPRAS_SENHA_PROCESSO_WEB
+//   2. the file named by COMPRAS_CONFIG, else $XDG_CONFIG_HOME/orben/compras.conf
+//      (~/.config/orben/compras.conf), else /etc/orben/compras.conf; INI form:
+//          [compras]
+//          SenhaRole=...
+//          UsuarioProcessoWeb=...
+//          SenhaProcessoWeb=...
+#pragma once
+
+#include <QString>
+
+// A secret value: readable only on purpose (revela), with no text conversion that could
+// slip it into a message or a log line.
+class Segredo {
+public:
+    Segredo() = default;
+    explicit Segredo(QString valor) : m_valor(std::move(valor)) {}
+    bool vazio() const { return m_valor.isEmpty(); }
+    const QString &revela() const { return m_valor; }
+
+private:
+    QString m_valor;
+};
+
+class ConfiguracaoModulo {
+public:
+    // Reads the sources above once.
+    static ConfiguracaoModulo carrega();
+    // The settings file in use ("" when none was found).
+    const QString &arquivo() const { return m_arquivo; }
+
+    const Segredo &SenhaRole() const { return m_senhaRole; }
+    const QString &UsuarioProcessoWeb() const { return m_usuarioProcessoWeb; }
+    const Segredo &SenhaProcessoWeb() const { return m_senhaProcessoWeb; }
+
+private:
+    QString m_arquivo;
+    Segredo m_senhaRole;
+    QString m_usuarioProcessoWeb;
+    Segredo m_senhaProcessoWeb;
+};

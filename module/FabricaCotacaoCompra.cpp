@@ -1,0 +1,6 @@
+#include "FabricaCotacaoCompra.h"
+
+QWidget *CriaCotacaoCompra(QWidget *)
+{
+    return nullptr;
+}

@@ -1,0 +1,179 @@
+// The library as a host uses it: loaded with dlopen, its three entry points called in
+// order on a connection the test opened, with the parameter rows a host leaves.
+#include "RespondeCaixas.h"
+#include "TestDatabase.h"
+#include "compras.h"
+
+#include "QtApp.h"
+
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+#include <memory>
+#include <string>
+
+namespace {
+
+struct Biblioteca {
+    void *handle = nullptr;
+    DBSyncFn DBSync = nullptr;
+    Ex_F_CotacaoCompraFn Ex_F_CotacaoCompra = nullptr;
+    LibExitFn LibExit = nullptr;
+};
+
+std::string valor(PGconn *c, const std::string &sql)
+{
+    std::unique_ptr<PGresult, decltype(&PQclear)> r(PQexec(c, sql.c_str()), &PQclear);
+    const auto st = PQresultStatus(r.get());
+    if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK)
+        throw std::runtime_error(sql + ": " + PQresultErrorMessage(r.get()));
+    return st == PGRES_TUPLES_OK && PQntuples(r.get()) > 0 ? PQgetvalue(r.get(), 0, 0) : "";
+}
+
+const QString AvisoTelaAusentePt = QStringLiteral(
+    "A lista de processos de compra (Compra de Suprimentos) ainda não faz parte desta versão do "
+    "módulo. O módulo está conectado e pronto para ela.");
+const QString AvisoTelaAusenteEs = QStringLiteral(
+    "La lista de procesos de compra (Compra de Suministros) todavía no forma parte de esta "
+    "versión del módulo. El módulo está conectado y preparado para ella.");
+const QString AvisoRelogioPt = QStringLiteral("Data/hora do servidor é muito diferente do computador local.");
+
+} // namespace
+
+class PontosDeEntrada : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        test::qtApp(); // the host's QApplication exists before it loads the module
+        lib.handle = dlopen(COMPRAS_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(lib.handle, nullptr) << dlerror();
+        lib.DBSync = reinterpret_cast<DBSyncFn>(dlsym(lib.handle, "DBSync"));
+        lib.Ex_F_CotacaoCompra = reinterpret_cast<Ex_F_CotacaoCompraFn>(dlsym(lib.handle, "Ex_F_CotacaoCompra"));
+        lib.LibExit = reinterpret_cast<LibExitFn>(dlsym(lib.handle, "LibExit"));
+    }
+    static void TearDownTestSuite()
+    {
+        if (lib.LibExit)
+            lib.LibExit();
+        if (lib.handle)
+            dlclose(lib.handle);
+    }
+
+    void SetUp() override
+    {
+        ASSERT_NE(lib.DBSync, nullptr);
+        ASSERT_NE(lib.Ex_F_CotacaoCompra, nullptr);
+        ASSERT_NE(lib.LibExit, nullptr);
+        conexao.reset(tdb.connect());
+        valor(conexao.get(), "SET ROLE orben_user");
+    }
+
+    // A host's parameter row, written on the host's own session.
+    void linha(const std::string &nome, const std::string &texto, int ordem)
+    {
+        valor(conexao.get(), "INSERT INTO orben.orben_session (name, c_value, n_value) VALUES ('" + nome +
+                                 "', '" + texto + "', " + std::to_string(ordem) + ")");
+    }
+    int contagem(const std::string &condicao)
+    {
+        return std::stoi(valor(conexao.get(), "SELECT count(*) FROM orben.orben_session WHERE " + condicao));
+    }
+    // Opens the screen modeless and returns what the person was told.
+    QStringList abreSemModal()
+    {
+        RespondeCaixas caixas;
+        lib.Ex_F_CotacaoCompra(nullptr, 0);
+        return caixas.textos();
+    }
+
+    static inline Biblioteca lib;
+    test::TestDatabase tdb;
+    struct Fecha { void operator()(PGconn *c) const { PQfinish(c); } };
+    std::unique_ptr<PGconn, Fecha> conexao;
+};
+
+TEST_F(PontosDeEntrada, ExportExactlyTheThreeEntryPoints)
+{
+    // Anything else of the module stays inside it.
+    for (const char *interno : {"_ZN6modulo6DBSyncEP6pg_conn", "_ZN6modulo7LibExitEv", "F_Erro",
+                                "DataModule_Library", "_Z16DataHoraServidorv"})
+        EXPECT_EQ(dlsym(lib.handle, interno), nullptr) << interno;
+}
+
+TEST_F(PontosDeEntrada, DBSyncConsumesTheParameterRowsAndSetsTheLanguage)
+{
+    linha("*BDE*LANGUAGE", "2", 1);
+    linha("*BDE*USER NAME", "COMPRADOR", 2);
+    linha("OUTRO_MODULO", "fica", 3);
+    linha("X*BDE*", "fica também", 4);
+    lib.DBSync(nullptr, conexao.get(), nullptr);
+
+    EXPECT_EQ(contagem("name LIKE '*BDE*%'"), 0);
+    EXPECT_EQ(contagem("name IN ('OUTRO_MODULO', 'X*BDE*')"), 2);
+    // The host's connection is still the host's, working as before.
+    EXPECT_EQ(PQstatus(conexao.get()), CONNECTION_OK);
+    EXPECT_EQ(valor(conexao.get(), "SELECT current_user"), "orben_user");
+
+    EXPECT_EQ(abreSemModal(), QStringList{AvisoTelaAusenteEs});
+}
+
+TEST_F(PontosDeEntrada, RepeatedDBSyncReadsWhatTheHostWroteSince)
+{
+    linha("*BDE*LANGUAGE", "2", 1);
+    lib.DBSync(nullptr, conexao.get(), nullptr);
+    EXPECT_EQ(abreSemModal(), QStringList{AvisoTelaAusenteEs});
+
+    // Nothing new: an empty list, so the language falls back to Portuguese.
+    lib.DBSync(nullptr, conexao.get(), nullptr);
+    EXPECT_EQ(abreSemModal(), QStringList{AvisoTelaAusentePt});
+
+    linha("*BDE*LANGUAGE", "2", 1);
+    lib.DBSync(nullptr, conexao.get(), nullptr);
+    EXPECT_EQ(contagem("true"), 0);
+    EXPECT_EQ(abreSemModal(), QStringList{AvisoTelaAusenteEs});
+}
+
+TEST_F(PontosDeEntrada, LanguageThatIsNotANumberOfALanguageMeansPortuguese)
+{
+    for (const char *idioma : {"PT", "", "2x", "7", "0"}) {
+        linha("*BDE*LANGUAGE", idioma, 1);
+        lib.DBSync(nullptr, conexao.get(), nullptr);
+        EXPECT_EQ(abreSemModal(), QStringList{AvisoTelaAusentePt}) << idioma;
+    }
+}
+
+TEST_F(PontosDeEntrada, ModalOpeningChecksTheClockModelessDoesNot)
+{
+    lib.DBSync(nullptr, conexao.get(), nullptr);
+    tdb.exec("INSERT INTO orben.relogio_servidor (deslocamento) VALUES (interval '2 days')");
+
+    RespondeCaixas caixas;
+    lib.Ex_F_CotacaoCompra(nullptr, 1);
+    EXPECT_EQ(caixas.textos(), QStringList{AvisoRelogioPt});
+    caixas.limpa();
+    lib.Ex_F_CotacaoCompra(nullptr, 0);
+    EXPECT_EQ(caixas.textos(), QStringList{AvisoTelaAusentePt});
+}
+
+TEST_F(PontosDeEntrada, ErrorsOfTheScreenGoToTheErrorFormNotToTheHost)
+{
+    lib.DBSync(nullptr, conexao.get(), nullptr);
+    // The clock check's query fails once the server is gone.
+    PQfinish(conexao.release());
+    RespondeCaixas caixas;
+    lib.Ex_F_CotacaoCompra(nullptr, 1);
+    ASSERT_EQ(caixas.vistas().size(), 1);
+    EXPECT_EQ(caixas.vistas()[0].nome, QStringLiteral("F_Erro"));
+    EXPECT_FALSE(caixas.vistas()[0].texto.isEmpty());
+}
+
+TEST_F(PontosDeEntrada, DBSyncErrorReachesTheHost)
+{
+    valor(conexao.get(), "RESET ROLE");
+    valor(conexao.get(), "REVOKE ALL ON orben.orben_session FROM PUBLIC");
+    valor(conexao.get(), "CREATE ROLE compras_sem_acesso_" + tdb.name());
+    valor(conexao.get(), "SET ROLE compras_sem_acesso_" + tdb.name());
+    EXPECT_THROW(lib.DBSync(nullptr, conexao.get(), nullptr), std::exception);
+    valor(conexao.get(), "RESET ROLE");
+    valor(conexao.get(), "DROP ROLE compras_sem_acesso_" + tdb.name());
+}

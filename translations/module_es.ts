@@ -1,0 +1,22 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="pt_BR">
+<context>
+    <name>Modulo</name>
+    <message>
+        <source>A lista de processos de compra (Compra de Suprimentos) ainda não faz parte desta versão do módulo. O módulo está conectado e pronto para ela.</source>
+        <translation>La lista de procesos de compra (Compra de Suministros) todavía no forma parte de esta versión del módulo. El módulo está conectado y preparado para ella.</translation>
+    </message>
+    <message>
+        <source>Data/hora do servidor é muito diferente do computador local.</source>
+        <translation>La fecha/hora del servidor es muy diferente de la del ordenador local.</translation>
+    </message>
+</context>
+<context>
+    <name>TDataModule_Library</name>
+    <message>
+        <source>Não há conexão com o banco de dados</source>
+        <translation>No hay conexión con la base de datos</translation>
+    </message>
+</context>
+</TS>
