@@ -20,14 +20,15 @@ BEGIN
      SET tipo_frete = 'F', valor_frete = 15, desconto = 10, tipo_desconto = 'P'
    WHERE id_cotacao_compra_fornecedor = v_p2;
   UPDATE orben_mat.cotacao_compra_material
-     SET valor_unitario = 2, tipo_imposto = 'P', percentual_icms = 18, valor_imposto = 5,
-         valor_total = 24.60
+     SET quantidade_compra = 10, valor_unitario = 2, tipo_imposto = 'P', percentual_icms = 18,
+         valor_imposto = 5, valor_total = 24.60
    WHERE id_cotacao_compra_fornecedor = v_p1 AND codigo_material = 9101;
   PERFORM compras_teste.oferta(v_id, 9201, 9102, 12);
   PERFORM compras_teste.oferta(v_id, 9201, 9103, 30);
   PERFORM compras_teste.oferta(v_id, 9202, 9101, 3);
   UPDATE orben_mat.cotacao_compra_material
-     SET valor_unitario = 9, tipo_imposto = 'V', valor_imposto = 2, percentual_icms = 3,
+     SET quantidade_compra = 4, valor_unitario = 9, tipo_imposto = 'V', valor_imposto = 2,
+         percentual_icms = 3,
          valor_icms_st = 1.50, valor_desconto = 0.50, valor_total = 42
    WHERE id_cotacao_compra_fornecedor = v_p2 AND codigo_material = 9102;
   CALL pkg_cotacao_compra.apurar_vencedor(v_id, orben.sysdate(), 'N');
@@ -223,7 +224,8 @@ DECLARE
 BEGIN
   PERFORM compras_teste.participa(v_id, 9201, 1, 9402, 3);
   UPDATE orben_mat.cotacao_compra_material
-     SET valor_unitario = 5, valor_total = 50, valor_imposto = NULL, percentual_icms = NULL,
+     SET quantidade_compra = 10, valor_unitario = 5, valor_total = 50, valor_imposto = NULL,
+         percentual_icms = NULL,
          valor_icms_st = NULL, valor_desconto = NULL, valor_acrescimo = NULL, prazo_entrega = NULL
    WHERE id_cotacao_compra_fornecedor = compras_teste.participacao(v_id, 9201);
   CALL pkg_cotacao_compra.apurar_vencedor(v_id, orben.sysdate(), 'N');

@@ -21,8 +21,8 @@ DECLARE
   l record;
 BEGIN
   v_p1 := compras_teste.participa(v_id, 9201);
-  PERFORM test.assert_eq(pg_temp.linhas(v_id), '9201:9101 UN 10/10, 9201:9103 CX 2/2',
-                         'F: one line per material, requested quantity in the quotation unit');
+  PERFORM test.assert_eq(pg_temp.linhas(v_id), '9201:9101 UN 0/0, 9201:9103 CX 0/0',
+                         'F: one empty line per material, in the quotation unit');
   SELECT * INTO l FROM orben_mat.cotacao_compra_material
    WHERE id_cotacao_compra_fornecedor = v_p1 AND codigo_material = 9101;
   PERFORM test.assert_eq(ARRAY[l.valor_unitario, l.valor_total, l.valor_imposto, l.percentual_icms,
@@ -30,8 +30,12 @@ BEGIN
                          ARRAY[0, 0, 0, 0, 0, 0, 0, 0]::numeric[], 'new lines carry no price');
 
   CALL pkg_cotacao_compra_material.gera_cotacao_material(v_id, 'F', v_p1);
-  PERFORM test.assert_eq(pg_temp.linhas(v_id), '9201:9101 UN 10/10, 9201:9103 CX 2/2',
+  PERFORM test.assert_eq(pg_temp.linhas(v_id), '9201:9101 UN 0/0, 9201:9103 CX 0/0',
                          'F again adds nothing');
+  PERFORM test.assert_eq(
+    ARRAY[pkg_cotacao_compra_material.quantidade_solicitada(v_id, 9101),
+          pkg_cotacao_compra_material.quantidade_solicitada(v_id, 9103)],
+    ARRAY[10, 2]::numeric[], 'requested quantities in the quotation unit');
 
   PERFORM compras_teste.participa(v_id, 9202);
   PERFORM compras_teste.oferta(v_id, 9201, 9101, 2.5);
@@ -44,10 +48,11 @@ BEGIN
   PERFORM compras_teste.nova_solicitacao(v_id, 9103, 3, 'CX');
   CALL pkg_cotacao_compra_material.gera_cotacao_material(v_id, 'M', 9103);
   PERFORM test.assert_eq(pg_temp.linhas(v_id),
-    '9201:9101 UN 15/10, 9201:9102 UN 3/3, 9201:9103 CX 5/5, '
-    || '9202:9101 UN 15/15, 9202:9102 UN 3/3, 9202:9103 CX 5/5',
-    'M: the new material in every participation; quantities follow the requests, '
-    || 'except the offered quantity of a priced line');
+    '9201:9101 UN 0/10, 9201:9102 UN 0/0, 9201:9103 CX 0/0, '
+    || '9202:9101 UN 0/0, 9202:9102 UN 0/0, 9202:9103 CX 0/0',
+    'M: the new material in every participation; existing lines keep what was typed');
+  PERFORM test.assert_eq(pkg_cotacao_compra_material.quantidade_solicitada(v_id, 9101), 15::numeric,
+                         'the requested quantity follows the requests');
 
   PERFORM test.assert_eq(
     pkg_cotacao_compra_material.retorna_unidade_cotacao(v_id, 9103, 'UN'), 'CX',
@@ -91,7 +96,7 @@ BEGIN
     (SELECT string_agg(codigo_fornecedor || '@' || ordem, ' ' ORDER BY ordem)
        FROM orben_mat.cotacao_compra_fornecedor WHERE id_cotacao_compra = v_id),
     '9201@1 9203@2', 'positions 1..N without gaps');
-  PERFORM test.assert_eq(pg_temp.linhas(v_id), '9201:9101 UN 1/1, 9203:9101 UN 1/1',
+  PERFORM test.assert_eq(pg_temp.linhas(v_id), '9201:9101 UN 0/0, 9203:9101 UN 0/0',
                          'the removed participant''s lines are gone');
 
   -- four positions, the first two removed: relative order kept

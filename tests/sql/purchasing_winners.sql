@@ -105,7 +105,7 @@ BEGIN
     (SELECT array_agg(quantidade ORDER BY id_cotacao_compra_material)
        FROM orben_mat.cotacao_compra_material
       WHERE id_cotacao_compra_fornecedor = compras_teste.participacao(v_id, 9202)),
-    ARRAY[7, 10]::numeric[], 'winner of 9101 buys the 7 it offered; the loser keeps the requested 10');
+    ARRAY[7, 0]::numeric[], 'winner of 9101 buys the 7 it offered; the loser buys nothing');
 
   CALL pkg_cotacao_compra.cancelar_apuracao_vencedor(v_id);
   PERFORM test.assert_eq(compras_teste.vencedores(v_id), '', 'undone');

@@ -150,17 +150,21 @@ BEGIN
   RETURN v;
 END $$;
 
--- Types a supplier's offer for a material as the comparison grid stores it: unit price,
+-- Types a supplier's offer for a material as the comparison grid stores it: the offered
+-- quantity (the requested one, as the screen fills it), unit price,
 -- ICMS and IPI percentages, brand, and the line total they give.
 CREATE FUNCTION pg_temp.oferta(p_id bigint, p_fornecedor integer, p_material integer,
                                p_preco numeric, p_icms numeric DEFAULT 0, p_ipi numeric DEFAULT 0,
                                p_marca text DEFAULT NULL)
 RETURNS void LANGUAGE sql AS $$
   UPDATE orben_mat.cotacao_compra_material cm
-     SET valor_unitario = p_preco, tipo_imposto = 'P', percentual_icms = p_icms,
+     SET quantidade_compra = q.qtde,
+         valor_unitario = p_preco, tipo_imposto = 'P', percentual_icms = p_icms,
          valor_imposto = p_ipi, marca = p_marca, prazo_entrega = cf.prazo_entrega,
-         valor_total = round(cm.quantidade_compra * p_preco * (1 + (p_icms + p_ipi) / 100), 2)
-    FROM orben_mat.cotacao_compra_fornecedor cf
+         valor_total = round(q.qtde * p_preco * (1 + (p_icms + p_ipi) / 100), 2)
+    FROM orben_mat.cotacao_compra_fornecedor cf,
+         LATERAL (SELECT pkg_cotacao_compra_material.quantidade_solicitada(p_id, p_material)
+                    AS qtde) q
    WHERE cf.id_cotacao_compra_fornecedor = cm.id_cotacao_compra_fornecedor
      AND cf.id_cotacao_compra = p_id AND cf.codigo_fornecedor = p_fornecedor
      AND cm.codigo_material = p_material

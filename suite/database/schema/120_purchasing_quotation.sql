@@ -97,10 +97,9 @@ $$;
 
 -- Creates missing offer lines. tipo 'F' (chave = a participation): one line per material
 -- of the process's requests. tipo 'M' (chave = a material): one line of the material in
--- every participation. A new line offers the requested quantity and carries no price.
--- For a material the quotation already holds ('M' again, after another request of it was
--- added), the quantity to buy follows the requests, and so does the offered quantity of
--- open offers not priced yet; typed offers are left alone.
+-- every participation. A new line starts empty: no quantity, no price, not winning; the
+-- quotation screen fills the offered quantity of open offers itself. Lines that exist
+-- are left alone.
 CREATE PROCEDURE pkg_cotacao_compra_material.gera_cotacao_material(
   p_id_cotacao_compra bigint, p_tipo text, p_chave bigint)
 LANGUAGE plpgsql AS $$
@@ -120,13 +119,11 @@ BEGIN
     INSERT INTO orben_mat.cotacao_compra_material
       (id_cotacao_compra_fornecedor, codigo_material, codigo_unidade_medida,
        quantidade, quantidade_compra)
-    SELECT p_chave, m.codigo_material, m.unidade, m.qtde, m.qtde
+    SELECT p_chave, m.codigo_material, m.unidade, 0, 0
       FROM (SELECT s.codigo_material,
                    pkg_cotacao_compra_material.retorna_unidade_cotacao(
                      p_id_cotacao_compra, s.codigo_material, max(s.codigo_unidade_medida))
-                     AS unidade,
-                   pkg_cotacao_compra_material.quantidade_solicitada(
-                     p_id_cotacao_compra, s.codigo_material) AS qtde
+                     AS unidade
               FROM orben_mat.cotacao_compra c
               JOIN orben_mat.solicitacao_compra s
                 ON s.ano_processo = c.ano_processo AND s.numero_processo = c.numero_processo
@@ -136,25 +133,10 @@ BEGIN
     ON CONFLICT (id_cotacao_compra_fornecedor, codigo_material) DO NOTHING;
 
   ELSIF p_tipo = 'M' THEN
-    UPDATE orben_mat.cotacao_compra_material cm
-       SET quantidade = q.qtde,
-           quantidade_compra = CASE WHEN cf.encerrada = 0 AND COALESCE(cm.valor_total, 0) = 0
-                                     AND COALESCE(cm.valor_unitario, 0) = 0
-                                    THEN q.qtde ELSE cm.quantidade_compra END
-      FROM orben_mat.cotacao_compra_fornecedor cf,
-           (SELECT pkg_cotacao_compra_material.quantidade_solicitada(
-                     p_id_cotacao_compra, p_chave::integer) AS qtde) q
-     WHERE cf.id_cotacao_compra_fornecedor = cm.id_cotacao_compra_fornecedor
-       AND cf.id_cotacao_compra = p_id_cotacao_compra
-       AND cm.codigo_material = p_chave
-       AND cm.vencedor = 0
-       AND (cm.quantidade IS DISTINCT FROM q.qtde
-            OR cm.quantidade_compra IS DISTINCT FROM q.qtde);
-
     INSERT INTO orben_mat.cotacao_compra_material
       (id_cotacao_compra_fornecedor, codigo_material, codigo_unidade_medida,
        quantidade, quantidade_compra)
-    SELECT cf.id_cotacao_compra_fornecedor, p_chave, u.unidade, q.qtde, q.qtde
+    SELECT cf.id_cotacao_compra_fornecedor, p_chave, u.unidade, 0, 0
       FROM orben_mat.cotacao_compra_fornecedor cf,
            (SELECT pkg_cotacao_compra_material.retorna_unidade_cotacao(
                      p_id_cotacao_compra, p_chave::integer,
@@ -164,9 +146,7 @@ BEGIN
                           ON s.ano_processo = c.ano_processo
                          AND s.numero_processo = c.numero_processo
                        WHERE c.id_cotacao_compra = p_id_cotacao_compra
-                         AND s.codigo_material = p_chave)) AS unidade) u,
-           (SELECT pkg_cotacao_compra_material.quantidade_solicitada(
-                     p_id_cotacao_compra, p_chave::integer) AS qtde) q
+                         AND s.codigo_material = p_chave)) AS unidade) u
      WHERE cf.id_cotacao_compra = p_id_cotacao_compra
      ORDER BY cf.ordem
     ON CONFLICT (id_cotacao_compra_fornecedor, codigo_material) DO NOTHING;

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Loads the schema and the demo data into a database of their own, as the run command
+# does, and checks that the demo shows processes in every status of the list.
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+repo=$(cd "$here/../.." && pwd)
+db="demo_check_$$"
+export PGOPTIONS="-c client_min_messages=warning"
+psql -X -q -d postgres -c "CREATE DATABASE \"$db\""
+trap 'psql -X -q -d postgres -c "DROP DATABASE IF EXISTS \"$db\" WITH (FORCE)" >/dev/null 2>&1 || true' EXIT
+for f in "$repo"/suite/database/schema/*.sql "$repo"/suite/database/demo/*.sql; do
+  psql -X -q -v ON_ERROR_STOP=1 -d "$db" -f "$f" >/dev/null
+done
+statuses=$(psql -X -qAt -d "$db" -c "select string_agg(distinct codigo_situacao_compra::text, ',' order by codigo_situacao_compra::text) from orben_mat.processo_compra p, orben_mat.situacao_processo_compra(p.ano_processo, p.numero_processo)")
+echo "statuses in the demo: $statuses"
+[ "$statuses" = "1,2,3,4,5,6,7,8,9" ] || { echo "the demo must show every status" >&2; exit 1; }
+echo "ok: demo loads"
