@@ -1,0 +1,135 @@
+// The module's globals and its screen opening, driven from inside (the scripted
+// Dialogs and a workstation clock of the test's own): the clock check at its edges with
+// the server clock moved, and the release of the globals.
+#include "Database.h"
+#include "LanguageDispatcher.h"
+#include "Modulo.h"
+#include "Query.h"
+#include "RelogioModulo.h"
+#include "ScriptedDialogs.h"
+#include "Sessao.h"
+#include "TDataModule_Library.h"
+#include "TF_Erro.h"
+#include "TestDatabase.h"
+
+#include "QtApp.h"
+
+#include <QTimeZone>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+const QString AvisoRelogio = QStringLiteral("Data/hora do servidor é muito diferente do computador local.");
+const QString TelaAusente = QStringLiteral(
+    "A lista de processos de compra (Compra de Suprimentos) ainda não faz parte desta versão do "
+    "módulo. O módulo está conectado e pronto para ela.");
+} // namespace
+
+class ModuloCarregado : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::qtApp();
+        modulo::BlocoInicial();
+        ASSERT_NE(DataModule_Library, nullptr);
+        conexao.reset(tdb.connect());
+        zona = QTimeZone(tdb.scalar("SELECT reset_val FROM pg_settings WHERE name = 'TimeZone'").c_str());
+        ASSERT_TRUE(zona.isValid());
+    }
+    void TearDown() override
+    {
+        defineRelogioLocal({});
+        modulo::LibExit();
+    }
+
+    void moveRelogioServidor(const char *intervalo)
+    {
+        tdb.exec(std::string("DELETE FROM orben.relogio_servidor; INSERT INTO orben.relogio_servidor "
+                             "(deslocamento) VALUES (interval '") + intervalo + "')");
+    }
+
+    // Opens the modal screen with the workstation's clock read in the server's time
+    // zone, and returns what was said. The server reads its clock a moment before the
+    // workstation does; when a second boundary falls between the two, the readings are
+    // a second apart for reasons of timing alone, and the attempt is repeated.
+    QStringList abreModal()
+    {
+        for (int tentativa = 0; tentativa < 10; ++tentativa) {
+            QDateTime antes, lido;
+            defineRelogioLocal([&] {
+                lido = QDateTime::currentDateTime().toTimeZone(zona);
+                return QDateTime(lido.date(), lido.time());
+            });
+            ui::ScopedScriptedDialogs dialogs;
+            antes = QDateTime::currentDateTime();
+            modulo::ExibeCotacaoCompra(nullptr, true);
+            if (antes.toSecsSinceEpoch() == lido.toSecsSinceEpoch())
+                return dialogs->messageTexts();
+        }
+        ADD_FAILURE() << "the clocks never met within one second";
+        return {};
+    }
+
+    test::TestDatabase tdb;
+    struct Fecha { void operator()(PGconn *c) const { PQfinish(c); } };
+    std::unique_ptr<PGconn, Fecha> conexao;
+    QTimeZone zona;
+};
+
+TEST_F(ModuloCarregado, ClockCheckAtExactlyAnEighthOfADayAndOneSecondMore)
+{
+    modulo::DBSync(conexao.get());
+    const struct { const char *deslocamento; QString dito; } casos[] = {
+        {"0", TelaAusente},
+        {"3 hours", TelaAusente},
+        {"-3 hours", TelaAusente},
+        {"3 hours 1 second", AvisoRelogio},
+        {"-3 hours -1 second", AvisoRelogio},
+    };
+    for (const auto &c : casos) {
+        moveRelogioServidor(c.deslocamento);
+        EXPECT_EQ(abreModal(), QStringList{c.dito}) << c.deslocamento;
+    }
+}
+
+TEST_F(ModuloCarregado, DBSyncAdoptsTheHostsConnectionWithoutItsOwnSessionSetUp)
+{
+    modulo::DBSync(conexao.get());
+    db::Database &banco = *DataModule_Library->Database1;
+    EXPECT_EQ(banco.handle(), conexao.get());
+    EXPECT_FALSE(banco.ownsConnection());
+    // None of the set-up statements ran on the host's session.
+    EXPECT_EQ(banco.scalar(QStringLiteral("SELECT current_user::text")).toString(),
+              QString::fromStdString(tdb.scalar("SELECT current_user")));
+    EXPECT_EQ(banco.scalar(QStringLiteral("SELECT current_setting('orben.empresa', true)")).toString(),
+              QString());
+    // A query naming the alias in another letter case runs on it.
+    db::Query q;
+    q.setDatabaseName(QStringLiteral("data_base"));
+    q.setSqlText(QStringLiteral("SELECT pg_backend_pid() AS pid"));
+    q.open();
+    EXPECT_EQ(q.field(0).asInteger(), PQbackendPID(conexao.get()));
+
+    // Its open queries are closed by the next DBSync, and the host's connection stays.
+    modulo::DBSync(conexao.get());
+    EXPECT_FALSE(q.isActive());
+    EXPECT_EQ(PQstatus(conexao.get()), CONNECTION_OK);
+}
+
+TEST_F(ModuloCarregado, LibExitClearsEveryGlobalAndDestroysTheDataModuleLast)
+{
+    modulo::DBSync(conexao.get());
+    QStringList destruidos;
+    for (QObject *o : {static_cast<QObject *>(F_Erro), static_cast<QObject *>(DataModule_Library)})
+        QObject::connect(o, &QObject::destroyed, [&destruidos, nome = o->objectName()] { destruidos << nome; });
+    ASSERT_EQ(i18n::activeLanguage(), 1);
+    modulo::LibExit();
+    EXPECT_EQ(destruidos, (QStringList{QStringLiteral("F_Erro"), QStringLiteral("DataModule_Library")}));
+    EXPECT_EQ(F_Erro, nullptr);
+    EXPECT_EQ(DataModule_Library, nullptr);
+    EXPECT_EQ(F_CotacaoCompra, nullptr);
+    EXPECT_FALSE(modulo::iniciado());
+    // The host's connection is the host's to close.
+    EXPECT_EQ(PQstatus(conexao.get()), CONNECTION_OK);
+    modulo::BlocoInicial(); // for TearDown
+}
