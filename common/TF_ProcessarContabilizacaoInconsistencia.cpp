@@ -6,40 +6,21 @@
 #include "Query.h"
 #include "Sessao.h"
 
-#include <QAction>
-#include <QEvent>
 #include <QFrame>
-#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QHeaderView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(QWidget *parent)
-    : QDialog(parent)
+    : TF_Single_Form5(parent)
 {
     setObjectName(QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     resize(760, 420);
 
-    auto *barra = new QHBoxLayout;
-    B_Sair = new QToolButton(this);
-    B_Sair->setObjectName(QStringLiteral("B_Sair"));
-    B_Sair->setAutoRaise(true);
-    ToolButton1 = new QFrame(this);
-    ToolButton1->setObjectName(QStringLiteral("ToolButton1"));
-    ToolButton1->setFrameShape(QFrame::VLine);
-    B_Imprime = new QToolButton(this);
-    B_Imprime->setObjectName(QStringLiteral("B_Imprime"));
-    B_Imprime->setAutoRaise(true);
-    barra->addWidget(B_Sair);
-    barra->addWidget(ToolButton1);
-    barra->addWidget(B_Imprime);
-    barra->addStretch();
-    auto *sair = new QAction(this);
-    sair->setShortcut(Qt::Key_Escape);
-    addAction(sair);
-    connect(sair, &QAction::triggered, B_Sair, &QToolButton::click);
-    connect(B_Sair, &QToolButton::clicked, this, &QDialog::close);
+    ToolButton1 = addDivider(QStringLiteral("ToolButton1"));
+    B_Imprime = addToolButton(QStringLiteral("B_Imprime"), true);
 
     Q_Inconsistencia = new db::Query(this);
     Q_Inconsistencia->setObjectName(QStringLiteral("Q_Inconsistencia"));
@@ -50,13 +31,14 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
         QStringLiteral(" ORDER BY i.data, i.especie"),
     });
 
-    cxGrid1 = new ui::DBGrid(this);
+    cxGrid1 = new ui::DBGrid(clientArea());
     cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
     cxGrid1->setReadOnly(true);
     cxGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    cxGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     cxGrid1->setQuery(Q_Inconsistencia);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(barra);
+    auto *layout = new QVBoxLayout(clientArea());
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(cxGrid1);
 
     ui::connectGuarded(B_Imprime, &QToolButton::clicked, this,
@@ -69,8 +51,7 @@ TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsisten
 
 void TF_ProcessarContabilizacaoInconsistencia::retranslateUi()
 {
-    B_Sair->setText(tr("&Sair"));
-    B_Sair->setToolTip(tr("Fechar a tela"));
+    TF_Single_Form5::retranslateUi();
     setWindowTitle(tr("Inconsistências Contábeis"));
     B_Imprime->setText(tr("&Imprime"));
     B_Imprime->setToolTip(tr("Imprimir o relatório"));
@@ -99,11 +80,9 @@ void TF_ProcessarContabilizacaoInconsistencia::FormCreate()
     sPeriodoContabil = hoje + tr(" a ") + hoje;
 }
 
-void TF_ProcessarContabilizacaoInconsistencia::changeEvent(QEvent *e)
+void TF_ProcessarContabilizacaoInconsistencia::FormShow()
 {
-    if (e->type() == QEvent::LanguageChange)
-        retranslateUi();
-    QDialog::changeEvent(e);
+    TF_Single_Form5::FormShow();
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick()

@@ -4,7 +4,7 @@
 // button stays disabled.
 #pragma once
 
-#include <QDialog>
+#include "GlobalForms.h"
 
 #include <QString>
 #include <functional>
@@ -12,16 +12,12 @@
 namespace db { class Query; }
 namespace ui { class DBGrid; }
 
-class QFrame;
-class QToolButton;
-
-class TF_ProcessarContabilizacaoInconsistencia : public QDialog {
+class TF_ProcessarContabilizacaoInconsistencia : public TF_Single_Form5 {
     Q_OBJECT
 public:
     explicit TF_ProcessarContabilizacaoInconsistencia(QWidget *parent = nullptr);
     ~TF_ProcessarContabilizacaoInconsistencia() override;
 
-    QToolButton *B_Sair;
     QFrame *ToolButton1;
     QToolButton *B_Imprime;
     db::Query *Q_Inconsistencia;
@@ -40,7 +36,7 @@ public:
     // Sends the list straight to the printer, without preview; set by the report.
     static inline std::function<void(TF_ProcessarContabilizacaoInconsistencia &)> impressaoRelatorio;
 
-    void retranslateUi();
+    void retranslateUi() override;
 
     void FormCreate();
     void B_ImprimeClick();
@@ -48,5 +44,5 @@ public:
     CabecalhoRelatorio RelatorioBeforePrint() const;
 
 protected:
-    void changeEvent(QEvent *e) override;
+    void FormShow() override;
 };

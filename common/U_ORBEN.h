@@ -2,12 +2,12 @@
 // include.
 #pragma once
 
-#include "Auditoria.h"
 #include "ClausulaIn.h"
 #include "Consultas.h"
 #include "ErroAplicacao.h"
 #include "HabilitaControles.h"
 #include "IIf.h"
+#include "LogAuditoria.h"
 #include "RegistroModificado.h"
 #include "Sessao.h"
 #include "TextoSql.h"

@@ -31,14 +31,6 @@
 <context>
     <name>TF_ProcessarContabilizacaoInconsistencia</name>
     <message>
-        <source>&amp;Sair</source>
-        <translation>E&amp;xit</translation>
-    </message>
-    <message>
-        <source>Fechar a tela</source>
-        <translation>Close the screen</translation>
-    </message>
-    <message>
         <source>Inconsistências Contábeis</source>
         <translation>Accounting Inconsistencies</translation>
     </message>

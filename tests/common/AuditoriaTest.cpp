@@ -3,6 +3,7 @@
 #include "CommonDb.h"
 
 #include "Auditoria.h"
+#include "LogAuditoria.h"
 #include "Transaction.h"
 
 class Auditoria : public CommonDbTest {
@@ -16,12 +17,12 @@ TEST_F(Auditoria, WritesOnlyWhenAllThreeConditionsHold)
 {
     // The switch is off when the library starts; every case below but the last keeps
     // one condition false.
+    LogAuditoriaHabilitado = false;
     exec(QStringLiteral("UPDATE orben.config_orben SET ativa_log_auditoria = 0"));
     grava();
     EXPECT_EQ(linhas(), 0) << "audit not enabled yet";
 
-    HabilitaLogAuditoria();
-    ASSERT_TRUE(LogAuditoriaHabilitado());
+    LogAuditoriaHabilitado = true; // a list screen was created
     exec(QStringLiteral("UPDATE orben.config_orben SET ativa_log_auditoria = 1"));
     grava();
     EXPECT_EQ(linhas(), 0) << "configuration 1 means off";
@@ -49,7 +50,7 @@ TEST_F(Auditoria, WritesOnlyWhenAllThreeConditionsHold)
 
 TEST_F(Auditoria, JoinsTheCallersTransactionWithoutCommittingOrBreakingIt)
 {
-    HabilitaLogAuditoria();
+    LogAuditoriaHabilitado = true;
     exec(QStringLiteral("UPDATE orben.config_orben SET ativa_log_auditoria = 0"));
     exec(QStringLiteral("CREATE TABLE trabalho (id integer)"));
     {

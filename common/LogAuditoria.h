@@ -4,13 +4,9 @@
 
 #include <QString>
 
-// Whether audit rows may be written at all: false when the library is loaded, switched
-// on when a list screen is created, never switched off.
-bool LogAuditoriaHabilitado();
-void HabilitaLogAuditoria();
-
 // Writes one audit row when the configuration's ativa_log_auditoria is 0, the session's
-// user is not the schema owner ORBEN, and the audit is enabled. A failing insert is
+// user is not the schema owner ORBEN, and the audit is enabled (LogAuditoriaHabilitado,
+// switched on by the list screens). A failing insert is
 // dropped without a word. The row joins the caller's open transaction, if any, so it is
 // kept or undone with the change it describes; the caller's work is never committed
 // here.

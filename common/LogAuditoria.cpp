@@ -1,4 +1,6 @@
-#include "Auditoria.h"
+#include "LogAuditoria.h"
+
+#include "Auditoria.h" // LogAuditoriaHabilitado
 
 #include "Consultas.h"
 #include "Database.h"
@@ -6,15 +8,10 @@
 #include "Sessao.h"
 
 namespace {
-bool g_logAuditoriaHabilitado = false;
-
 constexpr const char *InsereLog = (
     "INSERT INTO orben.log_orben (usuario, data, form, action, observacao) "
     "VALUES (orben.usuario_atual(), orben.sysdate(), :form, :action, :log)");
 } // namespace
-
-bool LogAuditoriaHabilitado() { return g_logAuditoriaHabilitado; }
-void HabilitaLogAuditoria() { g_logAuditoriaHabilitado = true; }
 
 void GravaLogAuditoria(const QString &log, const QString &acao, const QString &form)
 {
@@ -24,7 +21,7 @@ void GravaLogAuditoria(const QString &log, const QString &acao, const QString &f
         return;
     if (UsuarioAtual() == QLatin1String("ORBEN"))
         return;
-    if (!LogAuditoriaHabilitado())
+    if (!LogAuditoriaHabilitado)
         return;
 
     auto q = NovaQuery(QString::fromLatin1(InsereLog));
