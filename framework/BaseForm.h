@@ -4,14 +4,14 @@
 // and retranslation when the language changes.
 #pragma once
 
+#include <QAction>
 #include <QDialog>
+#include <QFrame>
 #include <QKeySequence>
+#include <QMenu>
+#include <QToolButton>
 
-class QFrame;
 class QHBoxLayout;
-class QMenu;
-class QToolButton;
-class QVBoxLayout;
 
 class BaseForm : public QDialog {
     Q_OBJECT

@@ -227,8 +227,16 @@ void DetailGridBase::excluiLinha(db::Query *query)
 
 void DetailGridBase::ExecutaOnExit()
 {
-    auto *edit = qobject_cast<ui::DBEdit *>(QApplication::focusWidget());
-    if (!edit || edit->window() != this)
+    QWidget *focused = QApplication::focusWidget();
+    if (!focused || focused->window() != this)
+        return;
+    // A memo has no exit handler, but what is typed in it belongs to the row too.
+    if (auto *memo = qobject_cast<ui::DBMemo *>(focused)) {
+        memo->commitText();
+        return;
+    }
+    auto *edit = qobject_cast<ui::DBEdit *>(focused);
+    if (!edit)
         return;
     ui::ExitHandler handler = std::move(edit->onExit);
     edit->onExit = nullptr;
@@ -358,14 +366,13 @@ bool DetailGridBase::FormClose()
         return true;
     db::Query &q = *m_mainTable;
     const bool editing = q.state() == db::State::Edit || q.state() == db::State::Insert;
-    if (m_generation == 5 && editing) {
+    if (m_generation == 5 && editing)
         ExecutaOnExit();
-    } else if (editing) {
-        // What is typed in the focused control counts as a change too.
-        QWidget *f = QApplication::focusWidget();
-        if (auto *e = qobject_cast<ui::DBEdit *>(f); e && e->window() == this)
+    // What is typed but not yet in the row counts as a change too.
+    if (editing) {
+        for (auto *e : findChildren<ui::DBEdit *>())
             e->commitText();
-        else if (auto *m = qobject_cast<ui::DBMemo *>(f); m && m->window() == this)
+        for (auto *m : findChildren<ui::DBMemo *>())
             m->commitText();
     }
     if (!q.updatesPending() && !RegistroModificado(&q))

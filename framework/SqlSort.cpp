@@ -5,7 +5,9 @@ namespace sqlsort {
 
 QString quoteField(const QString &field)
 {
-    QString f = field;
+    // The database layer reports names in upper case; PostgreSQL keeps unquoted names
+    // in lower case, so that is the name the server knows.
+    QString f = field.toLower();
     f.replace(u'"', QStringLiteral("\"\""));
     return u'"' + f + u'"';
 }

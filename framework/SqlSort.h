@@ -11,7 +11,8 @@ namespace sqlsort {
 inline const QString kOrderByMarker = QStringLiteral("/* Clausula ORDER BY */");
 inline const QString kWhereMarker = QStringLiteral("/* Clausula WHERE */");
 
-// A field name in double quotes, inner double quotes doubled.
+// A field name as the server knows it (lower case), in double quotes, inner double
+// quotes doubled.
 QString quoteField(const QString &field);
 
 // Sorting of consultation grids (always ascending): the last marker line found above

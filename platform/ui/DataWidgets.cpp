@@ -50,11 +50,15 @@ void DBEdit::commitText()
 void DBEdit::focusOutEvent(QFocusEvent *e)
 {
     QLineEdit::focusOutEvent(e);
+    // Leaving the control is what runs the exit handler; the window going away or
+    // losing activation, or a popup opening, is not.
+    const bool leaving = isVisible() && e->reason() != Qt::ActiveWindowFocusReason
+                         && e->reason() != Qt::PopupFocusReason;
     bool ok = true;
     guarded([&] {
         ok = false;
         commitText();
-        if (onExit)
+        if (onExit && leaving)
             onExit(this);
         ok = true;
     });

@@ -104,6 +104,8 @@ int ScriptedDialogs::showModal(QDialog &screen)
     m_shown << Shown{Kind::Modal, MessageKind::Information, screen.windowTitle(), screen.objectName(), mrNone};
     screen.setResult(mrNone);
     screen.show();
+    // As a person's screen would be: active, so that focus and shortcuts work.
+    QApplication::setActiveWindow(&screen);
     QApplication::processEvents();
     if (m_modals.empty()) {
         m_unanswered << m_shown[index];

@@ -2,6 +2,13 @@
 #pragma once
 
 #include <QApplication>
+#include <ostream>
+
+// Readable QString values in test failure messages.
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace test {
 
