@@ -116,6 +116,23 @@ TEST_F(ModuloCarregado, DBSyncAdoptsTheHostsConnectionWithoutItsOwnSessionSetUp)
     EXPECT_EQ(PQstatus(conexao.get()), CONNECTION_OK);
 }
 
+TEST_F(ModuloCarregado, ParameterRowsBecomeTheDatabasesParameterList)
+{
+    auto exec = [&](const char *sql) {
+        std::unique_ptr<PGresult, decltype(&PQclear)> r(PQexec(conexao.get(), sql), &PQclear);
+        ASSERT_EQ(PQresultStatus(r.get()), PGRES_COMMAND_OK) << PQresultErrorMessage(r.get());
+    };
+    exec("INSERT INTO orben.orben_session (name, c_value, n_value) VALUES "
+         "('*BDE*SERVER NAME', '/tmp/x', 3), ('*BDE*USER NAME', 'COMPRADOR', 1), "
+         "('*BDE*A*BDE*B', 'dois marcadores', 2), ('*BDE*VAZIO', NULL, 4), ('OUTRO', 'y', 0)");
+    modulo::DBSync(conexao.get());
+    EXPECT_EQ(DataModule_Library->Database1->params(),
+              (QStringList{QStringLiteral("USER NAME=COMPRADOR"), QStringLiteral("AB=dois marcadores"),
+                           QStringLiteral("SERVER NAME=/tmp/x"), QStringLiteral("VAZIO=")}));
+    // Consumed: a second reading in the same session finds none.
+    EXPECT_EQ(modulo::CarregaParametrosConexao(), QString());
+}
+
 TEST_F(ModuloCarregado, LibExitClearsEveryGlobalAndDestroysTheDataModuleLast)
 {
     modulo::DBSync(conexao.get());
