@@ -43,7 +43,7 @@ TF_Erro::TF_Erro(QWidget *parent) : QDialog(parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
-    resize(420, 170);
+    setFixedSize(420, 170);
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
