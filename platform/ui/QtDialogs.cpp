@@ -16,19 +16,22 @@ namespace {
 // when no Qt translation is installed.
 std::pair<QString, QMessageBox::ButtonRole> buttonOf(int result)
 {
-    const auto tr = [](const char *text) { return QCoreApplication::translate("ui::Dialogs", text); };
-    switch (result) {
-    case mrOk: return {tr("OK"), QMessageBox::AcceptRole};
-    case mrCancel: return {tr("Cancelar"), QMessageBox::RejectRole};
-    case mrAbort: return {tr("&Abortar"), QMessageBox::RejectRole};
-    case mrRetry: return {tr("&Repetir"), QMessageBox::AcceptRole};
-    case mrIgnore: return {tr("&Ignorar"), QMessageBox::AcceptRole};
-    case mrYes: return {tr("&Sim"), QMessageBox::YesRole};
-    case mrNo: return {tr("&Não"), QMessageBox::NoRole};
-    case mrAll: return {tr("&Todos"), QMessageBox::YesRole};
-    case mrNoToAll: return {tr("Nã&o para todos"), QMessageBox::NoRole};
-    case mrYesToAll: return {tr("Sim para t&odos"), QMessageBox::YesRole};
-    }
+    struct Entry { int result; const char *text; QMessageBox::ButtonRole role; };
+    static const Entry entries[] = {
+        {mrOk, QT_TRANSLATE_NOOP("ui::Dialogs", "OK"), QMessageBox::AcceptRole},
+        {mrCancel, QT_TRANSLATE_NOOP("ui::Dialogs", "Cancelar"), QMessageBox::RejectRole},
+        {mrAbort, QT_TRANSLATE_NOOP("ui::Dialogs", "&Abortar"), QMessageBox::RejectRole},
+        {mrRetry, QT_TRANSLATE_NOOP("ui::Dialogs", "&Repetir"), QMessageBox::AcceptRole},
+        {mrIgnore, QT_TRANSLATE_NOOP("ui::Dialogs", "&Ignorar"), QMessageBox::AcceptRole},
+        {mrYes, QT_TRANSLATE_NOOP("ui::Dialogs", "&Sim"), QMessageBox::YesRole},
+        {mrNo, QT_TRANSLATE_NOOP("ui::Dialogs", "&Não"), QMessageBox::NoRole},
+        {mrAll, QT_TRANSLATE_NOOP("ui::Dialogs", "&Todos"), QMessageBox::YesRole},
+        {mrNoToAll, QT_TRANSLATE_NOOP("ui::Dialogs", "Nã&o para todos"), QMessageBox::NoRole},
+        {mrYesToAll, QT_TRANSLATE_NOOP("ui::Dialogs", "Sim para t&odos"), QMessageBox::YesRole},
+    };
+    for (const Entry &e : entries)
+        if (e.result == result)
+            return {QCoreApplication::translate("ui::Dialogs", e.text), e.role};
     return {QString(), QMessageBox::InvalidRole};
 }
 
