@@ -46,7 +46,6 @@ do_init() {
     echo "listen_addresses = ''"
     echo "unix_socket_directories = '$sock'"
     echo "max_connections = 200"
-    echo "timezone = 'America/Sao_Paulo'"
     echo "datestyle = 'ISO, DMY'"
     if [ "$fast" = "--fast" ]; then
       echo "fsync = off"
