@@ -3,16 +3,18 @@
 
 -- The clock: whole seconds, the server's wall clock, moved by the offset row for every
 -- session.
+SELECT reset_val AS zona FROM pg_settings WHERE name = 'TimeZone' \gset
 SELECT test.assert_eq(orben.sysdate(), date_trunc('second', orben.sysdate()), 'sysdate has whole seconds');
-SELECT test.assert_true(abs(extract(epoch FROM orben.sysdate() - (now() AT TIME ZONE 'America/Sao_Paulo'))) < 2,
+SELECT test.assert_true(abs(extract(epoch FROM orben.sysdate() - (now() AT TIME ZONE :'zona'))) < 2,
                         'sysdate is the server zone''s wall clock');
-SET TimeZone = 'Asia/Tokyo';
-SELECT test.assert_true(abs(extract(epoch FROM orben.sysdate() - (now() AT TIME ZONE 'America/Sao_Paulo'))) < 2,
+SET TimeZone = 'Asia/Tokyo';  -- any zone other than the server's
+
+SELECT test.assert_true(abs(extract(epoch FROM orben.sysdate() - (now() AT TIME ZONE :'zona'))) < 2,
                         'a session''s own time zone does not move the server clock');
 RESET TimeZone;
 
 INSERT INTO orben.relogio_servidor (deslocamento) VALUES (interval '-10 days -3 hours');
-SELECT test.assert_true(abs(extract(epoch FROM orben.sysdate() - (now() AT TIME ZONE 'America/Sao_Paulo'
+SELECT test.assert_true(abs(extract(epoch FROM orben.sysdate() - (now() AT TIME ZONE :'zona'
                                                                  - interval '10 days 3 hours'))) < 2,
                         'the offset moves the clock');
 SELECT dblink_connect('outra', test.conninfo());
@@ -22,7 +24,7 @@ SELECT test.assert_eq(
 DELETE FROM orben.relogio_servidor;
 SELECT test.assert_eq(
   (SELECT d FROM dblink('outra', 'SELECT orben.sysdate()') AS t(d timestamp))::date,
-  (now() AT TIME ZONE 'America/Sao_Paulo')::date, 'without an offset the clock is back');
+  (now() AT TIME ZONE :'zona')::date, 'without an offset the clock is back');
 SELECT test.assert_raises($$INSERT INTO orben.relogio_servidor (id, deslocamento) VALUES (2, '1 day')$$,
                           'relogio_servidor_id_check', 'the clock has a single offset row');
 
