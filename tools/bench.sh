@@ -17,7 +17,8 @@ if [ ! -f "$cluster/bench.stamp" ] || [ -n "$(find "$repo/suite/database" -name 
   bash "$pgc" load "$cluster" bench "$repo"/suite/database/generator/*.sql
   if psql -X -qAt -c "select 1 from pg_proc p join pg_namespace n on n.oid = p.pronamespace where n.nspname = 'gerador' and p.proname = 'gera' limit 1" | grep -q 1; then
     echo "Generating ${BENCH_PROCESSOS:-100000} processes..."
-    psql -X -q -c "select gerador.gera(${BENCH_PROCESSOS:-100000})"
+    n=${BENCH_PROCESSOS:-100000}
+    psql -X -q -c "select gerador.gera(processos => $n, solicitacoes => $((n * 3)), materiais => 2000, fornecedores => 500, participantes => 3)"
   fi
   touch "$cluster/bench.stamp"
 fi
