@@ -47,13 +47,9 @@ void QueryModel::setQuery(db::Query *query)
 
 void QueryModel::setColumns(std::vector<GridColumn> columns)
 {
-    beginResetModel();
     m_columns = std::move(columns);
     m_explicitColumns = true;
-    m_fieldIndex.clear();
-    m_sums.clear();
-    endResetModel();
-    emit footersChanged();
+    queryReset();
 }
 
 void QueryModel::refresh()

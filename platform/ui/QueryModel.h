@@ -18,6 +18,10 @@
 namespace ui {
 
 struct GridColumn {
+    GridColumn() = default;
+    GridColumn(QString field, QString title = {}, int pixels = 0)
+        : fieldName(std::move(field)), caption(std::move(title)), width(pixels) {}
+
     QString fieldName;
     QString caption;        // the field's display label when empty
     int width = 0;          // pixels; 0 = the view's default
