@@ -1,10 +1,15 @@
 // The Dialogs service: default button sets, the scripted answers and records, modal
-// screens driven by a handler, and installing/restoring the service.
+// screens driven by a handler, installing/restoring the service, and the real message
+// box answering with the pressed button.
 #include "Dialogs.h"
+#include "QtDialogs.h"
 #include "ScriptedDialogs.h"
 #include "QtApp.h"
 
+#include <QAbstractButton>
 #include <QDialog>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -97,4 +102,30 @@ TEST(Dialogs, InstallReturnsThePreviousServiceAndScopedRestoresIt)
         EXPECT_EQ(&Dialogs::instance(), &*d);
     }
     EXPECT_EQ(&Dialogs::instance(), before);
+}
+
+TEST(QtDialogs, MessageBoxShowsPortugueseButtonsAndReturnsThePressedOne)
+{
+    test::qtApp();
+    struct Row { Buttons buttons; QString press; int result; };
+    for (const Row &r : {Row{btYesNo, "&Não", mrNo}, Row{btYesNoCancel, "Cancelar", mrCancel},
+                         Row{btOk, "OK", mrOk}}) {
+        QStringList seen;
+        QString title;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            title = box->windowTitle();
+            for (QAbstractButton *b : box->buttons())
+                seen << b->text();
+            for (QAbstractButton *b : box->buttons())
+                if (b->text() == r.press)
+                    b->click();
+        });
+        QtDialogs qt;
+        Dialogs &production = qt;
+        EXPECT_EQ(production.message(MessageKind::Confirmation, QStringLiteral("Continuar?"), r.buttons), r.result);
+        EXPECT_EQ(title, QStringLiteral("Confirmação"));
+        EXPECT_TRUE(seen.contains(r.press)) << seen.join(u',').toStdString();
+    }
 }
