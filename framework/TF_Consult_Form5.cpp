@@ -7,6 +7,8 @@
 #include "SqlSort.h"
 
 #include <QApplication>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QBoxLayout>
 #include <QToolButton>
 
@@ -30,6 +32,27 @@ TF_Consult_Form5::TF_Consult_Form5(QWidget *parent) : TF_Single_Form5(parent)
     ui::connectGuarded(b_imprime, &QToolButton::clicked, this, [this] { b_imprimeClick(); });
     ui::connectGuarded(b_grafico, &QToolButton::clicked, this, [this] { b_graficoClick(); });
     retranslateUi();
+}
+
+TF_Consult_Form5::~TF_Consult_Form5()
+{
+    delete m_printDialog; // before the printer it refers to
+}
+
+QPrinter &TF_Consult_Form5::printer()
+{
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>();
+    return *m_printer;
+}
+
+QPrintDialog *TF_Consult_Form5::PrintDialog1()
+{
+    if (!m_printDialog) {
+        m_printDialog = new QPrintDialog(&printer(), this);
+        m_printDialog->setObjectName(QStringLiteral("PrintDialog1"));
+    }
+    return m_printDialog;
 }
 
 void TF_Consult_Form5::retranslateUi()

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -64,6 +65,8 @@ TEST(Forms, NamedControlsWithCaptionsAndHints)
                 sairAt = i;
         }
     EXPECT_EQ(sairAt, lastAt);
+    EXPECT_EQ(c.PrintDialog1()->objectName(), "PrintDialog1");
+    EXPECT_EQ(static_cast<QDialog *>(c.PrintDialog1()), c.findChild<QDialog *>("PrintDialog1"));
 }
 
 TEST(Forms, EscapeAndTheCloseButtonCloseTheScreen)
