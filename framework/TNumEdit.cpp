@@ -51,7 +51,8 @@ double TNumEdit::Value() const
         }
     }
     const double v = kept.toDouble();
-    return t.startsWith(u'-') ? -v : v;
+    // A lone sign reads as zero, never as a negative zero.
+    return t.startsWith(u'-') && v != 0 ? -v : v;
 }
 
 void TNumEdit::setValue(double v)

@@ -133,6 +133,9 @@ TEST_F(NumEditTest, MinusTogglesTheSignOfANonZeroValue)
     edit->selectAll();
     QTest::keyClick(edit, '-');
     EXPECT_EQ(edit->text(), "-");
+    other->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(edit->text(), "0,00");
 }
 
 TEST_F(NumEditTest, OtherKeysAreRefusedAndPastedTextKeepsItsDigits)
