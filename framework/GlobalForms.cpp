@@ -47,9 +47,12 @@ TF_Global_Form5::TF_Global_Form5(QWidget *parent) : BaseForm(parent)
 {
     setObjectName(QStringLiteral("F_Global_Form5"));
     Panel_ToolBar->setFixedHeight(37);
-    Panel_Separator_1 = new QWidget(ToolBar1);
+    // A white strip under the buttons, above the bevel line.
+    Panel_Separator_1 = new QWidget(Panel_ToolBar);
     Panel_Separator_1->setObjectName(QStringLiteral("Panel_Separator_1"));
-    Panel_Separator_1->setFixedWidth(4);
+    Panel_Separator_1->setFixedHeight(2);
+    auto *panel = static_cast<QVBoxLayout *>(Panel_ToolBar->layout());
+    panel->insertWidget(panel->indexOf(Bevel_Panel), Panel_Separator_1);
     resize(398, 210);
     retranslateUi();
 }
