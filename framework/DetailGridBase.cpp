@@ -109,6 +109,7 @@ void DetailGridBase::NovoRegistro(db::Query *query)
     readPermissions();
     releaseLockedControls();
     m_saveObjectsNow = false;
+    m_novaLinha = true;
     Novo();
     ui::Dialogs::instance().showModal(*this);
     endOpening();
@@ -120,6 +121,7 @@ void DetailGridBase::AlteraRegistro(db::Query *query)
     readPermissions();
     releaseLockedControls();
     m_saveObjectsNow = m_perm.NO_Update;
+    m_novaLinha = false;
     Altera();
     ui::Dialogs::instance().showModal(*this);
     endOpening();
@@ -128,6 +130,7 @@ void DetailGridBase::AlteraRegistro(db::Query *query)
 void DetailGridBase::ConsultaRegistro(db::Query *query)
 {
     m_mainTable = query;
+    m_novaLinha = false;
     const bool grava = Grava1->isEnabled(), novo = Novo1->isEnabled();
     for (QToolButton *b : {B_Grava, B_Novo})
         b->setEnabled(false);
@@ -362,7 +365,11 @@ void DetailGridBase::releaseLockedControls()
 
 bool DetailGridBase::FormClose()
 {
-    if (!m_mainTable || m_perm.NO_Update || !m_mainTable->cachedUpdates() || !m_mainTable->isActive())
+    // A read-only opening has nothing to save. A new row typed by a user who may insert
+    // but not update is still asked about: closing would otherwise drop it unseen.
+    if (m_perm.NO_Update && !m_novaLinha)
+        return true;
+    if (!m_mainTable || !m_mainTable->cachedUpdates() || !m_mainTable->isActive())
         return true;
     db::Query &q = *m_mainTable;
     const bool editing = q.state() == db::State::Edit || q.state() == db::State::Insert;

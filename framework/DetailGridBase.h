@@ -98,6 +98,7 @@ protected:
 private:
     void endOpening();
     bool m_saveObjectsNow = false;
+    bool m_novaLinha = false; // this opening is for a new row
     bool m_showHandlerAttached = true;
     std::vector<TSavedObject> m_saved;
     int m_generation;

@@ -202,6 +202,23 @@ TEST_F(DetailGridTest, ReadOnlyOpeningsLockAndTheNextNewRowRestoresEveryControl)
     EXPECT_EQ(q->recordCount(), 3); // the new row was cancelled on closing
 }
 
+TEST_F(DetailGridTest, ANewRowOfAUserDeniedUpdateIsStillAskedAboutOnClosing)
+{
+    deny("TestDetail2", false, true, false);
+    TestDetail2 d(db);
+    d.bind(q.get());
+    dialogs->answer(ui::mrYes);
+    dialogs->onModal([&](QDialog &s) {
+        EXPECT_TRUE(d.B_Grava->isEnabled()); // not a read-only opening
+        type(d.DBEdit1, "Prego");
+        d.B_Sair->click();
+        EXPECT_FALSE(s.isVisible());
+    });
+    d.NovoRegistro(q.get());
+    EXPECT_EQ(messages(), QStringList{"Dados alterados. Deseja gravar o registro?"});
+    EXPECT_EQ(rows("id = 10"), 1);
+}
+
 TEST_F(DetailGridTest, ConsultingDisablesSavingUntilItCloses)
 {
     TestDetail5 d(db);
