@@ -3,6 +3,7 @@
 
 #include "DBGrid.h"
 #include "DataWidgets.h"
+#include "DatabaseError.h"
 #include "Datasets.h"
 #include "Dialogs.h"
 #include "GlobalForms.h"
@@ -153,14 +154,21 @@ void DetailGridBase::ConsultaRegistro(db::Query *query)
     ui::Dialogs::instance().showModal(*this);
 }
 
+db::Query &DetailGridBase::mainTable() const
+{
+    if (!m_mainTable)
+        throw db::UsageError(tr("A tela de detalhe não recebeu a consulta principal."));
+    return *m_mainTable;
+}
+
 void DetailGridBase::Novo()
 {
-    m_mainTable->insert();
+    mainTable().insert();
 }
 
 void DetailGridBase::Altera()
 {
-    m_mainTable->edit();
+    mainTable().edit();
 }
 
 void DetailGridBase::Cancela()
@@ -175,7 +183,7 @@ void DetailGridBase::Grava()
 {
     if (m_generation == 2)
         ExecutaOnExit();
-    db::Query &q = *m_mainTable;
+    db::Query &q = mainTable();
     db::Database &d = q.database();
     if (!d.inTransaction())
         d.startTransaction();
@@ -205,7 +213,7 @@ void DetailGridBase::Grava()
 void DetailGridBase::excluiLinha(db::Query *query)
 {
     m_mainTable = query;
-    db::Query &q = *query;
+    db::Query &q = mainTable();
     db::Database &d = q.database();
     if (!d.inTransaction())
         d.startTransaction();

@@ -88,6 +88,8 @@ protected:
     // Deletes the current row in a transaction with OnCommit(true).
     void excluiLinha(db::Query *query);
     void readPermissions();
+    // The main query; a UsageError when the list gave none.
+    db::Query &mainTable() const;
     void lockControls();
     void releaseLockedControls();
     int generation() const { return m_generation; }

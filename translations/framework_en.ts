@@ -59,6 +59,10 @@
         <source>Dados alterados. Deseja gravar o registro?</source>
         <translation>Data changed. Do you want to save the record?</translation>
     </message>
+    <message>
+        <source>A tela de detalhe não recebeu a consulta principal.</source>
+        <translation>The detail screen was not given the main query.</translation>
+    </message>
 </context>
 <context>
     <name>EntryGridBase</name>

@@ -59,6 +59,10 @@
         <source>Dados alterados. Deseja gravar o registro?</source>
         <translation>Datos modificados. ¿Desea grabar el registro?</translation>
     </message>
+    <message>
+        <source>A tela de detalhe não recebeu a consulta principal.</source>
+        <translation>La pantalla de detalle no recibió la consulta principal.</translation>
+    </message>
 </context>
 <context>
     <name>EntryGridBase</name>

@@ -158,7 +158,11 @@ QVariant QueryModel::data(const QModelIndex &index, int role) const
     case Qt::CheckStateRole:
         if (!c.checkBox)
             return {};
-        return m_query->valueAt(index.row(), f) == c.checkedValue ? Qt::Checked : Qt::Unchecked;
+    {
+        // Compared as text, so that "1" matches a numeric field and "S" a char(1) one.
+        const QVariant v = m_query->valueAt(index.row(), f);
+        return !v.isNull() && db::textOf(v) == db::textOf(c.checkedValue) ? Qt::Checked : Qt::Unchecked;
+    }
     case Qt::TextAlignmentRole:
         if (db::isNumeric(m_query->fieldDef(f).type))
             return int(Qt::AlignRight | Qt::AlignVCenter);

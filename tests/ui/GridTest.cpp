@@ -52,6 +52,15 @@ TEST_F(GridTest, AllFieldsByDefaultAndChosenColumnsWithTheirOptions)
     EXPECT_EQ(cell(0, 1, Qt::TextAlignmentRole).toInt() & Qt::AlignRight, Qt::AlignRight);
     EXPECT_EQ(cell(0, 2, Qt::CheckStateRole).toInt(), Qt::Checked);
     EXPECT_EQ(cell(1, 2, Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    // A number compared with its text form.
+    GridColumn grupo{"grupo"};
+    grupo.checkBox = true;
+    grupo.checkedValue = "2";
+    ui::DBGrid numeric;
+    numeric.setQuery(&q);
+    numeric.setColumns({grupo});
+    EXPECT_EQ(numeric.model()->data(numeric.model()->index(0, 0), Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_EQ(numeric.model()->data(numeric.model()->index(1, 0), Qt::CheckStateRole).toInt(), Qt::Unchecked);
     EXPECT_EQ(grid->footerText(1), "19,75");
     EXPECT_EQ(grid->footerText(3), "3");
     EXPECT_EQ(grid->footerText(0), "");
