@@ -8,6 +8,6 @@
 #include "HabilitaControles.h"
 #include "IIf.h"
 #include "LogAuditoria.h"
-#include "RegistroModificado.h"
+#include "Datasets.h" // RegistroModificado
 #include "Sessao.h"
 #include "TextoSql.h"

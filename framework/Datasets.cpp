@@ -5,7 +5,10 @@
 
 bool RegistroModificado(const db::Query *query)
 {
-    if (!query || !query->isActive() || query->row() < 0)
+    if (!query || !query->isActive())
+        return false;
+    // An insert buffer is a current record even in an empty query.
+    if (query->row() < 0 && query->state() != db::State::Insert)
         return false;
     auto &q = const_cast<db::Query &>(*query);
     for (int i = 0; i < q.fieldCount(); ++i) {

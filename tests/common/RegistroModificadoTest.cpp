@@ -2,7 +2,7 @@
 #include "CommonDb.h"
 
 #include "Query.h"
-#include "RegistroModificado.h"
+#include "Datasets.h" // RegistroModificado
 
 class RegistroModificadoTest : public CommonDbTest {
 protected:
