@@ -1,6 +1,16 @@
 #include "FabricaCotacaoCompra.h"
 
-QWidget *CriaCotacaoCompra(QWidget *)
+#include "ConfiguracaoModulo.h"
+#include "Modulo.h"
+#include "TDataModule_Library.h"
+#include "TF_CotacaoCompra.h"
+
+QWidget *CriaCotacaoCompra(QWidget *dono)
 {
-    return nullptr;
+    auto *lista = new TF_CotacaoCompra(dono);
+    // The token service's account comes with the installation, never from the code.
+    const ConfiguracaoModulo configuracao =
+        DataModule_Library ? DataModule_Library->configuracao() : ConfiguracaoModulo::carrega();
+    lista->setCredenciaisProcessoWeb(configuracao.UsuarioProcessoWeb(), configuracao.SenhaProcessoWeb().revela());
+    return lista;
 }

@@ -30,12 +30,9 @@ std::string valor(PGconn *c, const std::string &sql)
     return st == PGRES_TUPLES_OK && PQntuples(r.get()) > 0 ? PQgetvalue(r.get(), 0, 0) : "";
 }
 
-const QString AvisoTelaAusentePt = QStringLiteral(
-    "A lista de processos de compra (Compra de Suprimentos) ainda não faz parte desta versão do "
-    "módulo. O módulo está conectado e pronto para ela.");
-const QString AvisoTelaAusenteEs = QStringLiteral(
-    "La lista de procesos de compra (Compra de Suministros) todavía no forma parte de esta "
-    "versión del módulo. El módulo está conectado y preparado para ella.");
+// The caption of the purchase-process list in the active language.
+const QString ListaPt = QStringLiteral("Compra de Suprimentos");
+const QString ListaEs = QStringLiteral("Compra de Suministros");
 const QString AvisoRelogioPt = QStringLiteral("Data/hora do servidor é muito diferente do computador local.");
 
 } // namespace
@@ -78,12 +75,20 @@ protected:
     {
         return std::stoi(valor(conexao.get(), "SELECT count(*) FROM orben.orben_session WHERE " + condicao));
     }
-    // Opens the screen modeless and returns what the person was told.
+    // Opens the screen modeless and returns what the person was told, followed by the
+    // caption of the list it shows (closed again; the module releases it at LibExit).
     QStringList abreSemModal()
     {
         RespondeCaixas caixas;
         lib.Ex_F_CotacaoCompra(nullptr, 0);
-        return caixas.textos();
+        QApplication::processEvents();
+        QStringList vistos = caixas.textos();
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("F_CotacaoCompra") && w->isVisible()) {
+                vistos << w->windowTitle();
+                w->close();
+            }
+        return vistos;
     }
 
     static inline Biblioteca lib;
@@ -114,23 +119,23 @@ TEST_F(PontosDeEntrada, DBSyncConsumesTheParameterRowsAndSetsTheLanguage)
     EXPECT_EQ(PQstatus(conexao.get()), CONNECTION_OK);
     EXPECT_EQ(valor(conexao.get(), "SELECT current_user"), "orben_user");
 
-    EXPECT_EQ(abreSemModal(), QStringList{AvisoTelaAusenteEs});
+    EXPECT_EQ(abreSemModal(), QStringList{ListaEs});
 }
 
 TEST_F(PontosDeEntrada, RepeatedDBSyncReadsWhatTheHostWroteSince)
 {
     linha("*BDE*LANGUAGE", "2", 1);
     lib.DBSync(nullptr, conexao.get(), nullptr);
-    EXPECT_EQ(abreSemModal(), QStringList{AvisoTelaAusenteEs});
+    EXPECT_EQ(abreSemModal(), QStringList{ListaEs});
 
     // Nothing new: an empty list, so the language falls back to Portuguese.
     lib.DBSync(nullptr, conexao.get(), nullptr);
-    EXPECT_EQ(abreSemModal(), QStringList{AvisoTelaAusentePt});
+    EXPECT_EQ(abreSemModal(), QStringList{ListaPt});
 
     linha("*BDE*LANGUAGE", "2", 1);
     lib.DBSync(nullptr, conexao.get(), nullptr);
     EXPECT_EQ(contagem("true"), 0);
-    EXPECT_EQ(abreSemModal(), QStringList{AvisoTelaAusenteEs});
+    EXPECT_EQ(abreSemModal(), QStringList{ListaEs});
 }
 
 TEST_F(PontosDeEntrada, LanguageThatIsNotANumberOfALanguageMeansPortuguese)
@@ -138,7 +143,7 @@ TEST_F(PontosDeEntrada, LanguageThatIsNotANumberOfALanguageMeansPortuguese)
     for (const char *idioma : {"PT", "", "2x", "7", "0"}) {
         linha("*BDE*LANGUAGE", idioma, 1);
         lib.DBSync(nullptr, conexao.get(), nullptr);
-        EXPECT_EQ(abreSemModal(), QStringList{AvisoTelaAusentePt}) << idioma;
+        EXPECT_EQ(abreSemModal(), QStringList{ListaPt}) << idioma;
     }
 }
 
@@ -151,15 +156,17 @@ TEST_F(PontosDeEntrada, ModalOpeningChecksTheClockModelessDoesNot)
     lib.Ex_F_CotacaoCompra(nullptr, 1);
     EXPECT_EQ(caixas.textos(), QStringList{AvisoRelogioPt});
     caixas.limpa();
-    lib.Ex_F_CotacaoCompra(nullptr, 0);
-    EXPECT_EQ(caixas.textos(), QStringList{AvisoTelaAusentePt});
+    caixas.limpa();
+    EXPECT_EQ(abreSemModal(), QStringList{ListaPt});
 }
 
 TEST_F(PontosDeEntrada, ErrorsOfTheScreenGoToTheErrorFormNotToTheHost)
 {
     lib.DBSync(nullptr, conexao.get(), nullptr);
     // The clock check's query fails once the server is gone.
-    PQfinish(conexao.release());
+    // (Ended from the server's side: the module keeps the host's handle, which must stay
+    // valid, as a host's does.)
+    tdb.exec("SELECT pg_terminate_backend(" + std::to_string(PQbackendPID(conexao.get())) + ")");
     RespondeCaixas caixas;
     lib.Ex_F_CotacaoCompra(nullptr, 1);
     ASSERT_EQ(caixas.vistas().size(), 1);

@@ -1,0 +1,68 @@
+// The working screen of one purchase process ("Detalhes Compra de Suprimentos"): the
+// process header, edited on the list's current row and saved with it, above the area
+// where the quotation's items and supplier columns are laid out.
+#pragma once
+
+#include "DataWidgets.h"
+#include "Query.h"
+#include "TF_DetailGrid2.h"
+
+#include <optional>
+
+class QLabel;
+class QScrollArea;
+class QToolButton;
+
+class TF_CotacaoCompraDetalhe : public TF_DetailGrid2 {
+    Q_OBJECT
+public:
+    // `mainTable` is the list's process query, `empresa` its company list (whose current
+    // row is the company chosen in the list).
+    TF_CotacaoCompraDetalhe(db::Query *mainTable, db::Query *empresa, QWidget *parent = nullptr);
+    void retranslateUi() override;
+
+    // A delivery place chosen in the search.
+    struct LocalEntrega {
+        QVariant codigo;
+        QString descricao;
+    };
+
+    QToolButton *B_Localiza;
+    QWidget *Panel1;
+    QLabel *lblProcesso;
+    ui::DBText *DBText2;
+    QLabel *lblDescricao;
+    ui::DBEdit *DBEdit2;
+    QLabel *lblLocalEntrega;
+    ui::DBEdit *DBEdit3;
+    QToolButton *b_Local;
+    ui::DBText *DBText1;
+    QLabel *lblDataAbertura;
+    ui::DBText *DBText3;
+    QLabel *lbOrdemCompra;
+    ui::DBText *DBTxtOrdemCompra;
+    ui::DBCheckBox *DBCkB_Redespacho;
+    QLabel *Destino;
+    ui::DBText *DBT_Destino;
+    QToolButton *SpeedButton3;
+    QToolButton *SpeedButton2;
+    QScrollArea *ScrollBox1;
+    db::Query *Q_ExisteOrdemCompra;
+
+    void B_LocalizaClick();
+    void b_LocalClick();
+
+protected:
+    void FormShow() override;
+    // The delivery-place search; nothing is chosen until the search dialogs exist.
+    virtual std::optional<LocalEntrega> PesquisaLocalEntrega() { return std::nullopt; }
+
+private:
+    // The header controls that depend on the process's orders and redispatch.
+    void AtualizaEstadoCabecalho();
+    void DBEdit3Exit();
+    void DBCkB_RedespachoClick();
+    void DBEdit2Change();
+
+    db::Query *m_lista;
+};

@@ -1,0 +1,78 @@
+// The process list on a test database of its own: the shared database component, the
+// scripted dialogs, processes made in any status by the fixture's helper, and the
+// screen opened as the entry point opens it.
+#pragma once
+
+#include "Database.h"
+#include "Query.h"
+#include "ScriptedDialogs.h"
+#include "TF_CotacaoCompra.h"
+#include "TF_CotacaoCompraDetalhe.h"
+#include "TestDatabase.h"
+#include "../ui/QtApp.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <gtest/gtest.h>
+#include <memory>
+
+class ListaTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::qtApp();
+        banco.setParams({QStringLiteral("dbname=") + QString::fromStdString(tdb.name())});
+        banco.open();
+    }
+
+    // A process of company 1 (or another) in a status (0 = none), opened days ago.
+    qlonglong processo(int codigo, const QString &descricao, int diasAtras = 0, int empresa = 1)
+    {
+        return banco
+            .scalar(QStringLiteral("SELECT compras_teste.processo_na_situacao(CAST(:e AS integer), CAST(:c AS integer), CAST(:d AS integer), CAST(:t AS text))"),
+                    {empresa, codigo, diasAtras, descricao})
+            .toLongLong();
+    }
+
+    void abre()
+    {
+        tela = std::make_unique<TF_CotacaoCompra>();
+        tela->show();
+        QApplication::processEvents();
+        ASSERT_TRUE(dialogs->messageTexts().isEmpty()) << dialogs->messageTexts().join(" | ").toStdString();
+    }
+
+    // The descriptions of the listed processes, top to bottom.
+    QStringList listados()
+    {
+        QStringList r;
+        db::Query &q = *tela->Q_Maintable;
+        const int c = q.fieldIndex(QStringLiteral("DESCRICAO"));
+        for (int i = 0; i < q.recordCount(); ++i)
+            r << q.valueAt(i, c).toString();
+        return r;
+    }
+
+    // Moves to the listed process with this description.
+    void vaiPara(const QString &descricao)
+    {
+        ASSERT_TRUE(tela->Q_Maintable->locate(QStringLiteral("DESCRICAO"), {descricao})) << descricao.toStdString();
+    }
+
+    // Checks exactly the named status boxes (no refresh), then clicks Localiza.
+    void marca(const QList<QCheckBox *> &caixas)
+    {
+        for (QCheckBox *c : tela->findChildren<QCheckBox *>())
+            if (c->objectName().startsWith(QLatin1String("ckb")))
+                c->setChecked(caixas.contains(c));
+        tela->B_Localiza->click();
+    }
+
+    QString texto(const QString &sql, const QList<QVariant> &v = {}) { return banco.scalar(sql, v).toString(); }
+    int conta(const QString &sql, const QList<QVariant> &v = {}) { return banco.scalar(sql, v).toInt(); }
+
+    test::TestDatabase tdb;
+    db::Database banco{QStringLiteral("Data_Base")};
+    ui::ScopedScriptedDialogs dialogs;
+    std::unique_ptr<TF_CotacaoCompra> tela;
+};
