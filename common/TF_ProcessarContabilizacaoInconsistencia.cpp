@@ -1,16 +1,34 @@
 #include "TF_ProcessarContabilizacaoInconsistencia.h"
 
 #include "DBGrid.h"
+#include "DialogoImpressao.h"
+#include "Engine.h"
 #include "Format.h"
 #include "Guard.h"
+#include "HourGlass.h"
+#include "Output.h"
 #include "Query.h"
 #include "Sessao.h"
 
 #include <QFrame>
 #include <QHeaderView>
-#include <QHeaderView>
+#include <QPrinter>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+namespace {
+// The columns of the printed list: field, left edge and width in millimetres (190 mm
+// across a portrait page); the description takes what is left and grows downwards.
+struct ColunaRelatorio {
+    const char *campo;
+    double esquerda, largura;
+};
+constexpr ColunaRelatorio colunasRelatorio[] = {
+    {"CODIGO_EMPRESA", 0, 16}, {"DATA", 17, 20},      {"CHAVE", 38, 26},
+    {"ESPECIE", 65, 20},       {"DOCUMENTO", 86, 26}, {"DESCRICAO_ERRO", 113, 77},
+};
+constexpr double alturaLinha = 4.5;
+} // namespace
 
 TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(QWidget *parent)
     : TF_Single_Form5(parent)
@@ -35,7 +53,6 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
     cxGrid1->setReadOnly(true);
     cxGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    cxGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     cxGrid1->setQuery(Q_Inconsistencia);
     auto *layout = new QVBoxLayout(clientArea());
     layout->setContentsMargins(0, 0, 0, 0);
@@ -43,6 +60,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
 
     ui::connectGuarded(B_Imprime, &QToolButton::clicked, this,
                        &TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick);
+    montaRelatorio();
     retranslateUi();
     FormCreate();
 }
@@ -70,7 +88,56 @@ void TF_ProcessarContabilizacaoInconsistencia::retranslateUi()
                          coluna("ESPECIE", tr("Espécie"), 80), coluna("DOCUMENTO", tr("Documento"), 90),
                          coluna("DESCRICAO", tr("Descrição"), 300)});
     cxGrid1->setFootersVisible(true);
-    B_Imprime->setEnabled(bool(impressaoRelatorio));
+
+    Relatorio.title = tr("Relação Inconsistências Contabilização");
+    report::Band &cab = *Relatorio.pageHeader();
+    cab.element(QStringLiteral("QRLabelTitulo")).text = tr("Relação Inconsistências Contabilização");
+    cab.element(QStringLiteral("QRLabelEmpresa")).text = tr("Empresa:");
+    cab.element(QStringLiteral("QRLabelPeriodo")).text = tr("Período:");
+    const QString titulos[] = {tr("Empresa"), tr("Data"), tr("Chave"), tr("Espécie"), tr("Documento"), tr("Descrição")};
+    for (size_t i = 0; i < std::size(colunasRelatorio); ++i)
+        cab.element(QStringLiteral("QRTitulo_") + QString::fromLatin1(colunasRelatorio[i].campo)).text = titulos[i];
+}
+
+void TF_ProcessarContabilizacaoInconsistencia::montaRelatorio()
+{
+    m_dadosRelatorio = std::make_unique<report::QueryData>(*Q_Inconsistencia);
+    Relatorio.setData(m_dadosRelatorio.get());
+    const double largura = Relatorio.page.contentWidth();
+
+    report::Band &cab = Relatorio.addPageHeader(27);
+    cab.name = QStringLiteral("QRBandCabecalho");
+    cab.addLabel({0, 0, largura, 7}, {}).named(QStringLiteral("QRLabelTitulo")).alignCenter().bold().pointSize(12);
+    cab.addLabel({0, 9, 18, 5}, {}).named(QStringLiteral("QRLabelEmpresa")).bold();
+    cab.addLabel({18, 9, largura - 18, 5}, {}).named(QStringLiteral("QRLabelEmpresaValor"));
+    cab.addLabel({0, 14, 18, 5}, {}).named(QStringLiteral("QRLabelPeriodo")).bold();
+    cab.addLabel({18, 14, largura - 18, 5}, {}).named(QStringLiteral("QRLabelPeriodoValor"));
+    for (const ColunaRelatorio &c : colunasRelatorio)
+        cab.addLabel({c.esquerda, 21, c.largura, 5}, {})
+            .named(QStringLiteral("QRTitulo_") + QString::fromLatin1(c.campo))
+            .bold();
+    cab.addLine({0, 26.5, largura, 0});
+
+    report::Band &det = Relatorio.addDetail(alturaLinha);
+    det.name = QStringLiteral("QRBandDetalhe");
+    for (const ColunaRelatorio &c : colunasRelatorio) {
+        const QString campo = QString::fromLatin1(c.campo);
+        const QRectF r(c.esquerda, 0.5, c.largura, alturaLinha - 0.5);
+        if (campo == QStringLiteral("DESCRICAO_ERRO"))
+            det.addMemoField(r, campo).named(campo); // the whole text, however long
+        else if (campo == QStringLiteral("DATA"))
+            det.addField(r, campo).named(campo).withFormat(QStringLiteral("dd/MM/yyyy"));
+        else
+            det.addField(r, campo).named(campo);
+    }
+    Relatorio.beforePrint = [this](report::Report &) { RelatorioBeforePrint(); };
+}
+
+QPrinter &TF_ProcessarContabilizacaoInconsistencia::printer()
+{
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_printer;
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::FormCreate()
@@ -87,12 +154,20 @@ void TF_ProcessarContabilizacaoInconsistencia::FormShow()
 
 void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick()
 {
-    if (impressaoRelatorio)
-        impressaoRelatorio(*this);
+    // Straight to the printer: the print dialog, and no preview.
+    report::RenderOptions opcoes;
+    opcoes.printedAt = DataHoraServidor();
+    report::Document doc;
+    {
+        ui::HourGlass ampulheta;
+        doc = report::render(Relatorio, opcoes);
+    }
+    report::print(doc, printer(), dialogoImpressao(this));
 }
 
-TF_ProcessarContabilizacaoInconsistencia::CabecalhoRelatorio
-TF_ProcessarContabilizacaoInconsistencia::RelatorioBeforePrint() const
+void TF_ProcessarContabilizacaoInconsistencia::RelatorioBeforePrint()
 {
-    return {sEmpresaContabil, sPeriodoContabil};
+    report::Band &cab = *Relatorio.pageHeader();
+    cab.element(QStringLiteral("QRLabelEmpresaValor")).text = sEmpresaContabil;
+    cab.element(QStringLiteral("QRLabelPeriodoValor")).text = sPeriodoContabil;
 }

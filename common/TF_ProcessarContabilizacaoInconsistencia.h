@@ -1,15 +1,18 @@
 // The list of accounting inconsistencies that a failed online accounting left in the
-// session, shown by the error form instead of a message. Its printed list comes from
-// the report that registers itself in `impressaoRelatorio`; until one does, the print
-// button stays disabled.
+// session, shown by the error form instead of a message, and its printed list, which
+// goes straight to the printer without a preview.
 #pragma once
 
 #include "GlobalForms.h"
+#include "Report.h"
 
 #include <QString>
-#include <functional>
+#include <memory>
+
+class QPrinter;
 
 namespace db { class Query; }
+namespace report { class QueryData; }
 namespace ui { class DBGrid; }
 
 class TF_ProcessarContabilizacaoInconsistencia : public TF_Single_Form5 {
@@ -27,22 +30,25 @@ public:
     QString sEmpresaContabil;
     QString sPeriodoContabil;
 
-    // What the printed list's header shows.
-    struct CabecalhoRelatorio {
-        QString empresa;
-        QString periodo;
-    };
-
-    // Sends the list straight to the printer, without preview; set by the report.
-    static inline std::function<void(TF_ProcessarContabilizacaoInconsistencia &)> impressaoRelatorio;
+    // The printed list over the same rows: a header with the company and the period,
+    // the column titles, and one detail per row with the whole error description.
+    report::Report Relatorio;
+    // The printer the list goes to, made on first use.
+    QPrinter &printer();
 
     void retranslateUi() override;
 
     void FormCreate();
     void B_ImprimeClick();
     // Fills the header of the printed list just before it prints.
-    CabecalhoRelatorio RelatorioBeforePrint() const;
+    void RelatorioBeforePrint();
 
 protected:
     void FormShow() override;
+
+private:
+    void montaRelatorio();
+
+    std::unique_ptr<report::QueryData> m_dadosRelatorio;
+    std::unique_ptr<QPrinter> m_printer;
 };

@@ -5,6 +5,8 @@
 #include "DBGrid.h"
 #include "Guard.h"
 #include "Query.h"
+#include "TF_Listagem.h"
+#include "TF_Preview.h"
 
 #include <QMenu>
 #include <QToolButton>
@@ -75,4 +77,26 @@ void EntryGridBase::readPermissions()
 QString EntryGridBase::tituloListagem() const
 {
     return tr("Listagem ") + windowTitle();
+}
+
+void EntryGridBase::ImprimeGrade(ui::DBGrid *grid, const QString &titulo)
+{
+    if (!grid || !grid->query())
+        return;
+    // The framework's one grid is a data grid: generation 2 prints its visible columns
+    // with their own alignments, generation 5 every column, numbers to the right.
+    std::unique_ptr<TF_Relatorio_Default> listagem;
+    if (inherits("TF_EntryGrid5")) {
+        auto l5 = std::make_unique<TF_Listagem5>();
+        l5->CriaRelatorio(grid);
+        listagem = std::move(l5);
+    } else {
+        auto l2 = std::make_unique<TF_Listagem>();
+        l2->CriaRelatorio(grid);
+        listagem = std::move(l2);
+    }
+    listagem->setTitulo(titulo);
+    listagem->QuickRep1.title = titulo;
+    TF_Preview preview(this);
+    preview.Execute(listagem->QuickRep1);
 }

@@ -54,9 +54,9 @@ protected:
     void readPermissions();
     // The report title of the listing: "Listagem " + caption.
     virtual QString tituloListagem() const;
-    // Builds the listing of the grid, previews it and destroys it. The printed listing
-    // is a screen of its own that fills this in.
-    virtual void ImprimeGrade(ui::DBGrid *grid, const QString &titulo) {}
+    // Builds the listing of the grid (TF_Listagem in generation 2, TF_Listagem5 in
+    // generation 5), previews it and destroys it.
+    virtual void ImprimeGrade(ui::DBGrid *grid, const QString &titulo);
 
     QPointer<db::Query> m_mainTable;
     QPointer<ui::DBGrid> m_grid;

@@ -74,6 +74,18 @@
         <source> a </source>
         <translation> to </translation>
     </message>
+    <message>
+        <source>Relação Inconsistências Contabilização</source>
+        <translation>Accounting Inconsistencies Report</translation>
+    </message>
+    <message>
+        <source>Empresa:</source>
+        <translation>Company:</translation>
+    </message>
+    <message>
+        <source>Período:</source>
+        <translation>Period:</translation>
+    </message>
 </context>
 <context>
     <name>U_ORBEN</name>

@@ -74,6 +74,18 @@
         <source> a </source>
         <translation> a </translation>
     </message>
+    <message>
+        <source>Relação Inconsistências Contabilização</source>
+        <translation>Relación de Inconsistencias de Contabilización</translation>
+    </message>
+    <message>
+        <source>Empresa:</source>
+        <translation>Empresa:</translation>
+    </message>
+    <message>
+        <source>Período:</source>
+        <translation>Período:</translation>
+    </message>
 </context>
 <context>
     <name>U_ORBEN</name>

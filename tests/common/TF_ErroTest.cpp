@@ -146,7 +146,7 @@ TEST_F(TF_ErroTest, AccountingErrorListsTheInconsistenciesAndClearsThem)
         rodape = t.cxGrid1->footerText(0);
         titulo = t.windowTitle();
         EXPECT_EQ(t.sEmpresaContabil, QStringLiteral("ORBEN INDUSTRIA DE ALIMENTOS LTDA"));
-        EXPECT_FALSE(t.B_Imprime->isEnabled()); // no printed list registered
+        EXPECT_TRUE(t.B_Imprime->isEnabled());
         tela.reject();
     });
     form.Translate(erroBanco(QStringLiteral("CTB_ONLINE: Contabilização on-line com inconsistências.")));

@@ -1,0 +1,145 @@
+// The report screens' base: its controls, a second click while a report is being
+// produced doing nothing, the buttons usable again after a failing report, the value
+// being typed committed first, and the print permission.
+#include "PrintFixture.h"
+
+#include "Guard.h"
+#include "ServicosImpressao.h"
+#include "TF_Preview.h"
+#include "TF_Print_Form.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+class TF_TestePrint : public TF_Print_Form {
+public:
+    TF_TestePrint()
+    {
+        setObjectName(QStringLiteral("F_TestePrint"));
+        edtData = new QLineEdit(clientArea());
+        edtData->setObjectName(QStringLiteral("edtData"));
+        (new QVBoxLayout(clientArea()))->addWidget(edtData);
+    }
+    QLineEdit *edtData;
+    pt::Paginas paginas{3};
+    int visualizacoes = 0, impressoes = 0;
+    bool falha = false;
+    bool focoNaData = true;
+
+protected:
+    void B_VisualizaClick() override
+    {
+        ++visualizacoes;
+        focoNaData = edtData->hasFocus();
+        TF_Preview preview(this);
+        preview.Execute(paginas.relatorio);
+    }
+    void B_ImprimeClick() override
+    {
+        ++impressoes;
+        if (falha)
+            throw std::runtime_error("o relatório falhou");
+    }
+};
+
+class PrintFormTest : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        ServicosImpressao::verificaPermissao = nullptr;
+        ui::setErrorHandler({});
+    }
+    // Shows the screen and runs `f` while it is open.
+    void mostra(const std::function<void()> &f)
+    {
+        dialogs->onModal([&](QDialog &) {
+            f();
+            form.close();
+        });
+        ui::Dialogs::instance().showModal(form);
+    }
+    QApplication &app = test::qtApp();
+    ui::ScopedScriptedDialogs dialogs;
+    TF_TestePrint form;
+};
+
+} // namespace
+
+TEST_F(PrintFormTest, ControlsAsTheScreenNamesThem)
+{
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Relatorio"));
+    const std::vector<std::tuple<QToolButton *, const char *, const char *>> botoes = {
+        {form.B_Visualiza, "&Visualiza", "Exibe o relatório no vídeo"},
+        {form.B_Imprime, "&Imprime", "Imprime o relatório"},
+        {form.B_Sair, "&Sair", "Fecha a tela"}};
+    for (const auto &[b, texto, dica] : botoes) {
+        EXPECT_EQ(form.findChild<QToolButton *>(b->objectName()), b);
+        EXPECT_EQ(b->text(), QString::fromUtf8(texto));
+        EXPECT_EQ(b->toolTip(), QString::fromUtf8(dica));
+        EXPECT_EQ(b->minimumSize(), QSize(87, 26));
+    }
+    EXPECT_EQ(form.Visualiza1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
+    EXPECT_EQ(form.Imprime1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    EXPECT_EQ(form.Sair1->shortcut(), QKeySequence(Qt::Key_Escape));
+    EXPECT_FALSE(form.BotaoClicado);
+}
+
+TEST_F(PrintFormTest, SecondClickWhileTheReportIsProducedDoesNothing)
+{
+    mostra([&] {
+        form.edtData->setFocus();
+        dialogs->onModal([&](QDialog &) {
+            // The person clicks again, and presses the shortcut, while the preview is up.
+            EXPECT_TRUE(form.BotaoClicado);
+            form.B_Visualiza->click();
+            form.Visualiza1->trigger();
+        });
+        QTest::mouseClick(form.B_Visualiza, Qt::LeftButton);
+        EXPECT_FALSE(form.BotaoClicado);
+        // Once it is over, the button works again.
+        form.B_Visualiza->click();
+    });
+    EXPECT_EQ(form.visualizacoes, 2);
+    EXPECT_FALSE(form.focoNaData) << "the value being typed is committed first";
+    int previas = 0;
+    for (const auto &s : dialogs->shown())
+        previas += s.text == QStringLiteral("F_Preview");
+    EXPECT_EQ(previas, 2);
+    EXPECT_EQ(dialogs->shown().size(), 3); // the screen and the two previews, one per click
+}
+
+TEST_F(PrintFormTest, FailingReportLeavesTheButtonsUsable)
+{
+    QStringList erros;
+    ui::setErrorHandler([&](std::exception_ptr e) { erros << ui::exceptionText(e); });
+    form.falha = true;
+    form.B_Imprime->click();
+    EXPECT_EQ(erros, QStringList({"o relatório falhou"}));
+    EXPECT_FALSE(form.BotaoClicado);
+    form.falha = false;
+    form.B_Imprime->click();
+    EXPECT_EQ(form.impressoes, 2);
+}
+
+TEST_F(PrintFormTest, PrintPermissionEnablesTheButtons)
+{
+    QList<QStringList> perguntas;
+    for (bool pode : {false, true}) {
+        ServicosImpressao::verificaPermissao = [&](const QString &acao, const QString &tela) {
+            perguntas << QStringList{acao, tela};
+            return pode;
+        };
+        mostra([&] {
+            EXPECT_EQ(form.B_Visualiza->isEnabled(), pode);
+            EXPECT_EQ(form.B_Imprime->isEnabled(), pode);
+            QTest::keyClick(&form, Qt::Key_P, Qt::ControlModifier);
+        });
+        EXPECT_EQ(form.impressoes, pode ? 1 : 0);
+    }
+    ASSERT_EQ(perguntas.size(), 2);
+    EXPECT_EQ(perguntas[0], QStringList({"print", "F_TestePrint"}));
+}
