@@ -5,10 +5,13 @@
 #include "DatabaseError.h"
 #include "GlobalForms.h"
 #include "HourGlass.h"
+#include "LeituraSegura.h"
 #include "Query.h"
 #include "SqlSort.h"
+#include "TF_FiltroGlobal.h"
 
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QToolButton>
 
 TF_EntryGrid2::TF_EntryGrid2(QWidget *parent) : EntryGridBase(parent)
@@ -72,6 +75,7 @@ void TF_EntryGrid2::filtra(const FiltroPedido &pedido, bool guardaCondicao)
     if (guardaCondicao)
         m_ultimaCondicaoExtra = r->condicaoExtra;
     ui::HourGlass hourglass;
+    const db::ParamList parametrosAntes = alvo->params();
     alvo->setSqlText(r->sql);
     for (const FiltroParametro &p : r->parametros) {
         db::Param &param = alvo->param(p.nome);
@@ -92,7 +96,35 @@ void TF_EntryGrid2::filtra(const FiltroPedido &pedido, bool guardaCondicao)
             }
         }
     }
-    alvo->open();
+    // The text holds a condition a person typed: it may only read, and a refused one
+    // leaves the list showing what it showed.
+    try {
+        AbreSomenteLeitura(*alvo);
+    } catch (...) {
+        alvo->setSqlText(antes);
+        for (int i = 0; i < parametrosAntes.count(); ++i)
+            if (db::Param *p = alvo->params().find(parametrosAntes[i].name()))
+                *p = parametrosAntes[i];
+        try {
+            AbreSomenteLeitura(*alvo);
+        } catch (...) {
+        }
+        throw;
+    }
+}
+
+std::optional<FiltroResultado> TF_EntryGrid2::ExecutaFiltro(const FiltroPedido &pedido, db::Query &alvo)
+{
+    TF_FiltroGlobal filtro(this);
+    filtro.SQL_MAINTABLE = pedido.sqlMainTable;
+    filtro.MemoWhere->setPlainText(pedido.criterio);
+    filtro.CONDICAO_EXTRA = pedido.condicaoExtra;
+    filtro.setOrdem(pedido.orderBy);
+    const QString sql = filtro.Filtro(alvo, !pedido.interativo);
+    if (!filtro.aceito())
+        return std::nullopt;
+    return FiltroResultado{sql, filtro.ParametersValues, filtro.MemoWhere->toPlainText(), filtro.ordem(),
+                           filtro.CONDICAO_EXTRA};
 }
 
 void TF_EntryGrid2::B_FiltroClick()

@@ -38,12 +38,9 @@ protected:
     void B_FiltroClick() override;
     void B_PrintClick() override;
 
-    // Runs the filter dialog on the query; nothing when the person cancelled or no
-    // dialog ran. The filter dialog fills this in.
-    virtual std::optional<FiltroResultado> ExecutaFiltro(const FiltroPedido &pedido, db::Query &alvo)
-    {
-        return std::nullopt;
-    }
+    // Runs the filter dialog (TF_FiltroGlobal) on the query; nothing when the person
+    // cancelled or the condition was refused.
+    virtual std::optional<FiltroResultado> ExecutaFiltro(const FiltroPedido &pedido, db::Query &alvo);
 
 private:
     void filtra(const FiltroPedido &pedido, bool guardaCondicao);

@@ -2,15 +2,18 @@
 #include "TF_EntryGrid5.h"
 
 #include "DBGrid.h"
+#include "Datasets.h"
 #include "GlobalForms.h"
 #include "Guard.h"
 #include "HourGlass.h"
 #include "Query.h"
 #include "SqlSort.h"
+#include "TF_FiltroGlobal2.h"
 
 #include <QApplication>
 #include <QMenu>
 #include <QToolButton>
+#include <memory>
 
 TF_EntryGrid5::TF_EntryGrid5(QWidget *parent) : EntryGridBase(parent)
 {
@@ -124,6 +127,19 @@ void TF_EntryGrid5::B_LocalizaClick()
 void TF_EntryGrid5::B_FiltroClick()
 {
     ExecutaFiltro2(*m_query, *m_criterios);
+}
+
+bool TF_EntryGrid5::ExecutaFiltro2(db::Query &mainTable, db::Query &criteriosSalvos)
+{
+    std::unique_ptr<TF_FiltroGlobal2> filtro(new TF_FiltroGlobal2(this));
+    F_FiltroGlobal2 = filtro.get();
+    filtro->Q_Criterio->setDatabase(&mainTable.database());
+    CopiaCriterios(*filtro->Q_Criterio, criteriosSalvos);
+    filtro->Filtro(mainTable);
+    const bool ok = filtro->OK;
+    if (ok)
+        CopiaCriterios(criteriosSalvos, *filtro->Q_Criterio);
+    return ok;
 }
 
 void TF_EntryGrid5::B_PrintClick()

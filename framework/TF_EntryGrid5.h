@@ -7,6 +7,8 @@
 
 #include "UpdateSql.h"
 
+class TF_FiltroGlobal2;
+
 class TF_EntryGrid5 : public EntryGridBase {
     Q_OBJECT
 public:
@@ -33,6 +35,9 @@ public:
     // column is shown ascending, else ascending.
     void CliqueTituloCxGrid(ui::DBGrid *grid);
 
+    // The filter dialog while it is open.
+    QPointer<TF_FiltroGlobal2> F_FiltroGlobal2;
+
     // The translated text "Listagem ", title prefix of the printed listing.
     QString IDS_0() const { return tr("Listagem "); }
 
@@ -44,9 +49,9 @@ protected:
     // Takes the focus away from the current control (commits a value being typed);
     // derived screens add the search.
     virtual void B_LocalizaClick();
-    // Runs the filter dialog on MainTable with the saved criteria: copies them in,
-    // and back when the person confirms; true when it did. The filter dialog fills this in.
-    virtual bool ExecutaFiltro2(db::Query &mainTable, db::Query &criteriosSalvos) { return false; }
+    // Runs the filter dialog (TF_FiltroGlobal2) on MainTable with the saved criteria:
+    // copies them in, and back when the person confirms; true when it did.
+    virtual bool ExecutaFiltro2(db::Query &mainTable, db::Query &criteriosSalvos);
 
 private:
     db::Query *m_query;

@@ -12,6 +12,9 @@
 #include "Sessao.h"
 #include "TDataModule_Library.h"
 #include "TF_Erro.h"
+#include "TF_PesquisaGlobal.h"
+#include "TF_PesquisaGlobal2.h"
+#include "TF_PesquisaGlobal5Report.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -44,7 +47,13 @@ QObject *toma()
 
 // In creation order; LibExit destroys them in the same order.
 const Global Globais[] = {
-    // The global search dialogs go here, first, when they exist.
+    {[]() -> QObject * { return F_PesquisaGlobal = new TF_PesquisaGlobal; }, &toma<TF_PesquisaGlobal, &F_PesquisaGlobal>},
+    {[]() -> QObject * { return F_PesquisaGlobal2 = new TF_PesquisaGlobal2; },
+     &toma<TF_PesquisaGlobal2, &F_PesquisaGlobal2>},
+    {[]() -> QObject * { return F_PesquisaGlobal5 = new TF_PesquisaGlobal5; },
+     &toma<TF_PesquisaGlobal5, &F_PesquisaGlobal5>},
+    {[]() -> QObject * { return F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report; },
+     &toma<TF_PesquisaGlobal5Report, &F_PesquisaGlobal5Report>},
     {[]() -> QObject * { return F_Erro = new TF_Erro; }, &toma<TF_Erro, &F_Erro>},
     {[]() -> QObject * { return DataModule_Library = new TDataModule_Library; },
      &toma<TDataModule_Library, &DataModule_Library>},
