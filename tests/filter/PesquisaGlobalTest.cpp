@@ -1,8 +1,10 @@
 // The search dialogs over a real table: the simple search binding its word, the word
 // searches of generations 2 and 5 with an apostrophe and accented capitals, searching
 // twice, title sorts, the single-row choice of generation 5, the multiple choice, and
-// cancel giving null.
+// cancel giving null; their texts in the three languages.
 #include "FiltroFixture.h"
+#include "LanguageDispatcher.h"
+#include "TF_FiltroGlobal.h"
 #include "TF_PesquisaGlobal.h"
 #include "TF_PesquisaGlobal2.h"
 #include "TF_PesquisaGlobal5Report.h"
@@ -11,6 +13,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -242,4 +245,22 @@ TEST_F(PesquisaGlobalTest, MultipleChoiceReturnsTheSelectedRows)
 
     dialogs->onModal([&](QDialog &) { f.B_Cancela->click(); });
     EXPECT_TRUE(f.Open(p).isEmpty());
+}
+
+TEST_F(PesquisaGlobalTest, SwitchingTheLanguageRetranslatesTheDialogs)
+{
+    TF_PesquisaGlobal5 f;
+    f.ComboBox2->setCurrentIndex(2);
+    i18n::setActiveLanguage(i18n::Spanish);
+    EXPECT_EQ(f.windowTitle(), "Búsqueda ");
+    EXPECT_EQ(f.ComboBox2->currentText(), "Conteniendo"); // the choice stays
+    EXPECT_EQ(f.RadioMaiuscula->text(), "&Mayúsculas");
+    i18n::setActiveLanguage(i18n::English);
+    EXPECT_EQ(f.B_Localiza->toolTip(), "Finds a record");
+    TF_FiltroGlobal filtro; // comes up in English
+    EXPECT_EQ(filtro.PageControl1->tabText(1), "Sorting");
+    EXPECT_EQ(filtro.SpeedButton8->text(), "OR");
+    i18n::setActiveLanguage(i18n::Portuguese);
+    EXPECT_EQ(filtro.SpeedButton8->text(), "OU");
+    EXPECT_EQ(f.ComboBox2->currentText(), "Contendo");
 }
