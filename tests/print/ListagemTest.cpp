@@ -8,12 +8,14 @@
 #include "Database.h"
 #include "Query.h"
 #include "ServicosImpressao.h"
+#include "Sessao.h"
 #include "TF_EntryGrid2.h"
 #include "TF_EntryGrid5.h"
 #include "TF_Listagem.h"
 #include "TF_Preview.h"
 #include "TestDatabase.h"
 
+#include <QBuffer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -345,4 +347,33 @@ TEST_F(ListagemTest, GridWithoutQueryPrintsNothing)
     dialogs->onModal([&](QDialog &) { tela.B_Print->click(); });
     ui::Dialogs::instance().showModal(tela);
     EXPECT_EQ(dialogs->shown().size(), 1); // the screen only, no preview
+}
+
+TEST_F(ListagemTest, CommonRoutinesAsThePrintServices)
+{
+    // As the module installs them: the logo comes from the company's row.
+    ServicosImpressao::logotipoEmpresa = LogotipoEmpresa;
+    QImage quadrado(4, 3, QImage::Format_RGB32);
+    quadrado.fill(Qt::blue);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    quadrado.save(&buffer, "PNG");
+    db::BoundParams p;
+    p.add(db::bindValue(png));
+    banco.exec(QStringLiteral("UPDATE orben_fis.empresa SET logotipo = $1 WHERE codigo_empresa = 1"), p);
+
+    TF_ListaItens5 tela;
+    tela.MainTable()->open();
+    TF_Listagem5 l;
+    l.CriaRelatorio(tela.DBGrid1);
+    const report::Document doc = report::render(l.QuickRep1);
+    const report::PlacedBand &cabecalho = *bandas(doc, 1, report::BandKind::PageHeader).front();
+    bool achou = false;
+    for (const auto &i : cabecalho.items)
+        if (i.kind == report::ElementKind::Picture) {
+            achou = true;
+            EXPECT_EQ(i.image.size(), QSize(4, 3));
+        }
+    EXPECT_TRUE(achou);
 }

@@ -9,6 +9,7 @@
 #include "TF_Print_Form.h"
 
 #include <QLineEdit>
+#include <QPrintDialog>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -29,6 +30,7 @@ public:
     int visualizacoes = 0, impressoes = 0;
     bool falha = false;
     bool focoNaData = true;
+    using TF_Print_Form::B_ConfiguraClick;
 
 protected:
     void B_VisualizaClick() override
@@ -142,4 +144,17 @@ TEST_F(PrintFormTest, PrintPermissionEnablesTheButtons)
     }
     ASSERT_EQ(perguntas.size(), 2);
     EXPECT_EQ(perguntas[0], QStringList({"print", "F_TestePrint"}));
+}
+
+TEST_F(PrintFormTest, PrinterSetupThroughThePrintDialog)
+{
+    bool faixa = false;
+    dialogs->onModal([&](QDialog &d) {
+        faixa = dynamic_cast<QPrintDialog &>(d).testOption(QAbstractPrintDialog::PrintPageRange);
+        d.reject();
+    });
+    EXPECT_FALSE(form.B_ConfiguraClick());
+    ASSERT_EQ(dialogs->shown().size(), 1);
+    EXPECT_EQ(dialogs->shown()[0].text, QStringLiteral("PrintDialog1"));
+    EXPECT_TRUE(faixa);
 }
