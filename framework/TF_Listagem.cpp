@@ -42,20 +42,20 @@ std::vector<report::ListColumn> colunasDaGrade(const ui::DBGrid &grid, const Lei
         col.width = report::mmFromPixels(larguraPixels(grid, c));
         const int f = modelo.fieldIndexOf(c);
         const db::DataType tipo = q && f >= 0 ? q->fieldDef(f).type : db::DataType::Unknown;
-        const bool direita = db::isNumeric(tipo)
-            || (leitura.textosDireita
-                && (tipo == db::DataType::String || tipo == db::DataType::Memo || tipo == db::DataType::Date
-                    || tipo == db::DataType::DateTime));
-        col.alignment = direita ? Qt::AlignRight : Qt::AlignLeft;
+        bool direita = db::isNumeric(tipo);
         if (leitura.alinhamentoDaGrade) {
-            // What the grid itself shows: its cells' alignment and its titles' alignment.
-            col.alignment = db::isNumeric(tipo) ? Qt::AlignRight : Qt::AlignLeft;
+            // What the grid itself shows: numbers to the right in the cells, and the
+            // titles as its header aligns them.
             if (titulos) {
                 const QVariant a = modelo.headerData(c, Qt::Horizontal, Qt::TextAlignmentRole);
                 titulos->push_back(horizontal(a.isValid() ? Qt::Alignment(a.toInt())
                                                           : grid.horizontalHeader()->defaultAlignment()));
             }
+        } else if (leitura.textosDireita) {
+            direita = direita || tipo == db::DataType::String || tipo == db::DataType::Memo
+                   || tipo == db::DataType::Date || tipo == db::DataType::DateTime;
         }
+        col.alignment = direita ? Qt::AlignRight : Qt::AlignLeft;
         colunas.push_back(col);
     }
     return colunas;

@@ -4,10 +4,13 @@
 #include "PrintFixture.h"
 
 #include "Guard.h"
+#include "LanguageDispatcher.h"
 #include "ServicosImpressao.h"
 #include "TF_Preview.h"
 #include "TF_Print_Form.h"
+#include "TF_Relatorio_Default.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QTest>
@@ -157,4 +160,21 @@ TEST_F(PrintFormTest, PrinterSetupThroughThePrintDialog)
     ASSERT_EQ(dialogs->shown().size(), 1);
     EXPECT_EQ(dialogs->shown()[0].text, QStringLiteral("PrintDialog1"));
     EXPECT_TRUE(faixa);
+}
+
+TEST_F(PrintFormTest, TextsFollowTheActiveLanguage)
+{
+    TF_Preview preview;
+    form.show();
+    i18n::setActiveLanguage(i18n::Spanish);
+    EXPECT_EQ(form.B_Visualiza->toolTip(), QStringLiteral("Muestra el informe en la pantalla"));
+    EXPECT_EQ(preview.AdrockComboBox1->itemText(0), QStringLiteral("Ancho de la Página"));
+    i18n::setActiveLanguage(i18n::English);
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Report"));
+    EXPECT_EQ(preview.Irparapgina1->text(), QStringLiteral("Go to page ..."));
+    TF_Relatorio_Default5 quadro; // made in English
+    EXPECT_EQ(quadro.QRLabel5->text, QStringLiteral("Issued:"));
+    i18n::setActiveLanguage(i18n::Portuguese);
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Relatorio"));
+    EXPECT_EQ(preview.AdrockComboBox1->currentIndex(), 0);
 }
