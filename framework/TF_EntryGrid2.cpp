@@ -214,7 +214,11 @@ void TF_EntryGrid2::OnCliqueTitulo(ui::DBGrid *grid, int column)
     const QString sql = sqlsort::entrySort(q->sqlText(), field, true);
     q->setSqlText(sql);
     const bool descending = sql.endsWith(QStringLiteral(" DESC /* ORDER DESC */"));
-    q->open();
+    // The filtered query carries the condition a person typed: it reopens read-only.
+    if (q == MainTableFiltro())
+        AbreSomenteLeitura(*q);
+    else
+        q->open();
     grid->setSortIndicator(column, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
     if (q == MainTableFiltro() || (!m_mainTableFiltro && q == m_mainTable))
         m_ultimoOrderByFiltro = sqlsort::quoteField(field);

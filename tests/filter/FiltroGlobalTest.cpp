@@ -205,6 +205,17 @@ TEST_F(FiltroGlobalTest, SortListAddRemoveAndTheResultingOrder)
     });
     lista.B_Filtro->click();
     EXPECT_EQ(nomes(*lista.Q_MainTable), (QStringList{"João D'Ávila", "Ávila Materiais", "AÇÃO Comercial"}));
+
+    // A title click keeps the filter and sorts; the next filter starts from that sort.
+    lista.OnCliqueTitulo(lista.DBGrid1, 1);
+    EXPECT_EQ(nomes(*lista.Q_MainTable), (QStringList{"AÇÃO Comercial", "João D'Ávila", "Ávila Materiais"}));
+    EXPECT_FALSE(db.inTransaction());
+    dialogs->onModal([&](QDialog &d) {
+        auto &f = static_cast<TF_FiltroGlobal &>(d);
+        EXPECT_EQ(itens(f.ListFieldOrderSelect), QStringList{"nome"});
+        f.B_Cancela->click();
+    });
+    lista.B_Filtro->click();
 }
 
 TEST_F(FiltroGlobalTest, ClearRestoreAndCancel)
