@@ -11,10 +11,9 @@ class TDataModule_Library;
 class TF_Erro;
 
 // Global objects, created by the start block in the order of this list and destroyed by
-// LibExit in the same order, the data module last. The global search dialogs
-// (F_PesquisaGlobal, F_PesquisaGlobal2, F_PesquisaGlobal5, F_PesquisaGlobal5Report)
-// come first of all once they exist; they take their places in the table of
-// Modulo.cpp, before F_Erro.
+// LibExit in the same order, the data module last: the global search dialogs
+// (F_PesquisaGlobal, F_PesquisaGlobal2, F_PesquisaGlobal5, F_PesquisaGlobal5Report,
+// declared with their classes in the framework), then F_Erro, then the data module.
 extern TF_Erro *F_Erro;
 extern TDataModule_Library *DataModule_Library;
 // The purchase-process list most recently opened (null while there is none).
