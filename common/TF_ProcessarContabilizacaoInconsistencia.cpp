@@ -1,3 +1,5 @@
+// The inconsistency list: its grid over the session's rows and the printed list that goes
+// straight to the printer.
 #include "TF_ProcessarContabilizacaoInconsistencia.h"
 
 #include "DBGrid.h"

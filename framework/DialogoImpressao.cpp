@@ -1,3 +1,4 @@
+// The print dialog, routed through the dialog service.
 #include "DialogoImpressao.h"
 
 #include "Dialogs.h"

@@ -1,3 +1,4 @@
+// Reading a grid into listing columns and filling the listing frames with them.
 #include "TF_Listagem.h"
 
 #include "DBGrid.h"

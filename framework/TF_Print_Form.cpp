@@ -1,3 +1,4 @@
+// The guarded clicks of the report screens and their print permission.
 #include "TF_Print_Form.h"
 
 #include "DialogoImpressao.h"
