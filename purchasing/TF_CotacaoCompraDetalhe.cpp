@@ -5,6 +5,7 @@
 #include "Consultas.h"
 #include "Guard.h"
 #include "TF_Loading.h"
+#include "TF_PesquisaGlobal2.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -13,6 +14,7 @@
 #include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <memory>
 
 TF_CotacaoCompraDetalhe::TF_CotacaoCompraDetalhe(db::Query *mainTable, db::Query *empresa, QWidget *parent)
     : TF_DetailGrid2(parent), m_lista(mainTable)
@@ -198,6 +200,27 @@ void TF_CotacaoCompraDetalhe::DBEdit2Change()
     const int cursor = DBEdit2->cursorPosition();
     DBEdit2->setText(maiusculas);
     DBEdit2->setCursorPosition(cursor);
+}
+
+std::optional<TF_CotacaoCompraDetalhe::LocalEntrega> TF_CotacaoCompraDetalhe::PesquisaLocalEntrega()
+{
+    // The module's one search dialog; a screen used without the module's start block
+    // makes one of its own.
+    std::unique_ptr<TF_PesquisaGlobal2> propria;
+    TF_PesquisaGlobal2 *pesquisa = F_PesquisaGlobal2;
+    if (!pesquisa) {
+        propria = std::make_unique<TF_PesquisaGlobal2>(this);
+        pesquisa = propria.get();
+    }
+    QVariant codigo;
+    pesquisa->Open(QStringLiteral("SELECT sequencial_local_entrega AS \"Código\", descricao_local AS \"Descrição\"\n"
+                                  "  FROM orben_mat.local_entrega"),
+                   1, codigo, pgWordSearch, 1, 2);
+    if (codigo.isNull())
+        return std::nullopt;
+    const QVariant descricao = BuscaValor(QStringLiteral("orben_mat.local_entrega"), QStringLiteral("descricao_local"),
+                                          QStringLiteral("sequencial_local_entrega"), QString(), codigo);
+    return LocalEntrega{codigo, descricao.toString()};
 }
 
 void TF_CotacaoCompraDetalhe::b_LocalClick()

@@ -54,10 +54,10 @@ public:
 
 protected:
     void FormShow() override;
-    // The delivery-place search; nothing is chosen until the search dialogs exist.
-    virtual std::optional<LocalEntrega> PesquisaLocalEntrega() { return std::nullopt; }
 
 private:
+    // The word search over the delivery places; nothing when the person gave up.
+    std::optional<LocalEntrega> PesquisaLocalEntrega();
     // The header controls that depend on the process's orders and redispatch.
     void AtualizaEstadoCabecalho();
     void DBEdit3Exit();

@@ -4,6 +4,7 @@
 #include "ListaFixture.h"
 
 #include "Sessao.h"
+#include "TF_PesquisaGlobal2.h"
 
 #include <QLabel>
 #include <QTest>
@@ -166,12 +167,25 @@ TEST_F(RegistroTest, OpeningEditsTheHeaderAndSavesIt)
         EXPECT_FALSE(f.Destino->isHidden());
         EXPECT_EQ(f.DBT_Destino->text(), "( 01) ORBEN INDUSTRIA DE ALIMENTOS LTDA");
         digita(f.DBEdit2, "novo nome");
+        f.b_Local->click(); // the search below picks the Curitiba place
+        EXPECT_EQ(f.DBEdit3->text(), "2");
+        EXPECT_EQ(f.DBText1->text(), "FILIAL CURITIBA");
         f.B_Grava->click();
         EXPECT_FALSE(d.isVisible());
     });
+    dialogs->onModal([&](QDialog &d) {
+        auto *p = qobject_cast<TF_PesquisaGlobal2 *>(&d);
+        ASSERT_NE(p, nullptr);
+        p->Word_Search->setText("curitiba");
+        p->B_Pesquisa->click();
+        ASSERT_EQ(p->Query->recordCount(), 1);
+        p->B_OK->click();
+    });
     t.B_Altera->click();
     EXPECT_TRUE(dialogs->messageTexts().isEmpty()) << dialogs->messageTexts().join(" | ").toStdString();
-    EXPECT_EQ(conta("SELECT count(*) FROM orben_mat.processo_compra WHERE descricao = 'NOVO NOME' AND redespacho = 1"), 1);
+    EXPECT_EQ(conta("SELECT count(*) FROM orben_mat.processo_compra WHERE descricao = 'NOVO NOME' AND redespacho = 1 "
+                    "AND sequencial_local_entrega = 2"),
+              1);
     EXPECT_EQ(t.Q_Maintable->field("DESCRICAO").asString(), "NOVO NOME"); // refreshed, same row
 
     // A process with orders: they show, redispatch is settled. Opened by a double click.
@@ -193,7 +207,7 @@ TEST_F(RegistroTest, OpeningEditsTheHeaderAndSavesIt)
     t.B_Altera->setEnabled(false);
     emit t.DTVMaintable->doubleClicked(t.DTVMaintable->model()->index(t.Q_Maintable->row(), 2));
     EXPECT_TRUE(dialogs->unanswered().isEmpty());
-    EXPECT_EQ(dialogs->shown().size(), 2);
+    EXPECT_EQ(dialogs->shown().size(), 3);
 }
 
 TEST_F(RegistroTest, DeletingTakesTheHistoryParticipationsAndQuotationAlong)

@@ -7,7 +7,10 @@
 #include "Sessao.h"
 #include "TF_CotacaoCompraHistorico.h"
 
+#include "TF_FiltroGlobal.h"
+
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QDateEdit>
 #include <QMenu>
 
@@ -256,4 +259,24 @@ TEST_F(ListaTest, ExtensionHistoryNewestFirstWithNumbers)
     EXPECT_EQ(titulo, "Histórico de Alterações Efetuadas");
     EXPECT_EQ(linhas, QStringList({"ORBEN_WEB ID_CONDICAO_PAGAMENTO_COMPRA 0 7", "ANA PRAZO_ENTREGA 10 15",
                                    "ANA PRAZO_ENTREGA 0 10"}));
+}
+
+TEST_F(ListaTest, FilterNarrowsTheListAndStaysThroughRefreshes)
+{
+    processo(1, "ALFA");
+    processo(1, "BETA");
+    processo(3, "ALFA APROVADO");
+    abre();
+    TF_CotacaoCompra &t = *tela;
+    dialogs->onModal([&](QDialog &d) {
+        auto *f = qobject_cast<TF_FiltroGlobal *>(&d);
+        ASSERT_NE(f, nullptr);
+        f->MemoWhere->setPlainText("\"descricao\" like 'ALFA%'");
+        f->B_OK->click();
+    });
+    t.B_Filtro->click();
+    EXPECT_EQ(listados(), QStringList{"ALFA"});
+    t.ckbAprovado->click();
+    EXPECT_EQ(listados(), QStringList({"ALFA APROVADO", "ALFA"}));
+    EXPECT_TRUE(dialogs->messageTexts().isEmpty()) << dialogs->messageTexts().join(" | ").toStdString();
 }
