@@ -49,7 +49,7 @@ TEST_F(HttpGetTest, FailuresAreErrorsThatNeverShowTheSecret)
         servidor.status = c.status;
         servidor.responde = c.responde;
         try {
-            net::getComAutenticacaoBasica(pedido("/t"));
+            net::getComAutenticacaoBasica(pedido("/t", c.timeout));
             ADD_FAILURE() << c.nome << ": no error";
         } catch (const net::HttpError &e) {
             EXPECT_EQ(e.status(), c.esperado) << c.nome;
