@@ -8,7 +8,9 @@
 #include "LanguageDispatcher.h"
 #include "LocalizadorGrade.h"
 #include "Query.h"
+#include "LogAuditoria.h"
 #include "RelogioModulo.h"
+#include "ServicosImpressao.h"
 #include "Sessao.h"
 #include "TDataModule_Library.h"
 #include "TF_Erro.h"
@@ -68,13 +70,6 @@ std::vector<QPointer<QWidget>> &telasAbertas()
 
 bool g_iniciado = false;
 
-void informaTelaAusente()
-{
-    ui::information(QCoreApplication::translate(
-        "Modulo", "A lista de processos de compra (Compra de Suprimentos) ainda não faz parte "
-                  "desta versão do módulo. O módulo está conectado e pronto para ela."));
-}
-
 } // namespace
 
 bool iniciado() { return g_iniciado; }
@@ -86,6 +81,10 @@ void BlocoInicial()
     for (const Global &g : Globais)
         g.cria();
     db::FormatSettings::current().shortDateFormat = QStringLiteral("dd/MM/yyyy");
+    // The framework's printing screens reach the common routines through these.
+    ServicosImpressao::logotipoEmpresa = LogotipoEmpresa;
+    ServicosImpressao::verificaPermissao = VerificaPermissao;
+    ServicosImpressao::dataHoraServidor = DataHoraServidor;
     g_iniciado = true;
 }
 
@@ -142,11 +141,9 @@ void Ex_F_CotacaoCompra(bool modal)
 
 void ExibeCotacaoCompra(QWidget *form, bool modal)
 {
+    if (!form)
+        return;
     if (!modal) {
-        if (!form) {
-            informaTelaAusente();
-            return;
-        }
         telasAbertas().emplace_back(form);
         form->show();
         return;
@@ -161,15 +158,13 @@ void ExibeCotacaoCompra(QWidget *form, bool modal)
             ui::btOk);
     } else if (auto *dialogo = qobject_cast<QDialog *>(form)) {
         ui::Dialogs::instance().showModal(*dialogo);
-    } else if (form) {
+    } else {
         // A screen that is not a dialog runs modal in a loop of its own.
         form->setWindowModality(Qt::ApplicationModal);
         form->setAttribute(Qt::WA_DeleteOnClose, false);
         form->show();
         while (form->isVisible())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    } else {
-        informaTelaAusente();
     }
     if (F_CotacaoCompra == form)
         F_CotacaoCompra = nullptr;
@@ -188,6 +183,9 @@ void LibExit()
         DataModule_Library->siLangDispatcher_Main.setActiveLanguage(i18n::Portuguese);
     for (const Global &g : Globais)
         delete g.toma();
+    ServicosImpressao::logotipoEmpresa = nullptr;
+    ServicosImpressao::verificaPermissao = nullptr;
+    ServicosImpressao::dataHoraServidor = nullptr;
     g_iniciado = false;
 }
 

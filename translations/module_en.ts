@@ -4,10 +4,6 @@
 <context>
     <name>Modulo</name>
     <message>
-        <source>A lista de processos de compra (Compra de Suprimentos) ainda não faz parte desta versão do módulo. O módulo está conectado e pronto para ela.</source>
-        <translation>The purchase-process list (Supplies Purchasing) is not part of this version of the module yet. The module is connected and ready for it.</translation>
-    </message>
-    <message>
         <source>Data/hora do servidor é muito diferente do computador local.</source>
         <translation>The server's date/time is very different from the local computer's.</translation>
     </message>

@@ -4,10 +4,6 @@
 <context>
     <name>Modulo</name>
     <message>
-        <source>A lista de processos de compra (Compra de Suprimentos) ainda não faz parte desta versão do módulo. O módulo está conectado e pronto para ela.</source>
-        <translation>La lista de procesos de compra (Compra de Suministros) todavía no forma parte de esta versión del módulo. El módulo está conectado y preparado para ella.</translation>
-    </message>
-    <message>
         <source>Data/hora do servidor é muito diferente do computador local.</source>
         <translation>La fecha/hora del servidor es muy diferente de la del ordenador local.</translation>
     </message>

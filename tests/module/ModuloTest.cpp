@@ -7,6 +7,7 @@
 #include "Query.h"
 #include "RelogioModulo.h"
 #include "ScriptedDialogs.h"
+#include "ServicosImpressao.h"
 #include "Sessao.h"
 #include "TDataModule_Library.h"
 #include "TF_Erro.h"
@@ -14,15 +15,15 @@
 
 #include "QtApp.h"
 
+#include <QDialog>
 #include <QTimeZone>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace {
 const QString AvisoRelogio = QStringLiteral("Data/hora do servidor é muito diferente do computador local.");
-const QString TelaAusente = QStringLiteral(
-    "A lista de processos de compra (Compra de Suprimentos) ainda não faz parte desta versão do "
-    "módulo. O módulo está conectado e pronto para ela.");
+// What the scripted dialogs record when the screen itself is shown modally.
+const QString TelaMostrada = QStringLiteral("modal:TelaDeTeste");
 } // namespace
 
 class ModuloCarregado : public ::testing::Test {
@@ -48,8 +49,8 @@ protected:
                              "(deslocamento) VALUES (interval '") + intervalo + "')");
     }
 
-    // Opens the modal screen with the workstation's clock read in the server's time
-    // zone, and returns what was said. The server reads its clock a moment before the
+    // Opens a modal screen with the workstation's clock read in the server's time
+    // zone, and returns what was said and shown. The server reads its clock a moment before the
     // workstation does; when a second boundary falls between the two, the readings are
     // a second apart for reasons of timing alone, and the attempt is repeated.
     QStringList abreModal()
@@ -61,10 +62,17 @@ protected:
                 return QDateTime(lido.date(), lido.time());
             });
             ui::ScopedScriptedDialogs dialogs;
+            auto *tela = new QDialog;
+            tela->setObjectName(QStringLiteral("TelaDeTeste"));
             antes = QDateTime::currentDateTime();
-            modulo::ExibeCotacaoCompra(nullptr, true);
-            if (antes.toSecsSinceEpoch() == lido.toSecsSinceEpoch())
-                return dialogs->messageTexts();
+            modulo::ExibeCotacaoCompra(tela, true); // takes the screen and destroys it
+            if (antes.toSecsSinceEpoch() == lido.toSecsSinceEpoch()) {
+                QStringList dito;
+                for (const auto &s : dialogs->shown())
+                    dito << (s.kind == ui::ScriptedDialogs::Kind::Modal ? QStringLiteral("modal:") + s.text
+                                                                         : s.text);
+                return dito;
+            }
         }
         ADD_FAILURE() << "the clocks never met within one second";
         return {};
@@ -80,9 +88,9 @@ TEST_F(ModuloCarregado, ClockCheckAtExactlyAnEighthOfADayAndOneSecondMore)
 {
     modulo::DBSync(conexao.get());
     const struct { const char *deslocamento; QString dito; } casos[] = {
-        {"0", TelaAusente},
-        {"3 hours", TelaAusente},
-        {"-3 hours", TelaAusente},
+        {"0", TelaMostrada},
+        {"3 hours", TelaMostrada},
+        {"-3 hours", TelaMostrada},
         {"3 hours 1 second", AvisoRelogio},
         {"-3 hours -1 second", AvisoRelogio},
     };
@@ -140,7 +148,13 @@ TEST_F(ModuloCarregado, LibExitClearsEveryGlobalAndDestroysTheDataModuleLast)
     for (QObject *o : {static_cast<QObject *>(F_Erro), static_cast<QObject *>(DataModule_Library)})
         QObject::connect(o, &QObject::destroyed, [&destruidos, nome = o->objectName()] { destruidos << nome; });
     ASSERT_EQ(i18n::activeLanguage(), 1);
+    // The printing screens reach the company logo, the permission and the server clock.
+    ASSERT_TRUE(ServicosImpressao::logotipoEmpresa && ServicosImpressao::verificaPermissao
+                && ServicosImpressao::dataHoraServidor);
+    EXPECT_EQ(ServicosImpressao::agora().date(), DataHoraServidor().date());
     modulo::LibExit();
+    EXPECT_FALSE(ServicosImpressao::logotipoEmpresa || ServicosImpressao::verificaPermissao
+                 || ServicosImpressao::dataHoraServidor);
     EXPECT_EQ(destruidos, (QStringList{QStringLiteral("F_Erro"), QStringLiteral("DataModule_Library")}));
     EXPECT_EQ(F_Erro, nullptr);
     EXPECT_EQ(DataModule_Library, nullptr);
