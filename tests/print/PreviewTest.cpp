@@ -225,8 +225,9 @@ TEST_F(PreviewTest, ZoomList)
             preview.AdrockComboBox1->setCurrentIndex(c.item);
             emit preview.AdrockComboBox1->activated(c.item);
             EXPECT_EQ(preview.ppViewer1->zoomMode(), c.modo) << c.item;
-            if (c.percentual)
+            if (c.percentual) {
                 EXPECT_EQ(preview.ppViewer1->zoomPercent(), c.percentual) << c.item;
+            }
             EXPECT_TRUE(preview.NumEdit1->hasFocus()) << c.item;
         }
     });
