@@ -1,10 +1,12 @@
 // Layout and texts of the single-record bases.
 #include "GlobalForms.h"
 
+#include "DBGrid.h"
 #include "Guard.h"
 
 #include <QApplication>
 #include <QFrame>
+#include <QHeaderView>
 #include <QMenu>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -139,4 +141,38 @@ void TFilter::retranslateUi()
     setWindowTitle(tr("Filtro"));
     B_OK->setText(tr("&OK"));
     B_Cancela->setText(tr("&Cancela"));
+}
+
+TFilter::GradePesquisa TFilter::criaGradePesquisa(QWidget *pai, db::Query *query,
+                                                  std::function<void()> pesquisa,
+                                                  std::function<void(int)> titulo)
+{
+    GradePesquisa g{};
+    g.grade = new ui::DBGrid(pai);
+    g.grade->setObjectName(QStringLiteral("DBGrid1"));
+    g.grade->setQuery(query);
+    g.grade->setReadOnly(true);
+    g.grade->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g.grade->horizontalHeader()->setHighlightSections(true);
+
+    g.menu = new QMenu(this);
+    g.menu->setObjectName(QStringLiteral("PopupMenu1"));
+    g.pesquisar = addMenuItem(g.menu, QStringLiteral("Pesquisar1"), QKeySequence(Qt::Key_F3));
+    g.ok = addMenuItem(g.menu, QStringLiteral("OK1"), QKeySequence(Qt::Key_Return));
+    g.cancela = addMenuItem(g.menu, QStringLiteral("Cancela1"), QKeySequence(Qt::Key_Escape));
+    removeAction(g.ok);
+    g.ok->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    g.grade->addAction(g.ok);
+    g.grade->setContextMenuPolicy(Qt::CustomContextMenu);
+    ui::DBGrid *grade = g.grade;
+    QMenu *menu = g.menu;
+    connect(grade, &QWidget::customContextMenuRequested, this,
+            [grade, menu](const QPoint &at) { menu->popup(grade->viewport()->mapToGlobal(at)); });
+
+    ui::connectGuarded(g.pesquisar, &QAction::triggered, this, [pesquisa] { pesquisa(); });
+    ui::connectGuarded(g.ok, &QAction::triggered, this, [this] { B_OK->click(); });
+    ui::connectGuarded(g.cancela, &QAction::triggered, this, [this] { B_Cancela->click(); });
+    ui::connectGuarded(grade, &QAbstractItemView::doubleClicked, this, [this] { B_OK->click(); });
+    ui::connectGuarded(grade, &ui::DBGrid::titleClicked, this, [titulo](int c) { titulo(c); });
+    return g;
 }

@@ -3,11 +3,16 @@
 // Escape and the Enter conventions), and TFilter, the base of small entry dialogs.
 #pragma once
 
+#include <functional>
+
 #include "BaseForm.h"
 
 #include <QToolButton>
 
 class QMenu;
+class QAction;
+namespace db { class Query; }
+namespace ui { class DBGrid; }
 class QToolButton;
 
 class TF_Global_Form : public BaseForm {
@@ -74,6 +79,18 @@ protected:
     // reads that result from the dialog's own fields.
     virtual void B_OKClick() { done(1); }
     virtual void B_CancelaClick() { done(2); }
+
+    // The result grid the search dialogs share: read only, whole rows, over `query`, with
+    // its context menu PopupMenu1 of Pesquisar1 (F3, runs `pesquisa`), OK1 (Enter, inside
+    // the grid only: in the word box Enter searches) and Cancela1 (Escape). A double
+    // click chooses like OK; title clicks go to `titulo`.
+    struct GradePesquisa {
+        ui::DBGrid *grade;
+        QMenu *menu;
+        QAction *pesquisar, *ok, *cancela;
+    };
+    GradePesquisa criaGradePesquisa(QWidget *pai, db::Query *query, std::function<void()> pesquisa,
+                                    std::function<void(int)> titulo);
 };
 
 // Lets pending window messages run, so the screen underneath repaints before a new

@@ -59,27 +59,16 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget *parent) : TFilter(parent)
     p->addWidget(B_Pesquisa);
     raiz->addWidget(Panel1);
 
-    DBGrid1 = new ui::DBGrid(clientArea());
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setQuery(Query);
-    DBGrid1->setReadOnly(true);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->horizontalHeader()->setHighlightSections(true);
+    const GradePesquisa grade = criaGradePesquisa(clientArea(), Query, [this] { B_PesquisaClick(); },
+                                                  [this](int c) { DBGrid1TitleClick(c); });
+    DBGrid1 = grade.grade;
+    PopupMenu1 = grade.menu;
+    Pesquisar1 = grade.pesquisar;
+    OK1 = grade.ok;
+    Cancela1 = grade.cancela;
     DBGrid1->installEventFilter(this);
     raiz->addWidget(DBGrid1, 1);
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Pesquisar1 = addMenuItem(PopupMenu1, QStringLiteral("Pesquisar1"), QKeySequence(Qt::Key_F3));
-    OK1 = addMenuItem(PopupMenu1, QStringLiteral("OK1"), QKeySequence(Qt::Key_Return));
-    Cancela1 = addMenuItem(PopupMenu1, QStringLiteral("Cancela1"), QKeySequence(Qt::Key_Escape));
-    // Enter chooses only in the grid; in the word box it searches.
-    removeAction(OK1);
-    OK1->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    DBGrid1->addAction(OK1);
-    DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(DBGrid1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &at) { PopupMenu1->popup(DBGrid1->viewport()->mapToGlobal(at)); });
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
     Pesquisar2 = addMenuItem(PopupMenu2, QStringLiteral("Pesquisar2"), QKeySequence(Qt::Key_Return));
@@ -91,12 +80,7 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget *parent) : TFilter(parent)
             [this](const QPoint &at) { PopupMenu2->popup(Panel1->mapToGlobal(at)); });
 
     ui::connectGuarded(B_Pesquisa, &QToolButton::clicked, this, [this] { B_PesquisaClick(); });
-    ui::connectGuarded(Pesquisar1, &QAction::triggered, this, [this] { B_PesquisaClick(); });
     ui::connectGuarded(Pesquisar2, &QAction::triggered, this, [this] { B_PesquisaClick(); });
-    ui::connectGuarded(OK1, &QAction::triggered, this, [this] { B_OK->click(); });
-    ui::connectGuarded(Cancela1, &QAction::triggered, this, [this] { B_Cancela->click(); });
-    ui::connectGuarded(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { B_OK->click(); });
-    ui::connectGuarded(DBGrid1, &ui::DBGrid::titleClicked, this, [this](int c) { DBGrid1TitleClick(c); });
 
     resize(426, 336);
     retranslateUi();
