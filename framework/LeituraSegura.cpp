@@ -5,48 +5,12 @@
 #include "Query.h"
 #include "SqlParams.h"
 
-#include <functional>
-
-namespace {
-
-void somenteLeitura(db::Database &banco, const std::function<void()> &le)
-{
-    if (!banco.inTransaction()) {
-        banco.exec(QStringLiteral("BEGIN READ ONLY"));
-        try {
-            le();
-        } catch (...) {
-            try { banco.exec(QStringLiteral("ROLLBACK")); } catch (...) {}
-            throw;
-        }
-        // What was read is in memory; a rollback undoes even what a read-only
-        // transaction allows (temporary tables, settings).
-        banco.exec(QStringLiteral("ROLLBACK"));
-        return;
-    }
-    // The screen's transaction is left as it was: the savepoint and its read-only mode
-    // are rolled back and released.
-    banco.exec(QStringLiteral("SAVEPOINT compras_somente_leitura"));
-    const auto desfaz = [&banco] {
-        banco.exec(QStringLiteral("ROLLBACK TO SAVEPOINT compras_somente_leitura"));
-        banco.exec(QStringLiteral("RELEASE SAVEPOINT compras_somente_leitura"));
-    };
-    try {
-        banco.exec(QStringLiteral("SET TRANSACTION READ ONLY"));
-        le();
-    } catch (...) {
-        try { desfaz(); } catch (...) {}
-        throw;
-    }
-    desfaz();
-}
-
-} // namespace
-
 void AbreSomenteLeitura(db::Query &query)
 {
     query.close();
-    somenteLeitura(query.database(), [&query] { query.open(); });
+    // Sticky: a screen that reopens the query later does it read-only too.
+    query.setReadOnlyOpen(true);
+    query.open();
 }
 
 QList<sqllit::Coluna> ColunasServidor(db::Query &query)
@@ -60,7 +24,7 @@ QList<sqllit::Coluna> ColunasServidor(db::Query &query)
     }
     QList<sqllit::Coluna> colunas;
     db::Database &banco = query.database();
-    somenteLeitura(banco, [&] {
+    banco.readOnly([&] {
         db::PgResultPtr r = banco.exec(parsed.text, b);
         for (int c = 0; c < PQnfields(r.get()); ++c)
             colunas << sqllit::Coluna{QString::fromUtf8(PQfname(r.get(), c)), db::dataTypeFromOid(PQftype(r.get(), c))};

@@ -14,7 +14,8 @@ class Database;
 class Query;
 } // namespace db
 
-// Opens the query (closed first) read-only; throws what the server said.
+// Opens the query (closed first) read-only, and keeps it read-only for every later
+// opening; throws what the server said.
 void AbreSomenteLeitura(db::Query &query);
 
 // The query's columns with the server's own spelling (the query itself reports them

@@ -204,6 +204,36 @@ bool Database::inTransaction() const
     return st == PQTRANS_INTRANS || st == PQTRANS_INERROR || st == PQTRANS_ACTIVE;
 }
 
+void Database::readOnly(const std::function<void()> &read)
+{
+    if (!inTransaction()) {
+        exec(QStringLiteral("BEGIN READ ONLY"));
+        try {
+            read();
+        } catch (...) {
+            try { exec(QStringLiteral("ROLLBACK")); } catch (...) {}
+            throw;
+        }
+        // What was read is in memory; a rollback undoes even what a read-only
+        // transaction allows (temporary tables, settings).
+        exec(QStringLiteral("ROLLBACK"));
+        return;
+    }
+    exec(QStringLiteral("SAVEPOINT compras_somente_leitura"));
+    const auto undo = [this] {
+        exec(QStringLiteral("ROLLBACK TO SAVEPOINT compras_somente_leitura"));
+        exec(QStringLiteral("RELEASE SAVEPOINT compras_somente_leitura"));
+    };
+    try {
+        exec(QStringLiteral("SET TRANSACTION READ ONLY"));
+        read();
+    } catch (...) {
+        try { undo(); } catch (...) {}
+        throw;
+    }
+    undo();
+}
+
 PgResultPtr Database::exec(const QString &sql, BoundParams &params)
 {
     PGconn *c = requireConnection();

@@ -60,6 +60,11 @@ public:
     const std::vector<Query *> &openDatasets() const { return m_datasets; }
     void closeDatasets();
 
+    // Runs `read` so that nothing it does can write: in a read-only transaction of its
+    // own, or behind a read-only savepoint when a transaction is already open (which is
+    // left as it was). Whatever was done is rolled back; an error comes back as raised.
+    void readOnly(const std::function<void()> &read);
+
     // One statement with positional parameters ($1...). Throws DatabaseError.
     PgResultPtr exec(const QString &sql, BoundParams &params);
     PgResultPtr exec(const QString &sql);

@@ -57,7 +57,11 @@ void Query::open()
     BoundParams bound;
     for (int i = 0; i < m_params.count(); ++i)
         bound.add(m_params[i].bound());
-    PgResultPtr r = db.exec(m_parsedText, bound);
+    PgResultPtr r;
+    if (m_readOnlyOpen)
+        db.readOnly([&] { r = db.exec(m_parsedText, bound); });
+    else
+        r = db.exec(m_parsedText, bound);
     if (PQresultStatus(r.get()) != PGRES_TUPLES_OK)
         throw UsageError(QStringLiteral("A instrução não devolve registros: %1").arg(sqlText()));
 

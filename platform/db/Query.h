@@ -66,6 +66,10 @@ public:
 
     // --- running -----------------------------------------------------------------------
     void open();  // no-op when already open
+    // A query whose text holds what a person typed (a filter condition) opens read-only
+    // from then on, every time, whoever reopens it (Database::readOnly).
+    void setReadOnlyOpen(bool on) { m_readOnlyOpen = on; }
+    bool readOnlyOpen() const { return m_readOnlyOpen; }
     void close();
     void reopen() { close(); open(); }
     bool isActive() const { return m_state != State::Inactive; }
@@ -211,6 +215,7 @@ private:
     bool m_modified = false;
 
     bool m_cached = false;
+    bool m_readOnlyOpen = false;
     UpdateSql *m_update = nullptr;
     int m_disabled = 0;
 };

@@ -207,3 +207,33 @@ TEST_F(DbTest, QueriesFindTheirDatabaseByAliasInAnyCase)
     none.setSqlText("select 1");
     EXPECT_THROW(none.open(), UsageError);
 }
+
+TEST_F(DbTest, AReadOnlyQueryCanNeverWriteAndLeavesAnOpenTransactionAsItWas)
+{
+    db.exec("create function escreve() returns integer language sql as "
+            "'insert into t_item (id, nome) values (99, ''escrito'') returning 1'");
+    Query q(db);
+    q.setReadOnlyOpen(true);
+    q.setSqlText("select escreve() as x");
+    EXPECT_THROW(q.open(), DatabaseError);
+    EXPECT_FALSE(db.inTransaction());
+    q.setSqlText("select count(*) as n from t_item");
+    q.open();
+    EXPECT_EQ(q.field("n").asInteger(), 3);
+    q.close();
+
+    // Inside a screen's transaction: its own write survives a refused read, and the
+    // transaction goes on.
+    db.startTransaction();
+    db.exec("insert into t_item (id, nome) values (7, 'Sete')");
+    q.setSqlText("select escreve() as x");
+    EXPECT_THROW(q.open(), DatabaseError);
+    ASSERT_TRUE(db.inTransaction());
+    q.setSqlText("select count(*) as n from t_item");
+    q.open();
+    EXPECT_EQ(q.field("n").asInteger(), 4);
+    q.reopen(); // still read-only, still in the screen's transaction
+    EXPECT_TRUE(db.inTransaction());
+    db.commit();
+    EXPECT_EQ(scalar("select string_agg(id::text, ',' order by id) from t_item").toString(), "1,2,3,7");
+}

@@ -33,6 +33,10 @@ TEST_F(LeituraSeguraTest, ReadsButNeverWritesOutsideATransaction)
     }
     EXPECT_EQ(count("t_log"), 0);
     EXPECT_EQ(count("x"), 2);
+    // Reopened later by a screen of its own accord, the query is still read-only.
+    q.setSqlText("select * from t_cli where f_que_escreve()");
+    EXPECT_THROW(q.open(), db::DatabaseError);
+    EXPECT_EQ(count("t_log"), 0);
     // The session writes again as before.
     db.exec("insert into x values (3)");
     EXPECT_EQ(count("x"), 3);
