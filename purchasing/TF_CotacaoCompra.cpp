@@ -463,8 +463,8 @@ void TF_CotacaoCompra::Q_MaintableBeforeDelete(db::Query &q)
     if (id.isNull())
         return;
     db::Database &banco = q.database();
-    banco.execNamed(QStringLiteral("DELETE FROM orben_mat.hist_alt_cotacao_compra WHERE id_cotacao_compra = CAST(:id AS bigint)"),
-                    {id});
+    // The quotation's extension history goes with its quotation row (the database cascades
+    // it; the working role may not delete history rows itself).
     banco.execNamed(QStringLiteral("DELETE FROM orben_mat.cotacao_compra_fornecedor WHERE id_cotacao_compra = CAST(:id AS bigint)"),
                     {id});
     banco.execNamed(QStringLiteral("DELETE FROM orben_mat.cotacao_compra WHERE id_cotacao_compra = CAST(:id AS bigint)"), {id});
