@@ -33,8 +33,12 @@ protected:
         test::qtApp();
         modulo::BlocoInicial();
         ASSERT_NE(DataModule_Library, nullptr);
-        conexao.reset(tdb.connect());
-        zona = QTimeZone(tdb.scalar("SELECT reset_val FROM pg_settings WHERE name = 'TimeZone'").c_str());
+        // The host's connection is a buyer's, as the run command makes it; the clock is
+        // moved by the superuser, as an administrator would.
+        conexao.reset(PQconnectdb(tdb.conninfoComprador().c_str()));
+        ASSERT_EQ(PQstatus(conexao.get()), CONNECTION_OK) << PQerrorMessage(conexao.get());
+        zona = QTimeZone(tdb.scalar("SELECT COALESCE((SELECT fuso FROM orben.relogio_servidor), "
+                                    "orben.fuso_instalacao())").c_str());
         ASSERT_TRUE(zona.isValid());
     }
     void TearDown() override
@@ -47,6 +51,14 @@ protected:
     {
         tdb.exec(std::string("DELETE FROM orben.relogio_servidor; INSERT INTO orben.relogio_servidor "
                              "(deslocamento) VALUES (interval '") + intervalo + "')");
+    }
+
+    // The administrator's zone for the server clock (empty: the installation's).
+    void mudaFusoServidor(const QByteArray &fuso)
+    {
+        tdb.exec(std::string("DELETE FROM orben.relogio_servidor; INSERT INTO orben.relogio_servidor "
+                             "(fuso) VALUES (") + (fuso.isEmpty() ? std::string("NULL") : "'" + fuso.toStdString() + "'")
+                 + ")");
     }
 
     // Opens a modal screen with the workstation's clock read in the server's time
@@ -100,6 +112,19 @@ TEST_F(ModuloCarregado, ClockCheckAtExactlyAnEighthOfADayAndOneSecondMore)
     }
 }
 
+// The administrator's zone moves the server clock the check compares: half a day away
+// from the workstation's zone refuses the screen; the installation's zone opens it again.
+TEST_F(ModuloCarregado, ClockCheckFollowsTheAdministratorsZone)
+{
+    modulo::DBSync(conexao.get());
+    const QDateTime agora = QDateTime::currentDateTimeUtc();
+    const QByteArray longe = zona.offsetFromUtc(agora) >= 0 ? "Etc/GMT+12" : "Etc/GMT-12";
+    mudaFusoServidor(longe);
+    EXPECT_EQ(abreModal(), QStringList{AvisoRelogio}) << longe.constData();
+    mudaFusoServidor({});
+    EXPECT_EQ(abreModal(), QStringList{TelaMostrada});
+}
+
 TEST_F(ModuloCarregado, DBSyncAdoptsTheHostsConnectionWithoutItsOwnSessionSetUp)
 {
     modulo::DBSync(conexao.get());
@@ -107,8 +132,7 @@ TEST_F(ModuloCarregado, DBSyncAdoptsTheHostsConnectionWithoutItsOwnSessionSetUp)
     EXPECT_EQ(banco.handle(), conexao.get());
     EXPECT_FALSE(banco.ownsConnection());
     // None of the set-up statements ran on the host's session.
-    EXPECT_EQ(banco.scalar(QStringLiteral("SELECT current_user::text")).toString(),
-              QString::fromStdString(tdb.scalar("SELECT current_user")));
+    EXPECT_EQ(banco.scalar(QStringLiteral("SELECT current_user::text")).toString(), QStringLiteral("comprador_teste"));
     EXPECT_EQ(banco.scalar(QStringLiteral("SELECT current_setting('orben.empresa', true)")).toString(),
               QString());
     // A query naming the alias in another letter case runs on it.

@@ -53,7 +53,8 @@ TEST(SuiteHost, RendersTheOpenedScreenAndLeavesNoParameterRows)
     QTemporaryDir pasta;
     const QString png = pasta.filePath(QStringLiteral("tela.png"));
     QProcess p;
-    p.start(QStringLiteral(SUITE_HOST), {QString::fromStdString(tdb.conninfo()), QStringLiteral("--language"),
+    // logged in as a buyer, as the run command does: the working role's rights suffice
+    p.start(QStringLiteral(SUITE_HOST), {QString::fromStdString(tdb.conninfoComprador()), QStringLiteral("--language"),
                                          QStringLiteral("3"), QStringLiteral("--png"), png});
     ASSERT_TRUE(p.waitForFinished(60000));
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().constData();
