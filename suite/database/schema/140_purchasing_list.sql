@@ -7,9 +7,12 @@
 -- How it stays fast on a large history: the filters on company and opening date reach
 -- the process table's index; one lateral pass over the process's orders gives both the
 -- status and the order list (orben_mat.situacao_ordens_compra, inlined); the counts come
--- from indexes alone (the participations' unique index carries ENCERRADA) and are joined
--- after the status, so that the list's status filter (the session's value list 99) drops
--- a process before anything is counted for it.
+-- from indexes alone (the participations' unique index carries ENCERRADA). The list's
+-- statement compares the status with the session's value list 99 read once
+-- ("= ANY (ARRAY(SELECT ...))"): a plain condition on the status, which the server checks
+-- where the status is computed, so a process that is not listed is dropped before
+-- anything is counted for it (written as IN (SELECT ...), a semi-join, it would be
+-- checked last).
 CREATE VIEW orben_mat.v_processo_compra AS
   SELECT p.ano_processo, p.numero_processo, p.data_abertura, p.data_encerramento, p.descricao,
          p.situacao, p.codigo_usuario, p.codigo_empresa, p.sequencial_local_entrega,
