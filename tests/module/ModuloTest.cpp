@@ -2,6 +2,7 @@
 // Dialogs and a workstation clock of the test's own): the clock check at its edges with
 // the server clock moved, and the release of the globals.
 #include "Database.h"
+#include "FabricaCotacaoCompra.h"
 #include "LanguageDispatcher.h"
 #include "Modulo.h"
 #include "Query.h"
@@ -16,6 +17,8 @@
 #include "QtApp.h"
 
 #include <QDialog>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTimeZone>
 #include <gtest/gtest.h>
 #include <memory>
@@ -187,4 +190,30 @@ TEST_F(ModuloCarregado, LibExitClearsEveryGlobalAndDestroysTheDataModuleLast)
     // The host's connection is the host's to close.
     EXPECT_EQ(PQstatus(conexao.get()), CONNECTION_OK);
     modulo::BlocoInicial(); // for TearDown
+}
+
+TEST_F(ModuloCarregado, ARefusedSettingsFileIsNamedWhenThePurchaseListOpens)
+{
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("compras.conf"));
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[compras]\nUsuarioProcessoWeb=web\nSenhaProcessoWeb=s3gr3d0\n");
+        f.close();
+        ASSERT_TRUE(f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
+    }
+    // The module reads its settings when it starts.
+    modulo::LibExit();
+    qputenv("COMPRAS_CONFIG", arquivo.toUtf8());
+    modulo::BlocoInicial();
+    qunsetenv("COMPRAS_CONFIG");
+    modulo::DBSync(conexao.get());
+    ui::ScopedScriptedDialogs dialogs;
+    std::unique_ptr<QWidget> lista(CriaCotacaoCompra(nullptr));
+    ASSERT_TRUE(lista);
+    const QStringList ditos = dialogs->messageTexts();
+    ASSERT_EQ(ditos.size(), 1);
+    EXPECT_TRUE(ditos[0].contains(arquivo)) << qPrintable(ditos[0]);
+    EXPECT_FALSE(ditos[0].contains(QLatin1String("s3gr3d0")));
 }
