@@ -232,31 +232,45 @@ void Database::readOnly(const std::function<void()> &read)
             exec(QStringLiteral("SELECT pg_advisory_unlock_all()"));
             return;
         }
-        // Locks held before stay; each new one is released as often as it was taken.
-        BoundParams antes;
-        antes.add(bindValue(travasAntes));
-        exec(QStringLiteral(
-                 "WITH RECURSIVE novas AS ("
-                 " SELECT classid, objid, objsubid, mode = 'ShareLock' AS partilhada,"
-                 "  (classid::bigint << 32) | objid::bigint AS chave,"
-                 "  (classid::bigint - CASE WHEN classid::bigint >= 2147483648 THEN 4294967296 ELSE 0 END)::int AS k1,"
-                 "  (objid::bigint - CASE WHEN objid::bigint >= 2147483648 THEN 4294967296 ELSE 0 END)::int AS k2"
-                 " FROM pg_locks WHERE locktype = 'advisory' AND pid = pg_backend_pid() AND granted"
-                 "  AND concat_ws(':', classid, objid, objsubid, mode) <> ALL (string_to_array($1, ','))),"
-                 " solta(classid, objid, objsubid, partilhada, chave, k1, k2, feito) AS ("
-                 "  SELECT n.*, true FROM novas n"
-                 "  UNION ALL"
-                 "  SELECT s.classid, s.objid, s.objsubid, s.partilhada, s.chave, s.k1, s.k2,"
-                 "   CASE WHEN NOT EXISTS (SELECT 1 FROM pg_locks l WHERE l.locktype = 'advisory'"
-                 "     AND l.pid = pg_backend_pid() AND l.classid = s.classid AND l.objid = s.objid"
-                 "     AND l.objsubid = s.objsubid AND (l.mode = 'ShareLock') = s.partilhada) THEN false"
-                 "    WHEN s.objsubid = 1 AND s.partilhada THEN pg_advisory_unlock_shared(s.chave)"
-                 "    WHEN s.objsubid = 1 THEN pg_advisory_unlock(s.chave)"
-                 "    WHEN s.partilhada THEN pg_advisory_unlock_shared(s.k1, s.k2)"
-                 "    ELSE pg_advisory_unlock(s.k1, s.k2) END"
-                 "  FROM solta s WHERE s.feito)"
-                 " SELECT count(*) FROM solta"),
-             antes);
+        // Locks held before stay; each new one is released as often as it was taken,
+        // until its release says there is none left. Those last releases warn; the
+        // warnings are silenced in a scope of their own, which a rollback ends (a
+        // session-level release stands whatever becomes of the transaction).
+        const bool emTransacao = inTransaction();
+        exec(emTransacao ? QStringLiteral("SAVEPOINT compras_travas") : QStringLiteral("BEGIN"));
+        try {
+            exec(QStringLiteral("SET LOCAL client_min_messages = error"));
+            BoundParams antes;
+            antes.add(bindValue(travasAntes));
+            exec(QStringLiteral(
+                     "WITH RECURSIVE novas AS ("
+                     " SELECT objsubid, mode = 'ShareLock' AS partilhada,"
+                     "  (classid::bigint << 32) | objid::bigint AS chave,"
+                     "  (classid::bigint - CASE WHEN classid::bigint >= 2147483648 THEN 4294967296 ELSE 0 END)::int AS k1,"
+                     "  (objid::bigint - CASE WHEN objid::bigint >= 2147483648 THEN 4294967296 ELSE 0 END)::int AS k2"
+                     " FROM pg_locks WHERE locktype = 'advisory' AND pid = pg_backend_pid() AND granted"
+                     "  AND concat_ws(':', classid, objid, objsubid, mode) <> ALL (string_to_array($1, ','))),"
+                     " solta(objsubid, partilhada, chave, k1, k2, feito) AS ("
+                     "  SELECT n.*, true FROM novas n"
+                     "  UNION ALL"
+                     "  SELECT s.objsubid, s.partilhada, s.chave, s.k1, s.k2,"
+                     "   CASE WHEN s.objsubid = 1 AND s.partilhada THEN pg_advisory_unlock_shared(s.chave)"
+                     "    WHEN s.objsubid = 1 THEN pg_advisory_unlock(s.chave)"
+                     "    WHEN s.partilhada THEN pg_advisory_unlock_shared(s.k1, s.k2)"
+                     "    ELSE pg_advisory_unlock(s.k1, s.k2) END"
+                     "  FROM solta s WHERE s.feito)"
+                     " SELECT count(*) FROM solta"),
+                 antes);
+        } catch (...) {
+            try { exec(emTransacao ? QStringLiteral("ROLLBACK TO SAVEPOINT compras_travas") : QStringLiteral("ROLLBACK")); } catch (...) {}
+            throw;
+        }
+        if (emTransacao) {
+            exec(QStringLiteral("ROLLBACK TO SAVEPOINT compras_travas"));
+            exec(QStringLiteral("RELEASE SAVEPOINT compras_travas"));
+        } else {
+            exec(QStringLiteral("ROLLBACK"));
+        }
     };
     try {
         if (!propria)
