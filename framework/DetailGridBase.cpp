@@ -320,32 +320,8 @@ void DetailGridBase::lockControls()
     m_saved.push_back(first);
     m_showHandlerAttached = false;
 
-    for (QObject *o : findChildren<QObject *>()) {
-        if (int(m_saved.size()) > kMaxSavedObjects)
-            break;
-        const char *cls = o->metaObject()->className();
-        TSavedObject s;
-        s.SavedObject = o;
-        if (qstrcmp(cls, "QToolButton") == 0 && o->objectName() != QLatin1String("B_Sair")) {
-            auto *b = static_cast<QToolButton *>(o);
-            s.SavedClass = QStringLiteral("TSpeedButton");
-            s.Enabled = b->isEnabled();
-            b->setEnabled(false);
-        } else if (qstrcmp(cls, "QAction") == 0 && o->objectName() != QLatin1String("Sair1")) {
-            auto *a = static_cast<QAction *>(o);
-            s.SavedClass = QStringLiteral("TMenuItem");
-            s.Enabled = a->isEnabled();
-            a->setEnabled(false);
-        } else if (qstrcmp(cls, "ui::DBGrid") == 0) {
-            auto *g = static_cast<ui::DBGrid *>(o);
-            s.SavedClass = QStringLiteral("TDBGrid");
-            s.ReadOnly = g->isReadOnly();
-            g->setReadOnly(true);
-        } else {
-            continue;
-        }
-        m_saved.push_back(s);
-    }
+    // Every editing control by its kind; "&Sair" and Escape still close the screen.
+    travaControles(*this, {QStringLiteral("B_Sair"), QStringLiteral("Sair1")}, m_saved);
     m_saveObjectsNow = false;
 }
 
@@ -357,14 +333,7 @@ void DetailGridBase::releaseLockedControls()
             m_showHandlerAttached = s.OnShow;
             continue;
         }
-        if (!s.SavedObject)
-            continue;
-        if (s.SavedClass == QLatin1String("TSpeedButton"))
-            static_cast<QToolButton *>(s.SavedObject.data())->setEnabled(s.Enabled);
-        else if (s.SavedClass == QLatin1String("TMenuItem"))
-            static_cast<QAction *>(s.SavedObject.data())->setEnabled(s.Enabled);
-        else if (s.SavedClass == QLatin1String("TDBGrid"))
-            static_cast<ui::DBGrid *>(s.SavedObject.data())->setReadOnly(s.ReadOnly);
+        liberaControle(s);
     }
     m_saved.clear();
 }

@@ -188,6 +188,8 @@ void TF_CotacaoCompra::criaControles()
     ui::connectGuarded(B_Localiza, &QToolButton::clicked, this, &TF_CotacaoCompra::B_LocalizaClick);
     ui::connectGuarded(b_HistoricoProrrogacao, &QToolButton::clicked, this,
                        &TF_CotacaoCompra::b_HistoricoProrrogacaoClick);
+    ui::connectGuarded(b_EnviarOrdemCompra, &QToolButton::clicked, this,
+                       &TF_CotacaoCompra::b_EnviarOrdemCompraClick);
     ui::connectGuarded(DTVMaintable, &QAbstractItemView::doubleClicked, this,
                        &TF_CotacaoCompra::DTVMaintableDblClick);
     ui::connectGuarded(DTVMaintable, &ui::DBGrid::titleClicked, this,
@@ -479,6 +481,13 @@ void TF_CotacaoCompra::b_HistoricoProrrogacaoClick()
     TF_CotacaoCompraHistorico historico(this);
     historico.Abre(Q_Maintable->field(QStringLiteral("ID_COTACAO_COMPRA")).asInteger());
     ui::Dialogs::instance().showModal(historico);
+}
+
+void TF_CotacaoCompra::b_EnviarOrdemCompraClick()
+{
+    // The dispatch dialog is not part of the module yet; the button says so rather than
+    // doing nothing.
+    ui::information(tr("Envio de ordens de compra ainda não disponível."), this);
 }
 
 void TF_CotacaoCompra::LinkCotacaoWebFornecedor(const QString &IdCotacaoCompra)

@@ -74,6 +74,7 @@ private:
     void DTVMaintableFocusedRecordChanged();
     void DBLookupComboBox1CloseUp();
     void b_HistoricoProrrogacaoClick();
+    void b_EnviarOrdemCompraClick();
     void Q_MaintableNewRecord(db::Query &q);
     void Q_MaintableBeforePost(db::Query &q);
     void Q_MaintableAfterPost(db::Query &q);

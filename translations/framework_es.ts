@@ -225,11 +225,15 @@
 <context>
     <name>TF_Single_Form</name>
     <message>
+        <source>&amp;Salir</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
         <source>&amp;Sair</source>
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <source>Fecha a tela</source>
+        <source>Cerra la pantalla</source>
         <translation>Cierra la pantalla</translation>
     </message>
 </context>
@@ -247,7 +251,7 @@
 <context>
     <name>TFilter</name>
     <message>
-        <source>Filtro</source>
+        <source>Filter</source>
         <translation>Filtro</translation>
     </message>
     <message>
@@ -339,7 +343,7 @@
 <context>
     <name>ui::TF_Loading</name>
     <message>
-        <source>Por favor aguarde. Processando as informações...</source>
+        <source>Por favor aguarde. Processanando as informações...</source>
         <translation>Por favor espere. Procesando la información...</translation>
     </message>
     <message>

@@ -206,32 +206,102 @@ bool Database::inTransaction() const
 
 void Database::readOnly(const std::function<void()> &read)
 {
-    if (!inTransaction()) {
-        exec(QStringLiteral("BEGIN READ ONLY"));
+    // What runs here holds text a person typed. Besides being unable to write, it gets a
+    // time limit armed before it starts (a lower one the session already has is kept),
+    // may not leave the session's role (a change is refused and undone), and gives back
+    // the session-level advisory locks it took, which no rollback releases.
+    static const QString kSavepoint = QStringLiteral("compras_somente_leitura");
+    constexpr int kLimiteMs = 30000;
+    const bool propria = !inTransaction();
+    exec(propria ? QStringLiteral("BEGIN READ ONLY") : QStringLiteral("SAVEPOINT ") + kSavepoint);
+    const auto desfaz = [&] {
+        // A rollback undoes even what a read-only transaction allows (settings, the role).
+        if (propria) {
+            exec(QStringLiteral("ROLLBACK"));
+        } else {
+            exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + kSavepoint);
+            exec(QStringLiteral("RELEASE SAVEPOINT ") + kSavepoint);
+        }
+    };
+    QString papel, travasAntes;
+    bool medido = false; // the locks held before are known
+    const auto liberaTravas = [&] {
+        if (!medido)
+            return;
+        if (travasAntes.isEmpty()) {
+            exec(QStringLiteral("SELECT pg_advisory_unlock_all()"));
+            return;
+        }
+        // Locks held before stay; each new one is released as often as it was taken,
+        // until its release says there is none left. Those last releases warn; the
+        // warnings are silenced in a scope of their own, which a rollback ends (a
+        // session-level release stands whatever becomes of the transaction).
+        const bool emTransacao = inTransaction();
+        exec(emTransacao ? QStringLiteral("SAVEPOINT compras_travas") : QStringLiteral("BEGIN"));
         try {
-            read();
+            exec(QStringLiteral("SET LOCAL client_min_messages = error"));
+            BoundParams antes;
+            antes.add(bindValue(travasAntes));
+            exec(QStringLiteral(
+                     "WITH RECURSIVE novas AS ("
+                     " SELECT objsubid, mode = 'ShareLock' AS partilhada,"
+                     "  (classid::bigint << 32) | objid::bigint AS chave,"
+                     "  (classid::bigint - CASE WHEN classid::bigint >= 2147483648 THEN 4294967296 ELSE 0 END)::int AS k1,"
+                     "  (objid::bigint - CASE WHEN objid::bigint >= 2147483648 THEN 4294967296 ELSE 0 END)::int AS k2"
+                     " FROM pg_locks WHERE locktype = 'advisory' AND pid = pg_backend_pid() AND granted"
+                     "  AND concat_ws(':', classid, objid, objsubid, mode) <> ALL (string_to_array($1, ','))),"
+                     " solta(objsubid, partilhada, chave, k1, k2, feito) AS ("
+                     "  SELECT n.*, true FROM novas n"
+                     "  UNION ALL"
+                     "  SELECT s.objsubid, s.partilhada, s.chave, s.k1, s.k2,"
+                     "   CASE WHEN s.objsubid = 1 AND s.partilhada THEN pg_advisory_unlock_shared(s.chave)"
+                     "    WHEN s.objsubid = 1 THEN pg_advisory_unlock(s.chave)"
+                     "    WHEN s.partilhada THEN pg_advisory_unlock_shared(s.k1, s.k2)"
+                     "    ELSE pg_advisory_unlock(s.k1, s.k2) END"
+                     "  FROM solta s WHERE s.feito)"
+                     " SELECT count(*) FROM solta"),
+                 antes);
         } catch (...) {
-            try { exec(QStringLiteral("ROLLBACK")); } catch (...) {}
+            try { exec(emTransacao ? QStringLiteral("ROLLBACK TO SAVEPOINT compras_travas") : QStringLiteral("ROLLBACK")); } catch (...) {}
             throw;
         }
-        // What was read is in memory; a rollback undoes even what a read-only
-        // transaction allows (temporary tables, settings).
-        exec(QStringLiteral("ROLLBACK"));
-        return;
-    }
-    exec(QStringLiteral("SAVEPOINT compras_somente_leitura"));
-    const auto undo = [this] {
-        exec(QStringLiteral("ROLLBACK TO SAVEPOINT compras_somente_leitura"));
-        exec(QStringLiteral("RELEASE SAVEPOINT compras_somente_leitura"));
+        if (emTransacao) {
+            exec(QStringLiteral("ROLLBACK TO SAVEPOINT compras_travas"));
+            exec(QStringLiteral("RELEASE SAVEPOINT compras_travas"));
+        } else {
+            exec(QStringLiteral("ROLLBACK"));
+        }
     };
     try {
-        exec(QStringLiteral("SET TRANSACTION READ ONLY"));
+        if (!propria)
+            exec(QStringLiteral("SET TRANSACTION READ ONLY"));
+        PgResultPtr r = exec(QStringLiteral(
+            "SELECT current_user::text,"
+            " set_config('statement_timeout', CASE WHEN setting::bigint > 0 AND setting::bigint < %1"
+            "  THEN setting ELSE '%1' END, true),"
+            " (SELECT coalesce(string_agg(concat_ws(':', classid, objid, objsubid, mode), ','), '')"
+            "  FROM pg_locks WHERE locktype = 'advisory' AND pid = pg_backend_pid() AND granted)"
+            " FROM pg_settings WHERE name = 'statement_timeout'").arg(kLimiteMs));
+        papel = QString::fromUtf8(PQgetvalue(r.get(), 0, 0));
+        travasAntes = QString::fromUtf8(PQgetvalue(r.get(), 0, 2));
+        medido = true;
         read();
+        // A role given up inside the read is still in force here; refusing the read
+        // keeps whatever it obtained that way from reaching the screen.
+        r = exec(QStringLiteral("SELECT current_user::text"));
+        if (QString::fromUtf8(PQgetvalue(r.get(), 0, 0)) != papel)
+            throw DatabaseError(QStringLiteral("42501"),
+                                QStringLiteral("A leitura tentou trocar o papel da sessão no banco de dados"));
     } catch (...) {
-        try { undo(); } catch (...) {}
+        try {
+            desfaz();
+            liberaTravas();
+        } catch (...) {
+        }
         throw;
     }
-    undo();
+    desfaz();
+    liberaTravas();
 }
 
 PgResultPtr Database::exec(const QString &sql, BoundParams &params)

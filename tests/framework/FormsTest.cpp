@@ -39,6 +39,8 @@ TEST(Forms, NamedControlsWithCaptionsAndHints)
     for (const char *n : {"Panel_ToolBar", "Panel_TopToolBar", "ToolBar1", "Bevel_Panel"})
         EXPECT_NE(f2.findChild<QWidget *>(n), nullptr) << n;
     EXPECT_EQ(child<QToolButton>(f2, "B_Sair")->text(), "&Sair");
+    EXPECT_EQ(child<QToolButton>(f2, "B_Sair")->toolTip(), "Cerra la pantalla");
+    EXPECT_EQ(child<QAction>(f2, "Sair1")->text(), "&Salir");
     EXPECT_EQ(child<QAction>(f2, "Sair1")->shortcut(), QKeySequence(Qt::Key_Escape));
     EXPECT_EQ(child<QMenu>(f2, "PopupMenu3")->actions().size(), 1);
 
@@ -47,6 +49,7 @@ TEST(Forms, NamedControlsWithCaptionsAndHints)
     EXPECT_NE(f5.findChild<QWidget *>("Panel_Separator_1"), nullptr);
 
     TFilter filter;
+    EXPECT_EQ(filter.windowTitle(), "Filter");
     EXPECT_EQ(child<QToolButton>(filter, "B_OK")->text(), "&OK");
     EXPECT_EQ(child<QToolButton>(filter, "B_Cancela")->text(), "&Cancela");
 
