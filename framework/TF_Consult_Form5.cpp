@@ -1,7 +1,6 @@
 // Buttons and title-click sorting of the consultation base.
 #include "TF_Consult_Form5.h"
 
-
 #include "DBGrid.h"
 #include "Guard.h"
 #include "HourGlass.h"

@@ -1,7 +1,6 @@
 // Generation-5 list base.
 #include "TF_EntryGrid5.h"
 
-
 #include "DBGrid.h"
 #include "Datasets.h"
 #include "GlobalForms.h"

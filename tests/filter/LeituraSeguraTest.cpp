@@ -106,6 +106,12 @@ TEST_F(LeituraSeguraTest, ATypedReadCannotLeaveTheWorkingRole)
         EXPECT_FALSE(db.inTransaction()) << r.sql;
         EXPECT_EQ(papel(), "orben_user") << r.sql;
     }
+    // SET ROLE and RESET ROLE are statements: a condition cannot hold one.
+    for (const char *sql : {"select * from t_cli where true; reset role", "select * from t_cli where true; set role none"}) {
+        q.setSqlText(sql);
+        EXPECT_THROW(AbreSomenteLeitura(q), db::DatabaseError) << sql;
+        EXPECT_EQ(papel(), "orben_user") << sql;
+    }
     // Inside a screen's transaction the same, and the transaction goes on.
     db.startTransaction();
     q.setSqlText("select * from t_cli where f_sai()");

@@ -191,13 +191,20 @@ TEST_F(GridEnterTest, SwitchingTheLanguageRetranslatesOpenScreens)
 {
     TestList2 list(db);
     list.show();
+    TF_Single_Form single;
+    TFilter filter;
     EXPECT_EQ(list.B_Novo->text(), "&Novo");
     i18n::setActiveLanguage(i18n::Spanish);
     EXPECT_EQ(list.B_Novo->text(), "&Nuevo");
     EXPECT_EQ(list.B_Sair->toolTip(), "Cerrar la pantalla");
+    EXPECT_EQ(single.B_Sair->toolTip(), "Cierra la pantalla");
+    EXPECT_EQ(single.Sair1->text(), "&Salir");
+    EXPECT_EQ(filter.windowTitle(), "Filtro");
     EXPECT_EQ(ui::kindCaption(ui::MessageKind::Warning), "Advertencia");
     i18n::setActiveLanguage(i18n::English);
     EXPECT_EQ(list.B_Novo->text(), "&New");
+    EXPECT_EQ(single.B_Sair->toolTip(), "Closes the screen");
+    EXPECT_EQ(filter.windowTitle(), "Filter");
     TestDetail5 later(db); // comes up in English
     EXPECT_EQ(later.B_Grava->text(), "&Save");
     EXPECT_EQ(later.IDS_1(), "Data changed. Do you want to save the record?");
