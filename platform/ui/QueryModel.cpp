@@ -6,6 +6,7 @@
 #include "Format.h"
 #include "Query.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <utility>
 
@@ -108,6 +109,9 @@ void QueryModel::resolve() const
                    && (def.type == db::DataType::Date || def.type == db::DataType::DateTime)) {
             r.dateFormat = true;
             r.picture = opt.displayFormat;
+            // A date turned into a date-time looks up the local time zone for every cell.
+            static const QRegularExpression timeLetters(QStringLiteral("[hHmszaApt]"));
+            r.dateOnly = def.type == db::DataType::Date && !r.picture.contains(timeLetters);
         }
     }
     m_resolvedFor = q.optionsVersion();
@@ -240,6 +244,8 @@ QString QueryModel::displayText(int row, const Resolved &r) const
         return {};
     if (r.numeric)
         return db::formatNumber(r.number, v);
+    if (r.dateOnly)
+        return v.toDate().toString(r.picture);
     if (r.dateFormat)
         return v.toDateTime().toString(r.picture);
     return db::textOf(v);

@@ -96,6 +96,7 @@ private:
         db::DataType type = db::DataType::Unknown;
         bool numeric = false;
         bool dateFormat = false;   // a Qt date picture applies
+        bool dateOnly = false;     // ...to a date without time letters: no time zone involved
         bool readOnly = false;     // the field's own option
         db::NumberFormat number;   // the numeric picture, read once
         QString picture;           // the date picture
