@@ -28,6 +28,7 @@ struct FieldDef {
     QString name;
     DataType type = DataType::Unknown;
     Oid oid = 0;
+    int scale = -1; // decimals of a NUMERIC(p,s) column; -1 when it has no fixed scale
 };
 
 class Query : public QObject {
@@ -87,6 +88,9 @@ public:
     QStringList fieldNames() const;
     // Display options by field name; they survive closing and reopening.
     FieldOptions &fieldOptions(const QString &name);
+    const FieldOptions &fieldOptions(const QString &name) const; // defaults when none were set
+    // Moves whenever the options may have changed, so that views resolve them again.
+    quint64 optionsVersion() const { return m_optionsVersion; }
 
     // Values by row for views over all rows (grids). Row `r` in [0, recordCount()).
     QVariant valueAt(int row, int column) const;
@@ -204,6 +208,7 @@ private:
     std::vector<FieldDef> m_fields;
     QHash<QString, int> m_fieldIndex;            // lower-case name -> column
     QHash<QString, FieldOptions> m_fieldOptions; // lower-case name -> options
+    quint64 m_optionsVersion = 0;
     std::vector<Row> m_rows;
     std::vector<Row> m_deleted;
     qint64 m_nextId = 1;

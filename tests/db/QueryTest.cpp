@@ -45,7 +45,7 @@ TEST_F(DbTest, FieldsCarryTheirTypesAndNulls)
     q.open();
     EXPECT_EQ(q.fieldNames(), QStringList({"ID", "NOME", "VALOR", "DATA", "OBS", "FOTO"}));
     EXPECT_EQ(q.field("id").dataType(), DataType::Integer);
-    EXPECT_EQ(q.field("valor").dataType(), DataType::Float);
+    EXPECT_EQ(q.field("valor").dataType(), DataType::Decimal); // NUMERIC: exact
     EXPECT_EQ(q.field("nome").dataType(), DataType::String);
     EXPECT_EQ(q.field("obs").dataType(), DataType::Memo);
     EXPECT_EQ(q.field("data").dataType(), DataType::DateTime);
