@@ -9,6 +9,7 @@
 #include "GlobalForms.h"
 #include "Guard.h"
 #include "Query.h"
+#include "Transaction.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -184,21 +185,22 @@ void DetailGridBase::Grava()
     if (m_generation == 2)
         ExecutaOnExit();
     db::Query &q = mainTable();
-    db::Database &d = q.database();
-    if (!d.inTransaction())
-        d.startTransaction();
+    // The save owns its transaction: the outermost level commits; inside a caller's
+    // transaction it is a savepoint and the caller's commit decides.
+    db::Transaction tx(q.database());
     try {
         if (q.state() == db::State::Edit || q.state() == db::State::Insert)
             q.post();
         q.applyUpdates();
         if (OnCommit)
             OnCommit(false);
-        if (d.inTransaction())
-            d.commit();
+        // The cache is forgotten only once the rows are really committed, so a failed
+        // or rolled-back commit leaves them to save again.
+        q.commitUpdatesAfterCommit();
+        tx.commit();
     } catch (...) {
         try {
-            if (d.inTransaction())
-                d.rollback();
+            tx.rollback();
         } catch (...) {
             // The connection may be gone; the first error is the one to report.
         }
@@ -207,33 +209,28 @@ void DetailGridBase::Grava()
             q.edit();
         throw;
     }
-    q.commitUpdates();
 }
 
 void DetailGridBase::excluiLinha(db::Query *query)
 {
     m_mainTable = query;
     db::Query &q = mainTable();
-    db::Database &d = q.database();
-    if (!d.inTransaction())
-        d.startTransaction();
+    db::Transaction tx(q.database());
     try {
         q.remove();
         q.applyUpdates();
         if (OnCommit)
             OnCommit(true);
-        if (d.inTransaction())
-            d.commit();
+        q.commitUpdatesAfterCommit();
+        tx.commit();
     } catch (...) {
         try {
-            if (d.inTransaction())
-                d.rollback();
+            tx.rollback();
         } catch (...) {
         }
         Cancela();
         throw;
     }
-    q.commitUpdates();
 }
 
 void DetailGridBase::ExecutaOnExit()

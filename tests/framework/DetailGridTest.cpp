@@ -15,7 +15,7 @@ protected:
     {
         FrameworkTest::SetUp();
         q = productQuery();
-        q->onNewRecord = [](db::Query &q) { q.field("id").setValue(10); };
+        q->onNewRecord += [](db::Query &q) { q.field("id").setValue(10); };
         q->open();
     }
     // Types into a bound edit as a person would.
