@@ -228,7 +228,14 @@ void Database::commit()
     // would leave the rest of that work in autocommit.
     if (insideQueryEvent())
         throw UsageError(QStringLiteral("Uma transação não pode ser confirmada dentro de um evento de consulta"));
-    exec(QStringLiteral("COMMIT"));
+    try {
+        exec(QStringLiteral("COMMIT"));
+    } catch (...) {
+        // A refused COMMIT ends the transaction all the same: nothing it queued may run.
+        if (!inTransaction())
+            m_levels.clear();
+        throw;
+    }
     std::vector<std::function<void()>> later;
     for (Level &l : m_levels)
         for (auto &f : l.afterCommit)

@@ -316,7 +316,9 @@ TEST_F(CachedTest, ManyRowsAreWrittenAllOrNothingEvenWithoutATransaction)
     EXPECT_EQ(scalar("select count(*) from t_item").toInt(), 3);
     EXPECT_TRUE(q.updatesPending());
 
+    q.edit();
     q.field("id").setValue(99);
+    q.post();
     q.applyUpdates(); // the statements prepared before serve again
     q.commitUpdates();
     EXPECT_EQ(scalar("select count(*) from t_item").toInt(), 304);
