@@ -281,7 +281,11 @@ void DetailGridBase::B_GravaClick()
     if (m_generation == 5)
         ExecutaOnExit();
     Grava();
+    // Saved: inside a caller's transaction the cache waits for that commit, which is no
+    // reason to ask about unsaved changes on the way out.
+    m_fechaGravado = true;
     close();
+    m_fechaGravado = false;
 }
 
 void DetailGridBase::FormShow()
@@ -373,6 +377,8 @@ bool DetailGridBase::FormClose()
     // A read-only opening has nothing to save. A new row typed by a user who may insert
     // but not update is still asked about: closing would otherwise drop it unseen.
     if (m_perm.NO_Update && !m_novaLinha)
+        return true;
+    if (m_fechaGravado)
         return true;
     if (!m_mainTable || !m_mainTable->cachedUpdates() || !m_mainTable->isActive())
         return true;

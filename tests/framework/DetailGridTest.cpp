@@ -342,7 +342,7 @@ TEST_F(DetailGridTest, ASaveInsideACallersTransactionLeavesTheCommitAndTheCacheT
         dialogs->onModal([&](QDialog &s) {
             type(d.DBEdit1, "Prego");
             d.B_Grava->click();
-            EXPECT_FALSE(s.isVisible());
+            EXPECT_FALSE(s.isVisible()) << messages().join(" | ").toStdString();
         });
         d.NovoRegistro(q.get());
         EXPECT_TRUE(db.inTransaction()) << "the save did not end its caller's transaction";
