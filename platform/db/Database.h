@@ -120,6 +120,7 @@ private:
     friend class Query;
     friend class Transaction;
     PGconn *requireConnection() const;
+    std::vector<PgResultPtr> execPipeline(std::vector<PipelineItem> &items, int *failedItem, bool retried);
     // Savepoint levels for db::Transaction.
     void beginLevel();
     void releaseLevel();

@@ -42,6 +42,12 @@ struct PipelineMode {
 
 std::vector<PgResultPtr> Database::execPipeline(std::vector<PipelineItem> &items, int *failedItem)
 {
+    return execPipeline(items, failedItem, false);
+}
+
+std::vector<PgResultPtr> Database::execPipeline(std::vector<PipelineItem> &items, int *failedItem, bool retried)
+{
+    bool retry = false;
     if (failedItem)
         *failedItem = -1;
     std::vector<PgResultPtr> out;
@@ -147,9 +153,21 @@ std::vector<PgResultPtr> Database::execPipeline(std::vector<PipelineItem> &items
             // names prepared here are not trusted again.
             for (const Prep &p : toPrepare)
                 m_prepared.remove(p.key);
-            checkResult(c, error.get(), errorSql);
+            // Someone dropped the session's prepared statements (DISCARD ALL, a reset by
+            // the host): prepare everything anew next time.
+            const char *state = error ? PQresultErrorField(error.get(), PG_DIAG_SQLSTATE) : nullptr;
+            if (state && qstrcmp(state, "26000") == 0) {
+                m_prepared.clear();
+                // Outside a transaction nothing was written, so it simply runs again.
+                if (!retried && PQstatus(c) == CONNECTION_OK && PQtransactionStatus(c) == PQTRANS_IDLE)
+                    retry = true;
+            }
+            if (!retry)
+                checkResult(c, error.get(), errorSql);
         }
     }
+    if (retry)
+        return execPipeline(items, failedItem, true);
     return out;
 }
 

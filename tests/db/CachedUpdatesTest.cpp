@@ -324,3 +324,21 @@ TEST_F(CachedTest, ManyRowsAreWrittenAllOrNothingEvenWithoutATransaction)
     EXPECT_EQ(scalar("select count(*) from t_item").toInt(), 304);
     EXPECT_EQ(scalar("select sum(valor) from t_item where id >= 100").toInt(), 299 * 300 / 2);
 }
+
+TEST_F(CachedTest, StatementsDroppedBehindTheLayersBackArePreparedAgain)
+{
+    q.setRow(0);
+    q.edit();
+    q.field("nome").setValue("Parafuso A");
+    q.post();
+    q.applyUpdates();
+    q.commitUpdates();
+    db.exec("DEALLOCATE ALL"); // as a host resetting the session would
+    q.setRow(1);
+    q.edit();
+    q.field("nome").setValue("Porca A");
+    q.post();
+    q.applyUpdates(); // prepared again, without a word to the person
+    q.commitUpdates();
+    EXPECT_EQ(names(), "1:Parafuso A,2:Porca A,3:D'Ávila");
+}
