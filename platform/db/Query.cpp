@@ -261,6 +261,7 @@ void Query::setCurrentValue(int column, const QVariant &v)
         emit rowChanged(m_cur);
     if (onFieldChange) {
         Field fld(this, column);
+        Database::EventScope inEvent;
         onFieldChange(fld);
     }
 }
