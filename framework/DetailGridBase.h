@@ -90,6 +90,7 @@ private:
     void endOpening();
     bool m_saveObjectsNow = false;
     bool m_novaLinha = false; // this opening is for a new row
+    bool m_fechaGravado = false; // closing right after a successful save
     bool m_showHandlerAttached = true;
     std::vector<TSavedObject> m_saved;
     int m_generation;

@@ -88,6 +88,10 @@ void TF_EntryGrid2::filtra(const FiltroPedido &pedido, bool guardaCondicao)
             switch (p.tipo) {
             case db::DataType::Integer: param.setAsInteger(p.valor.toLongLong()); break;
             case db::DataType::Float: param.setAsFloat(p.valor.toDouble()); break;
+            case db::DataType::Decimal:
+                if (const auto d = db::toDecimal(p.valor))
+                    param.setAsDecimal(*d);
+                break;
             case db::DataType::Date: param.setAsDate(p.valor.toDate()); break;
             case db::DataType::DateTime: param.setAsDateTime(p.valor.toDateTime()); break;
             case db::DataType::String:

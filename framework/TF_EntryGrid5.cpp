@@ -28,9 +28,9 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget *parent) : EntryGridBase(parent)
     m_query->setCachedUpdates(true);
     m_query->setUpdateObject(&UPD_MainTable);
     const auto botoes = [this](db::Query &) { Ativa_Desativa_Botoes(); };
-    m_query->afterOpen = botoes;
-    m_query->afterPost = botoes;
-    m_query->afterDelete = botoes;
+    m_query->afterOpen += botoes;
+    m_query->afterPost += botoes;
+    m_query->afterDelete += botoes;
     setMainTable(m_query);
 
     m_criterios = new db::Query(this);

@@ -7,6 +7,7 @@
 #include "Query.h"
 #include "TF_DetailGrid2.h"
 
+#include <functional>
 #include <optional>
 
 class QLabel;
@@ -51,6 +52,12 @@ public:
 
     void B_LocalizaClick();
     void b_LocalClick();
+
+    // The first save of a process: the base save writes and commits the process row on
+    // its own, then this step (given by the list) makes its quotation row. A failure of
+    // the step leaves the row in edit and a repeated save runs it again.
+    std::function<void(db::Query &)> CriaCotacaoDoProcesso;
+    void Grava() override;
 
 protected:
     void FormShow() override;

@@ -351,4 +351,19 @@
         <translation>please wait</translation>
     </message>
 </context>
+<context>
+    <name>TNumEdit</name>
+    <message>
+        <source>&quot;%1&quot; não é um número válido. Digite, por exemplo, %2.</source>
+        <translation>&quot;%1&quot; is not a valid number. Type, for example, %2.</translation>
+    </message>
+    <message>
+        <source>O número &quot;%1&quot; tem dígitos demais.</source>
+        <translation>The number &quot;%1&quot; has too many digits.</translation>
+    </message>
+    <message>
+        <source>O número &quot;%1&quot; tem mais de %2 casas decimais.</source>
+        <translation>The number &quot;%1&quot; has more than %2 decimal places.</translation>
+    </message>
+</context>
 </TS>

@@ -351,4 +351,19 @@
         <translation>por favor espere</translation>
     </message>
 </context>
+<context>
+    <name>TNumEdit</name>
+    <message>
+        <source>&quot;%1&quot; não é um número válido. Digite, por exemplo, %2.</source>
+        <translation>&quot;%1&quot; no es un número válido. Escriba, por ejemplo, %2.</translation>
+    </message>
+    <message>
+        <source>O número &quot;%1&quot; tem dígitos demais.</source>
+        <translation>El número &quot;%1&quot; tiene demasiados dígitos.</translation>
+    </message>
+    <message>
+        <source>O número &quot;%1&quot; tem mais de %2 casas decimais.</source>
+        <translation>El número &quot;%1&quot; tiene más de %2 decimales.</translation>
+    </message>
+</context>
 </TS>

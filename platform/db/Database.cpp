@@ -34,11 +34,16 @@ void checkResult(PGconn *conn, PGresult *r, const QString &statement)
     QString message = field(r, PG_DIAG_MESSAGE_PRIMARY);
     if (message.isEmpty())
         message = QString::fromUtf8(r ? PQresultErrorMessage(r) : PQerrorMessage(conn)).trimmed();
-    if (state.isEmpty() && (!conn || PQstatus(conn) != CONNECTION_OK))
-        state = QStringLiteral("08006");
-    throw DatabaseError(state, message, statement, field(r, PG_DIAG_MESSAGE_DETAIL),
-                        field(r, PG_DIAG_MESSAGE_HINT));
+    const QString detail = field(r, PG_DIAG_MESSAGE_DETAIL), hint = field(r, PG_DIAG_MESSAGE_HINT);
+    if (!conn || PQstatus(conn) != CONNECTION_OK) {
+        // A terminated backend says 57P01 before it goes; either way nothing more runs.
+        throw ConnectionLostError(state.isEmpty() ? QStringLiteral("08006") : state, message, statement,
+                                  detail, hint);
+    }
+    throwDatabaseError(state, message, statement, detail, hint);
 }
+
+thread_local int Database::s_eventDepth = 0;
 
 Database::Database(QString alias) : m_alias(std::move(alias)) { registry().push_back(this); }
 
@@ -100,6 +105,32 @@ void Database::detach()
         PQfinish(m_conn);
     m_conn = nullptr;
     m_owns = false;
+    resetTransactionState();
+    m_prepared.clear();
+}
+
+bool Database::connectionLost() const
+{
+    return m_conn && PQstatus(m_conn) != CONNECTION_OK;
+}
+
+void Database::reconnect()
+{
+    if (!m_conn) {
+        if (m_params.isEmpty())
+            throw DatabaseError(QStringLiteral("08003"), QStringLiteral("Não há conexão com o banco de dados"));
+        open();
+        return;
+    }
+    // The old session took its transaction, savepoints and prepared statements along.
+    resetTransactionState();
+    m_prepared.clear();
+    PQreset(m_conn);
+    if (PQstatus(m_conn) != CONNECTION_OK)
+        throw ConnectionLostError(QStringLiteral("08001"), QString::fromUtf8(PQerrorMessage(m_conn)).trimmed());
+    PQsetClientEncoding(m_conn, "UTF8");
+    if (afterConnect)
+        afterConnect(*this);
 }
 
 void Database::open()
@@ -144,7 +175,7 @@ void Database::open()
     if (PQstatus(c) != CONNECTION_OK) {
         const QString msg = QString::fromUtf8(PQerrorMessage(c)).trimmed();
         PQfinish(c);
-        throw DatabaseError(QStringLiteral("08001"), msg);
+        throwDatabaseError(QStringLiteral("08001"), msg);
     }
     PQsetClientEncoding(c, "UTF8");
     m_conn = c;
@@ -175,11 +206,17 @@ PGconn *Database::requireConnection() const
     return m_conn;
 }
 
+void Database::resetTransactionState()
+{
+    m_levels.clear();
+}
+
 void Database::startTransaction()
 {
     if (inTransaction())
         throw UsageError(QStringLiteral("Já existe uma transação aberta"));
     exec(QStringLiteral("BEGIN"));
+    m_levels.assign(1, Level{});
 }
 
 void Database::commit()
@@ -187,11 +224,30 @@ void Database::commit()
     // PostgreSQL only warns about a COMMIT outside a transaction; here it is a fault.
     if (!inTransaction())
         throw UsageError(QStringLiteral("Não há transação aberta"));
-    exec(QStringLiteral("COMMIT"));
+    // An event runs in the middle of its caller's work; ending the transaction there
+    // would leave the rest of that work in autocommit.
+    if (insideQueryEvent())
+        throw UsageError(QStringLiteral("Uma transação não pode ser confirmada dentro de um evento de consulta"));
+    try {
+        exec(QStringLiteral("COMMIT"));
+    } catch (...) {
+        // A refused COMMIT ends the transaction all the same: nothing it queued may run.
+        if (!inTransaction())
+            m_levels.clear();
+        throw;
+    }
+    std::vector<std::function<void()>> later;
+    for (Level &l : m_levels)
+        for (auto &f : l.afterCommit)
+            later.push_back(std::move(f));
+    m_levels.clear();
+    for (auto &f : later)
+        f();
 }
 
 void Database::rollback()
 {
+    m_levels.clear();
     if (m_conn && PQtransactionStatus(m_conn) != PQTRANS_IDLE)
         exec(QStringLiteral("ROLLBACK"));
 }
@@ -202,6 +258,59 @@ bool Database::inTransaction() const
         return false;
     const auto st = PQtransactionStatus(m_conn);
     return st == PQTRANS_INTRANS || st == PQTRANS_INERROR || st == PQTRANS_ACTIVE;
+}
+
+void Database::afterCommit(std::function<void()> f)
+{
+    if (!inTransaction()) {
+        m_levels.clear();
+        f();
+        return;
+    }
+    if (m_levels.empty())
+        m_levels.push_back(Level{}); // a transaction begun outside this object
+    m_levels.back().afterCommit.push_back(std::move(f));
+}
+
+void Database::beginLevel()
+{
+    if (!inTransaction()) {
+        m_levels.clear();
+        startTransaction();
+        return;
+    }
+    if (m_levels.empty())
+        m_levels.push_back(Level{}); // a transaction begun outside this object
+    Level l;
+    l.savepoint = QStringLiteral("compras_nivel_%1").arg(++m_savepointSerial);
+    exec(QStringLiteral("SAVEPOINT ") + l.savepoint);
+    m_levels.push_back(std::move(l));
+}
+
+void Database::releaseLevel()
+{
+    if (m_levels.size() <= 1) {
+        commit();
+        return;
+    }
+    exec(QStringLiteral("RELEASE SAVEPOINT ") + m_levels.back().savepoint);
+    // What waits for the commit now waits for the level around this one.
+    Level done = std::move(m_levels.back());
+    m_levels.pop_back();
+    for (auto &f : done.afterCommit)
+        m_levels.back().afterCommit.push_back(std::move(f));
+}
+
+void Database::rollbackLevel()
+{
+    if (m_levels.size() <= 1) {
+        rollback();
+        return;
+    }
+    const QString sp = m_levels.back().savepoint;
+    m_levels.pop_back();
+    exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + sp);
+    exec(QStringLiteral("RELEASE SAVEPOINT ") + sp);
 }
 
 void Database::readOnly(const std::function<void()> &read)

@@ -75,7 +75,7 @@ TEST_F(LeituraSeguraTest, ColumnsWithTheServersSpellingAndType)
     EXPECT_EQ(c[1].nome, "Razão Social");
     EXPECT_EQ(c[1].tipo, db::DataType::String);
     EXPECT_EQ(c[2].tipo, db::DataType::Date);
-    EXPECT_EQ(c[3].tipo, db::DataType::Float);
+    EXPECT_EQ(c[3].tipo, db::DataType::Decimal);
     EXPECT_FALSE(q.isActive());
 }
 

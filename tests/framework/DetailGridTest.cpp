@@ -3,6 +3,7 @@
 // read-only openings and their release, deleting, and exit validation before a save.
 #include "FrameworkFixture.h"
 #include "TestScreens.h"
+#include "Transaction.h"
 
 #include "TNumEdit.h"
 
@@ -24,7 +25,7 @@ protected:
     {
         FrameworkTest::SetUp();
         q = productQuery();
-        q->onNewRecord = [](db::Query &q) { q.field("id").setValue(10); };
+        q->onNewRecord += [](db::Query &q) { q.field("id").setValue(10); };
         q->open();
     }
     // Types into a bound edit as a person would.
@@ -449,4 +450,34 @@ TEST_F(DetailGridTest, EnterInAMemoOfADetailScreenStartsANewLine)
     });
     d.AlteraRegistro(q.get());
     EXPECT_EQ(scalarText("select obs from t_prod where id = 1"), "um\ndois");
+}
+
+TEST_F(DetailGridTest, ASaveInsideACallersTransactionLeavesTheCommitAndTheCacheToIt)
+{
+    TestDetail2 d(db);
+    d.bind(q.get());
+    db::Database other;
+    other.setParams(db.params());
+    other.open();
+    const auto saved = [&] { return other.scalar("select count(*) from t_prod where id = 10").toInt(); };
+    {
+        db::Transaction caller(db);
+        dialogs->onModal([&](QDialog &s) {
+            type(d.DBEdit1, "Prego");
+            d.B_Grava->click();
+            EXPECT_FALSE(s.isVisible()) << messages().join(" | ").toStdString();
+        });
+        d.NovoRegistro(q.get());
+        EXPECT_TRUE(db.inTransaction()) << "the save did not end its caller's transaction";
+        EXPECT_EQ(saved(), 0);
+        EXPECT_TRUE(q->updatesPending()) << "nothing is committed yet";
+    } // the caller gives up
+    EXPECT_EQ(saved(), 0);
+    EXPECT_TRUE(q->updatesPending());
+
+    // Saved again on its own, it commits and only then forgets the cache.
+    d.Grava();
+    EXPECT_EQ(saved(), 1);
+    EXPECT_FALSE(q->updatesPending());
+    EXPECT_FALSE(db.inTransaction());
 }

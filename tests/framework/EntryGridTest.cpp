@@ -108,6 +108,34 @@ TEST_F(EntryGridTest, Generation5ButtonsFollowPermissionsAndRows)
     EXPECT_FALSE(f.Q_Criterio_Filtro2()->isActive());
 }
 
+TEST_F(EntryGridTest, AGeneration5ScreenListeningToTheBasesEventsKeepsTheButtonRefresh)
+{
+    // A derived screen with listeners of its own on the events the base refreshes on.
+    struct Derived : TestList5 {
+        int posts = 0, deletes = 0;
+        Derived()
+        {
+            MainTable()->afterPost += [this](db::Query &) { ++posts; };
+            MainTable()->afterDelete += [this](db::Query &) { ++deletes; };
+        }
+    } f;
+    f.show();
+    db::Query &q = *f.MainTable();
+    q.edit();
+    q.field("nome").setValue("Outro nome");
+    q.post();
+    EXPECT_EQ(f.posts, 1);
+    while (!q.isEmpty())
+        q.remove();
+    EXPECT_GE(f.deletes, 1);
+    // The base's refresh ran as well: no row left, nothing to change or delete.
+    EXPECT_FALSE(f.B_Altera->isEnabled());
+    EXPECT_FALSE(f.B_Exclui->isEnabled());
+    EXPECT_FALSE(f.Altera1->isEnabled());
+    EXPECT_TRUE(f.B_Novo->isEnabled());
+    f.close();
+}
+
 TEST_F(EntryGridTest, Generation2TitleClicksToggleAndWrapOnce)
 {
     TestList2 f(db);

@@ -256,7 +256,7 @@ TEST_F(ListaTest, ExtensionHistoryNewestFirstWithNumbers)
         for (q.first(); !q.eof(); q.next())
             linhas << QStringLiteral("%1 %2 %3 %4").arg(q.field("USUARIO").asString(), q.field("NOME_CAMPO").asString())
                           .arg(q.field("VALOR_ANTERIOR").asFloat()).arg(q.field("VALOR_ATUAL").asFloat());
-        EXPECT_EQ(q.field("VALOR_ATUAL").dataType(), db::DataType::Float);
+        EXPECT_EQ(q.field("VALOR_ATUAL").dataType(), db::DataType::Decimal);
     });
     t.HistricoProrrogao1->trigger();
     EXPECT_EQ(titulo, "Histórico de Alterações Efetuadas");
