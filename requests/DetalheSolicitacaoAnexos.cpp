@@ -9,6 +9,7 @@
 #include "Desktop.h"
 #include "Dialogs.h"
 #include "Guard.h"
+#include "Transaction.h"
 
 #include <QAction>
 #include <QDir>
@@ -48,8 +49,13 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::criaAnexos()
         " WHERE id_solicitacao_compra_anexos = :OLD_ID_SOLICITACAO_COMPRA_ANEXOS"));
     Q_Anexos->setUpdateObject(&UPD_Anexos);
     Q_Anexos->fieldOptions(QStringLiteral("DATA")).displayFormat = QStringLiteral("dd/MM/yyyy");
-    Q_Anexos->afterPost = [this](db::Query &q) { Q_AnexosGrava(q); };
-    Q_Anexos->afterDelete = [this](db::Query &q) { Q_AnexosGrava(q); };
+    // Each posted change or deletion is stored at once, by an action of its own once the
+    // query's own work is over: an event of the query may not end a transaction.
+    connect(Q_Anexos, &db::Query::stateChanged, this, [this] {
+        if (Q_Anexos->isActive() && Q_Anexos->state() == db::State::Browse && Q_Anexos->updatesPending())
+            QMetaObject::invokeMethod(this, [this] { ui::guarded([this] { Q_AnexosGrava(*Q_Anexos); }); },
+                                      Qt::QueuedConnection);
+    });
 
     auto *layout = new QVBoxLayout(TabAnexos);
     auto *barra = new QHBoxLayout;
@@ -92,8 +98,11 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::criaAnexos()
 
 void TF_Detalhe_Solicitacao_Compra2_Novo::Q_AnexosGrava(db::Query &q)
 {
-    // Each change of the grid is stored at once, on its own.
+    if (!q.isActive() || !q.updatesPending() || q.state() != db::State::Browse)
+        return;
+    db::Transaction tx(q.database());
     q.applyUpdates();
+    tx.commit();
     q.commitUpdates();
 }
 
@@ -160,6 +169,7 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::B_ExcluiAnexoClick()
         != ui::mrYes)
         return;
     Q_Anexos->remove();
+    Q_AnexosGrava(*Q_Anexos);
 }
 
 void TF_Detalhe_Solicitacao_Compra2_Novo::B_VisualizaAnexoClick()

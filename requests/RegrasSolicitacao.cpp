@@ -4,6 +4,7 @@
 
 #include "Consultas.h"
 #include "DatabaseError.h"
+#include "Decimal.h"
 #include "Query.h"
 
 #include <QCoreApplication>
@@ -36,7 +37,9 @@ double Codigo(const QVariant &v)
     if (v.isNull())
         return 0;
     bool ok = false;
-    const double d = v.toString().trimmed().toDouble(&ok);
+    double d = v.toDouble(&ok);
+    if (!ok)
+        d = v.toString().trimmed().toDouble(&ok);
     return ok ? d : 0;
 }
 
@@ -223,11 +226,10 @@ void VerificaGravacao(db::Query &q, const ContextoGravacao &c)
     }
 
     // 12: the quantity; the column holds 11 whole digits.
-    bool numero = false;
-    const double quantidade = campo("QUANTIDADE").asString().trimmed().toDouble(&numero);
-    if (!numero || quantidade <= 0)
+    const std::optional<db::Decimal> quantidade = db::toDecimal(campo("QUANTIDADE").value());
+    if (!quantidade || quantidade->isZero() || quantidade->isNegative())
         Recusa(ui::MessageKind::Error, QCoreApplication::translate("RegrasSolicitacao", "A quantidade deve ser maior ZERO !"), p);
-    if (quantidade >= 1e11)
+    if (!(*quantidade < db::Decimal::fromParts(100000000000LL, 0)))
         Recusa(ui::MessageKind::Error, QCoreApplication::translate("RegrasSolicitacao", "A quantidade informada é grande demais."), p);
 
     // 13: the account and the cost object it allows.

@@ -707,7 +707,7 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::AtualizaIndicadores()
         // Without an active stock row of the material there the figures stay at zero.
         if (!i.isEmpty())
             for (int c = 0; c < 9; ++c)
-                textos[c]->setText(db::formatFloat(QStringLiteral("###,##0.00"), Codigo(i.field(c).value())));
+                textos[c]->setText(db::formatDecimal(QStringLiteral("###,##0.00"), i.field(c).asDecimal()));
     }
     B_SolicitacoesPendentes->setVisible(stSolicitacoesPendentes->text() != zero);
 }

@@ -106,10 +106,10 @@ void TF_Solicitacao_Compra2_Novo::criaDatasets()
     UpdateSQL1.setModifySql(kAltera);
     UpdateSQL1.setDeleteSql(kExclui);
     Q_Solicitacao_Compra->setUpdateObject(&UpdateSQL1);
-    Q_Solicitacao_Compra->afterInsert = [this](db::Query &q) { Q_Solicitacao_CompraAfterInsert(q); };
-    Q_Solicitacao_Compra->afterScroll = [this](db::Query &) { Q_Solicitacao_CompraAfterScroll(); };
-    Q_Solicitacao_Compra->beforeDelete = [this](db::Query &q) { Q_Solicitacao_CompraBeforeDelete(q); };
-    Q_Solicitacao_Compra->beforePost = [this](db::Query &q) { Q_Solicitacao_CompraBeforePost(q); };
+    Q_Solicitacao_Compra->afterInsert += [this](db::Query &q) { Q_Solicitacao_CompraAfterInsert(q); };
+    Q_Solicitacao_Compra->afterScroll += [this](db::Query &) { Q_Solicitacao_CompraAfterScroll(); };
+    Q_Solicitacao_Compra->beforeDelete += [this](db::Query &q) { Q_Solicitacao_CompraBeforeDelete(q); };
+    Q_Solicitacao_Compra->beforePost += [this](db::Query &q) { Q_Solicitacao_CompraBeforePost(q); };
     for (const char *data : {"DATA", "DATA_APROVACAO"})
         Q_Solicitacao_Compra->fieldOptions(QLatin1String(data)).displayFormat = QStringLiteral("dd/MM/yyyy");
     Q_Solicitacao_Compra->fieldOptions(QStringLiteral("QUANTIDADE")).displayFormat = QStringLiteral("###,##0.00");

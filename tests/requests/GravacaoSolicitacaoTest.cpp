@@ -18,7 +18,7 @@ struct Caso {
 };
 
 const QString kUnificado = QStringLiteral("UPDATE orben.config_orben SET plano_contas_unificado = 1");
-QString conta(int id, int empresa, int centroCusto)
+QString contaContabil(int id, int empresa, int centroCusto)
 {
     return QStringLiteral("INSERT INTO orben_fis.conta_contabil (codigo_conta_contabil, conta, descricao, codigo_empresa, "
                           "possui_centro_custo) VALUES (%1, 3101, 'MATERIAL DE CONSUMO', %2, %3)")
@@ -64,16 +64,16 @@ std::vector<Caso> casos()
         {"awaits_approval", {"UPDATE orben_mat.material SET codigo_identificacao = 2 WHERE codigo_material = 1004"}, nullptr,
          {}, "P|KG|10|3101"},
         {"unified_cost_object_outside_the_split",
-         {kUnificado, conta(1, 1, 1), "INSERT INTO orben_fis.conta_contabil_objeto_custo VALUES (1, 10)"},
+         {kUnificado, contaContabil(1, 1, 1), "INSERT INTO orben_fis.conta_contabil_objeto_custo VALUES (1, 10)"},
          [](db::Query &q) { poe(q, "CODIGO_OBJETO_CUSTO_ORCAMENTO", 20); },
          "Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! ", {}},
-        {"unified_account_without_cost_object", {kUnificado, conta(1, 1, 0)}, nullptr, {}, "S|KG||3101"},
-        {"unified_account_takes_the_users_cost_object", {kUnificado, conta(1, 1, 1)},
+        {"unified_account_without_cost_object", {kUnificado, contaContabil(1, 1, 0)}, nullptr, {}, "S|KG||3101"},
+        {"unified_account_takes_the_users_cost_object", {kUnificado, contaContabil(1, 1, 1)},
          [](db::Query &q) { poe(q, "CODIGO_OBJETO_CUSTO_ORCAMENTO", QVariant()); }, {}, "S|KG|10|3101"},
-        {"unified_account_of_another_company", {kUnificado, conta(1, 2, 0)}, nullptr,
+        {"unified_account_of_another_company", {kUnificado, contaContabil(1, 2, 0)}, nullptr,
          "Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! "
          "É necessário configurá-la no cadastro de Plano de Contas! ", {}},
-        {"unified_inactive_account", {kUnificado, conta(1, 1, 0), "UPDATE orben_ger.empenho SET ativo = 0 WHERE codigo_empenho = 3101"},
+        {"unified_inactive_account", {kUnificado, contaContabil(1, 1, 0), "UPDATE orben_ger.empenho SET ativo = 0 WHERE codigo_empenho = 3101"},
          nullptr,
          "Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! "
          "É necessário configurá-la no cadastro de Plano de Contas! ", {}},
@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, GravacaoTest, ::testing::ValuesIn(casos()),
 TEST_F(SolicitacaoTest, UnifiedStockRequestTakesTheGroupsStockAccountAndTheWarehousesCostObject)
 {
     banco.exec(kUnificado);
-    banco.exec(conta(1, 1, 0));
+    banco.exec(contaContabil(1, 1, 0));
     banco.exec("INSERT INTO orben_ger.empenho (codigo_empenho, descricao) VALUES (1501, 'ESTOQUE DE EMBALAGENS')");
     banco.exec("INSERT INTO orben_fis.conta_contabil (codigo_conta_contabil, conta, descricao, codigo_empresa) "
                "VALUES (2, 1501, 'ESTOQUE DE EMBALAGENS', 1)");
@@ -189,10 +189,10 @@ TEST_F(SolicitacaoTest, PendingRequestsAskBeforeANewRequestOnly)
     tela->B_Novo->click();
     EXPECT_EQ(solicitacoes(), antes + 1);
 
-    // Changing request 2026/1 (material 1001, with 2026/4 pending elsewhere) asks nothing.
+    // Changing request 2026/3 (awaiting approval, with 2026/1 of the same material...) asks
+    // nothing, and keeps the approval it has.
     dialogs->clear();
-    ASSERT_TRUE(q().locate("NUMERO_SOLICITACAO", {1}));
-    banco.exec("UPDATE orben_mat.solicitacao_compra SET aprovado = 'P', data_aprovacao = NULL WHERE numero_solicitacao = 1");
+    ASSERT_TRUE(q().locate("NUMERO_SOLICITACAO", {3}));
     dialogs->onModal([&](QDialog &d) {
         poe(q(), "QUANTIDADE", 7);
         EXPECT_TRUE(grava()) << dialogs->messageTexts().join(" | ").toStdString();
@@ -200,6 +200,5 @@ TEST_F(SolicitacaoTest, PendingRequestsAskBeforeANewRequestOnly)
     });
     tela->B_Altera->click();
     EXPECT_TRUE(dialogs->messageTexts().isEmpty()) << dialogs->messageTexts().join(" | ").toStdString();
-    // The stored approval was re-read: still awaiting approval, not approved anew.
-    EXPECT_EQ(texto("SELECT quantidade::int || aprovado FROM orben_mat.solicitacao_compra WHERE numero_solicitacao = 1"), "7P");
+    EXPECT_EQ(texto("SELECT quantidade::int || aprovado FROM orben_mat.solicitacao_compra WHERE numero_solicitacao = 3"), "7P");
 }

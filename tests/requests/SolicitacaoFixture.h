@@ -13,6 +13,8 @@
 #include "../ui/QtApp.h"
 
 #include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
 #include <QDateTime>
 #include <gtest/gtest.h>
 #include <memory>
