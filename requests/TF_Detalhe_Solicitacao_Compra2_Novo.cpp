@@ -369,13 +369,27 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::ligaEventos()
     f3(DBEdit12, SpeedButton4, true);
     f3(DBEdit14, SpeedButton5, false);
 
-    DBEdit2->onExit = [this](QWidget *) { DBEdit2Exit(); };
-    DBEdit11->onExit = [this](QWidget *) { DBEdit11Exit(); };
-    DBEdit1->onExit = [this](QWidget *) { DBEdit1Exit(); };
-    DBEdit13->onExit = [this](QWidget *) { DBEdit13Exit(); };
-    edtOrdemServico->onExit = [this](QWidget *) { edtOrdemServicoExit(); };
-    DBEdit12->onExit = [this](QWidget *) { DBEdit12Exit(); };
-    DBEdit14->onExit = [this](QWidget *) { DBEdit14Exit(); };
+    // A check that refuses moves the focus, which leaves another field; that field's own
+    // check waits until the running one is over.
+    const auto saida = [this](void (TF_Detalhe_Solicitacao_Compra2_Novo::*verifica)()) {
+        return [this, verifica](QWidget *) {
+            if (m_verificando)
+                return;
+            ++m_verificando;
+            struct Fim {
+                int &n;
+                ~Fim() { --n; }
+            } fim{m_verificando};
+            (this->*verifica)();
+        };
+    };
+    DBEdit2->onExit = saida(&TF_Detalhe_Solicitacao_Compra2_Novo::DBEdit2Exit);
+    DBEdit11->onExit = saida(&TF_Detalhe_Solicitacao_Compra2_Novo::DBEdit11Exit);
+    DBEdit1->onExit = saida(&TF_Detalhe_Solicitacao_Compra2_Novo::DBEdit1Exit);
+    DBEdit13->onExit = saida(&TF_Detalhe_Solicitacao_Compra2_Novo::DBEdit13Exit);
+    edtOrdemServico->onExit = saida(&TF_Detalhe_Solicitacao_Compra2_Novo::edtOrdemServicoExit);
+    DBEdit12->onExit = saida(&TF_Detalhe_Solicitacao_Compra2_Novo::DBEdit12Exit);
+    DBEdit14->onExit = saida(&TF_Detalhe_Solicitacao_Compra2_Novo::DBEdit14Exit);
 
     ui::connectGuarded(SpeedButton6, &QToolButton::clicked, this, &TF_Detalhe_Solicitacao_Compra2_Novo::SpeedButton6Click);
     ui::connectGuarded(b_usuario, &QToolButton::clicked, this, &TF_Detalhe_Solicitacao_Compra2_Novo::b_usuarioClick);
@@ -489,8 +503,11 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::poeValor(const char *campo, const QVar
 void TF_Detalhe_Solicitacao_Compra2_Novo::recusaEm(QWidget *campo, int tipo, const QString &texto)
 {
     ui::Dialogs::instance().message(static_cast<ui::MessageKind>(tipo), texto, 0, {}, this);
-    if (campo && campo->isVisible() && campo->isEnabled())
+    if (campo && campo->isVisible() && campo->isEnabled()) {
+        ++m_verificando;
         campo->setFocus(Qt::OtherFocusReason);
+        --m_verificando;
+    }
     throw db::SilentAbort();
 }
 

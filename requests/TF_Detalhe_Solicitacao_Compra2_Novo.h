@@ -140,4 +140,5 @@ private:
     // The material whose lead time last set the delivery date of the new row.
     QVariant m_materialPrevisao;
     int m_alturaClassificacao = 0;
+    int m_verificando = 0; // field checks running
 };

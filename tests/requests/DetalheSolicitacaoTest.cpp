@@ -57,7 +57,7 @@ TEST_F(SolicitacaoTest, SaveButtonRunsTheFieldChecksAndTheDeliveryDate)
         dialogs->clear();
         q().field("CODIGO_MATERIAL").setValue(1004);
         q().field("CODIGO_EMPENHO").setValue(QVariant());
-        detalhe().DBEdit2Exit();
+        EXPECT_TRUE(aceita([&] { detalhe().DBEdit2Exit(); }));
         q().field("PREVISAO_ENTREGA").setValue(QDateTime(QDate::currentDate().addDays(-2), QTime(0, 0)));
         detalhe().B_Grava->click();
         ASSERT_EQ(dialogs->messageTexts().size(), 1);
@@ -72,11 +72,12 @@ TEST_F(SolicitacaoTest, SaveButtonRunsTheFieldChecksAndTheDeliveryDate)
         // A requester that does not exist.
         dialogs->clear();
         q().field("CODIGO_FUNCIONARIO").setValue(77);
-        detalhe().DBEdit11Exit();
+        EXPECT_FALSE(aceita([&] { detalhe().DBEdit11Exit(); }));
         EXPECT_EQ(dialogs->messageTexts(), QStringList{"Funcionário Inexistente !"});
         dialogs->clear();
         q().field("CODIGO_FUNCIONARIO").setValue(1);
         detalhe().B_Grava->click();
+
         EXPECT_TRUE(dialogs->messageTexts().isEmpty()) << dialogs->messageTexts().join(" | ").toStdString();
         EXPECT_FALSE(d.isVisible());
     });
@@ -94,20 +95,20 @@ TEST_F(SolicitacaoTest, MaterialExitChecks)
     dialogs->onModal([&](QDialog &d) {
         // Blocked.
         q().field("CODIGO_MATERIAL").setValue(1002);
-        detalhe().DBEdit2Exit();
+        EXPECT_FALSE(aceita([&] { detalhe().DBEdit2Exit(); }));
         EXPECT_EQ(dialogs->messageTexts(), QStringList{"Não é possível realizar esta operação com um material bloqueado !"});
         // A stock request of a material without any permitted account gets account 0,
         // which the account check refuses.
         dialogs->clear();
         q().field("CODIGO_MATERIAL").setValue(1001);
-        detalhe().DBEdit2Exit();
+        EXPECT_FALSE(aceita([&] { detalhe().DBEdit2Exit(); }));
         EXPECT_EQ(dialogs->messageTexts(), QStringList{"Empenho Inexistente !"});
         EXPECT_EQ(q().field("CODIGO_EMPENHO").asInteger(), 0);
         // With a permitted account the material is taken, with its lead time.
         dialogs->clear();
         banco.exec("INSERT INTO orben_fis.conta_contabil (codigo_conta_contabil, conta, descricao, codigo_empresa) "
                    "VALUES (1, 3101, 'MATERIAL DE CONSUMO', 1)");
-        detalhe().DBEdit2Exit();
+        EXPECT_TRUE(aceita([&] { detalhe().DBEdit2Exit(); }));
         EXPECT_TRUE(dialogs->messageTexts().isEmpty()) << dialogs->messageTexts().join(" | ").toStdString();
         EXPECT_EQ(q().field("CODIGO_EMPENHO").asInteger(), 3101);
         EXPECT_EQ(q().field("MATERIAL").asString(), "PAPEL A4 75G 500 FOLHAS");
@@ -157,7 +158,7 @@ TEST_F(SolicitacaoTest, ApprovedRequestOpensLockedAndStockTypeClearsTheServiceOr
         EXPECT_TRUE(detalhe().edtOrdemServico->text().isEmpty());
         // An order that does not exist.
         q().field("SEQUENCIAL_ORDEM_SERVICO").setValue(99);
-        detalhe().edtOrdemServicoExit();
+        EXPECT_FALSE(aceita([&] { detalhe().edtOrdemServicoExit(); }));
         EXPECT_EQ(dialogs->messageTexts(), QStringList{"Ordem de Serviço Inexistente ou Encerrada!"});
         d.close();
     });

@@ -65,6 +65,18 @@ protected:
         }
     }
 
+    // Runs a field check; false when it refused (after its message).
+    template <typename F>
+    bool aceita(F &&f)
+    {
+        try {
+            f();
+            return true;
+        } catch (const db::SilentAbort &) {
+            return false;
+        }
+    }
+
     QString texto(const QString &sql, const QList<QVariant> &v = {}) { return banco.scalar(sql, v).toString(); }
     int conta(const QString &sql, const QList<QVariant> &v = {}) { return banco.scalar(sql, v).toInt(); }
     int solicitacoes() { return conta("SELECT count(*) FROM orben_mat.solicitacao_compra"); }
