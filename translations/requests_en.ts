@@ -2,399 +2,478 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>RegrasSolicitacao</name>
+    <message>
+        <location filename="../requests/RegrasSolicitacao.cpp" line="75"/>
+        <source>ATENÇÃO: O almoxarifado %1 não pertence a empresa %2, ou não pertence ao material %3! Por favor, verifique! </source>
+        <translation>ATTENTION: Warehouse %1 does not belong to company %2, or does not belong to material %3! Please check! </translation>
+    </message>
+    <message>
+        <location filename="../requests/RegrasSolicitacao.cpp" line="80"/>
+        <source>Operação não permitida! Almoxarifado %1 desativado para o Material %2! Verifique o cadastro de Materiais!</source>
+        <translation>Operation not allowed! Warehouse %1 deactivated for Material %2! Check the Materials register!</translation>
+    </message>
+    <message>
+        <location filename="../requests/RegrasSolicitacao.cpp" line="128"/>
+        <source>Não é possível realizar esta operação com um material bloqueado !</source>
+        <translation>This operation is not possible with a blocked material!</translation>
+    </message>
+    <message>
+        <location filename="../requests/RegrasSolicitacao.cpp" line="135"/>
+        <source>Material não pertence ao almoxarifado informado, verifique!</source>
+        <translation>The material does not belong to the warehouse entered, please check!</translation>
+    </message>
+    <message>
+        <location filename="../requests/RegrasSolicitacao.cpp" line="160"/>
+        <source>ATENÇÃO: Este material não possui uma unidade conversão default !</source>
+        <translation>ATTENTION: This material has no default conversion unit!</translation>
+    </message>
+    <message>
+        <location filename="../requests/RegrasSolicitacao.cpp" line="176"/>
+        <source>ATENÇÃO: Este material não está liberado para compra.<byte value="xd"/>Por favor entre em contato com o Departamento de Compras.</source>
+        <translation>ATTENTION: This material is not released for purchase.<byte value="xd"/>Please contact the Purchasing Department.</translation>
+    </message>
+    <message>
+        <location filename="../requests/RegrasSolicitacao.cpp" line="181"/>
+        <source>ATENÇÃO: De acordo com a identificação deste material, ele não está liberado para compra ! </source>
+        <translation>ATTENTION: According to this material's identification, it is not released for purchase! </translation>
+    </message>
+    <message>
+        <location filename="../requests/RegrasSolicitacao.cpp" line="184"/>
+        <source>Não será possível comprar este material, pois o grupo do mesmo está desativado! <byte value="xd"/>(FAMILIA = %1 - %2; GRUPO = %3 - %4)</source>
+        <translation>This material cannot be bought, because its group is deactivated! <byte value="xd"/>(FAMILY = %1 - %2; GROUP = %3 - %4)</translation>
+    </message>
+    <message>
+        <location filename="../requests/RegrasSolicitacao.cpp" line="214"/>
+        <source>ATENÇÃO: Objeto de custo não informado para o usuário corrente. Verifique!</source>
+        <translation>ATTENTION: No cost object set for the current user. Please check!</translation>
+    </message>
+    <message>
+        <location filename="../requests/RegrasSolicitacao.cpp" line="225"/>
+        <source>ATENÇÃO: O usuário corrente não tem permissão para utilizar o objeto custo informado !</source>
+        <translation>ATTENTION: The current user may not use the cost object entered!</translation>
+    </message>
+    <message>
+        <location filename="../requests/RegrasSolicitacao.cpp" line="231"/>
+        <source>A quantidade deve ser maior ZERO !</source>
+        <translation>The quantity must be greater than ZERO!</translation>
+    </message>
+    <message>
+        <location filename="../requests/RegrasSolicitacao.cpp" line="233"/>
+        <source>A quantidade informada é grande demais.</source>
+        <translation>The quantity entered is too large.</translation>
+    </message>
+    <message>
+        <location filename="../requests/RegrasSolicitacao.cpp" line="248"/>
+        <source>Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! </source>
+        <translation>Cost Object not allowed for this Ledger Account! Check the Split Table! </translation>
+    </message>
+    <message>
+        <location filename="../requests/RegrasSolicitacao.cpp" line="265"/>
+        <source>Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>Invalid ledger account, not of the company or not visible in the Financial Module! It must be set up in the Chart of Accounts! </translation>
+    </message>
+    <message>
+        <location filename="../requests/RegrasSolicitacao.cpp" line="274"/>
+        <source>Já existem Solicitações de Compra/Ordens de Compra pendentes deste material. Realmente deseja continuar? </source>
+        <translation>There are already pending Purchase Requests/Purchase Orders for this material. Do you really want to continue? </translation>
+    </message>
+</context>
+<context>
     <name>TF_Detalhe_Solicitacao_Compra2_Novo</name>
     <message>
-        <location filename="../requests/DetalheSolicitacaoAnexos.cpp" line="121"/>
-        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="438"/>
+        <location filename="../requests/DetalheSolicitacaoAnexos.cpp" line="130"/>
+        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="452"/>
         <source>Adiciona Anexo</source>
-        <translation type="unfinished"></translation>
+        <translation>Add Attachment</translation>
     </message>
     <message>
-        <location filename="../requests/DetalheSolicitacaoAnexos.cpp" line="126"/>
+        <location filename="../requests/DetalheSolicitacaoAnexos.cpp" line="135"/>
         <source>Arquivo não encontrado: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>File not found: %1</translation>
     </message>
     <message>
-        <location filename="../requests/DetalheSolicitacaoAnexos.cpp" line="131"/>
+        <location filename="../requests/DetalheSolicitacaoAnexos.cpp" line="140"/>
         <source>O arquivo %1 é grande demais para ser anexado (máximo de 50 MB).</source>
-        <translation type="unfinished"></translation>
+        <translation>The file %1 is too large to attach (50 MB at most).</translation>
     </message>
     <message>
-        <location filename="../requests/DetalheSolicitacaoAnexos.cpp" line="138"/>
+        <location filename="../requests/DetalheSolicitacaoAnexos.cpp" line="147"/>
         <source>Não foi possível ler o arquivo %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not read the file %1.</translation>
     </message>
     <message>
-        <location filename="../requests/DetalheSolicitacaoAnexos.cpp" line="159"/>
+        <location filename="../requests/DetalheSolicitacaoAnexos.cpp" line="168"/>
         <source>Deseja excluir o arquivo?</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete the file?</translation>
     </message>
     <message>
-        <location filename="../requests/DetalheSolicitacaoAnexos.cpp" line="181"/>
+        <location filename="../requests/DetalheSolicitacaoAnexos.cpp" line="191"/>
         <source>Não foi possível gravar o arquivo %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not write the file %1.</translation>
     </message>
     <message>
-        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="214"/>
+        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="215"/>
         <source>Não é possível realizar esta operação com um material bloqueado !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="251"/>
-        <source>Material não cadastrado para o almoxarifado informado ou não Existente !</source>
-        <translation type="unfinished"></translation>
+        <translation>This operation is not possible with a blocked material!</translation>
     </message>
     <message>
         <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="252"/>
+        <source>Material não cadastrado para o almoxarifado informado ou não Existente !</source>
+        <translation>Material not registered for the warehouse entered or does not exist!</translation>
+    </message>
+    <message>
+        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="253"/>
         <source>Material não Existente !</source>
-        <translation type="unfinished"></translation>
+        <translation>Material does not exist!</translation>
     </message>
     <message>
-        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="255"/>
+        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="256"/>
         <source>Usuário conectado não tem permissão para solicitar compra deste Material. Verificar permissão &quot;Solicitar Compra&quot; no cadastro de grupos de Família! !</source>
-        <translation type="unfinished"></translation>
+        <translation>The connected user may not request this Material. Check the &quot;Request Purchase&quot; permission in the Family groups register! !</translation>
     </message>
     <message>
-        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="258"/>
+        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="259"/>
         <source>ATENÇÃO: O Material informado não possui um estoque padrão cadastrado !</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTENTION: The material entered has no standard warehouse registered!</translation>
     </message>
     <message>
-        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="270"/>
+        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="271"/>
         <source>ATENÇÃO: De acordo com a identificação deste material, ele não está liberado para compra ! </source>
-        <translation type="unfinished"></translation>
+        <translation>ATTENTION: According to this material's identification, it is not released for purchase! </translation>
     </message>
     <message>
-        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="332"/>
+        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="333"/>
         <source>Funcionário Inexistente !</source>
-        <translation type="unfinished"></translation>
+        <translation>Employee does not exist!</translation>
     </message>
     <message>
-        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="344"/>
+        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="345"/>
         <source>Usuário não tem Permissão para esta Empresa! - Verifique!</source>
-        <translation type="unfinished"></translation>
+        <translation>The user has no Permission for this Company! - Check!</translation>
     </message>
     <message>
-        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="361"/>
+        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="362"/>
         <source>Almoxarifado não cadastrado ou inativo no Sistema!</source>
-        <translation type="unfinished"></translation>
+        <translation>Warehouse not registered or inactive in the System!</translation>
     </message>
     <message>
-        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="381"/>
+        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="382"/>
         <source>Ordem de Serviço Inexistente ou Encerrada!</source>
-        <translation type="unfinished"></translation>
+        <translation>Service Order does not exist or is closed!</translation>
     </message>
     <message>
-        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="395"/>
+        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="396"/>
         <source>Objeto de Custo Inexistente !</source>
-        <translation type="unfinished"></translation>
+        <translation>Cost Object does not exist!</translation>
     </message>
     <message>
-        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="400"/>
+        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="401"/>
         <source>Objeto de Custo não esta Ativo!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Cost Object is not Active!!</translation>
     </message>
     <message>
-        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="412"/>
+        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="413"/>
         <source>Conta contábil inexistente !</source>
-        <translation type="unfinished"></translation>
+        <translation>Ledger account does not exist!</translation>
     </message>
     <message>
-        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="412"/>
+        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="413"/>
         <source>Empenho Inexistente !</source>
-        <translation type="unfinished"></translation>
+        <translation>Commitment does not exist!</translation>
     </message>
     <message>
-        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="418"/>
+        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="419"/>
         <source>Empenho Desativado!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Commitment Deactivated!!</translation>
     </message>
     <message>
-        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="451"/>
+        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="452"/>
         <source>Código conta contábil informado não existe</source>
-        <translation type="unfinished"></translation>
+        <translation>The ledger account code entered does not exist</translation>
     </message>
     <message>
-        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="454"/>
+        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="455"/>
         <source>Conta contábil inválida para o material informado (Material: %1).
 Só serão permitidas o uso das contas contábeis configuradas na aba &quot;Consumo&quot; do cadastro do grupo deste material(Grupo: %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ledger account not valid for the material entered (Material: %1).
+Only the ledger accounts set up on the &quot;Consumption&quot; tab of this material's group are allowed(Group: %2).</translation>
     </message>
     <message>
-        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="458"/>
+        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="459"/>
         <source>Conta contábil inválida para esta empresa</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="402"/>
-        <source>Detalhe Solicitação de Compra</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="403"/>
-        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="461"/>
-        <source>Data</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="404"/>
-        <source>Solicitação</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="405"/>
-        <source>Tipo Solicitação</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="406"/>
-        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="423"/>
-        <source>Estoque</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="407"/>
-        <source>Aplicação Direta</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="408"/>
-        <source>Empresa</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="409"/>
-        <source>Geral</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="410"/>
-        <source>Anexos</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="411"/>
-        <source>Material</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="412"/>
-        <source>Familia</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="413"/>
-        <source>Grupo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="414"/>
-        <source>Observação</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="415"/>
-        <source>Marca</source>
-        <translation type="unfinished"></translation>
+        <translation>Ledger account not valid for this company</translation>
     </message>
     <message>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="416"/>
-        <source>Qtde</source>
-        <translation type="unfinished"></translation>
+        <source>Detalhe Solicitação de Compra</source>
+        <translation>Purchase Request Detail</translation>
     </message>
     <message>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="417"/>
-        <source>Prev. Entrega</source>
-        <translation type="unfinished"></translation>
+        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="475"/>
+        <source>Data</source>
+        <translation>Date</translation>
     </message>
     <message>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="418"/>
-        <source>Solicitante</source>
-        <translation type="unfinished"></translation>
+        <source>Solicitação</source>
+        <translation>Request</translation>
     </message>
     <message>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="419"/>
-        <source>Uso Interno</source>
-        <translation type="unfinished"></translation>
+        <source>Tipo Solicitação</source>
+        <translation>Request Type</translation>
     </message>
     <message>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="420"/>
-        <source>Almoxarifado</source>
-        <translation type="unfinished"></translation>
+        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="437"/>
+        <source>Estoque</source>
+        <translation>Stock</translation>
     </message>
     <message>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="421"/>
-        <source>Ordem Serviço</source>
-        <translation type="unfinished"></translation>
+        <source>Aplicação Direta</source>
+        <translation>Direct Application</translation>
     </message>
     <message>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="422"/>
-        <source>Prioridade Compra?</source>
-        <translation type="unfinished"></translation>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="423"/>
+        <source>Geral</source>
+        <translation>General</translation>
     </message>
     <message>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="424"/>
-        <source>Consumo</source>
-        <translation type="unfinished"></translation>
+        <source>Anexos</source>
+        <translation>Attachments</translation>
     </message>
     <message>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="425"/>
-        <source>Pendências</source>
-        <translation type="unfinished"></translation>
+        <source>Material</source>
+        <translation>Material</translation>
     </message>
     <message>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="426"/>
-        <source>Atual</source>
-        <translation type="unfinished"></translation>
+        <source>Familia</source>
+        <translation>Family</translation>
     </message>
     <message>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="427"/>
-        <source>Mínimo</source>
-        <translation type="unfinished"></translation>
+        <source>Grupo</source>
+        <translation>Group</translation>
     </message>
     <message>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="428"/>
-        <source>Máximo</source>
-        <translation type="unfinished"></translation>
+        <source>Observação</source>
+        <translation>Remarks</translation>
     </message>
     <message>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="429"/>
-        <source>Mês atual</source>
-        <translation type="unfinished"></translation>
+        <source>Marca</source>
+        <translation>Brand</translation>
     </message>
     <message>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="430"/>
-        <source>Mês anterior</source>
-        <translation type="unfinished"></translation>
+        <source>Qtde</source>
+        <translation>Qty</translation>
     </message>
     <message>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="431"/>
-        <source>Consumo Médio</source>
-        <translation type="unfinished"></translation>
+        <source>Prev. Entrega</source>
+        <translation>Exp. Delivery</translation>
     </message>
     <message>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="432"/>
-        <source>Solicitações Pendentes</source>
-        <translation type="unfinished"></translation>
+        <source>Solicitante</source>
+        <translation>Requester</translation>
     </message>
     <message>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="433"/>
-        <source>Ordens Pendentes</source>
-        <translation type="unfinished"></translation>
+        <source>Uso Interno</source>
+        <translation>Internal Use</translation>
     </message>
     <message>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="434"/>
-        <source>Preço da última compra</source>
-        <translation type="unfinished"></translation>
+        <source>Almoxarifado</source>
+        <translation>Warehouse</translation>
     </message>
     <message>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="435"/>
-        <source>Classificação Consumo</source>
-        <translation type="unfinished"></translation>
+        <source>Ordem Serviço</source>
+        <translation>Service Order</translation>
     </message>
     <message>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="436"/>
-        <source>Objeto Custo</source>
-        <translation type="unfinished"></translation>
+        <source>Prioridade Compra?</source>
+        <translation>Priority Purchase?</translation>
     </message>
     <message>
-        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="437"/>
-        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="559"/>
-        <source>Conta Contábil</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="437"/>
-        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="559"/>
-        <source>Empenho</source>
-        <translation type="unfinished"></translation>
+        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="438"/>
+        <source>Consumo</source>
+        <translation>Consumption</translation>
     </message>
     <message>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="439"/>
-        <source>Exclui Anexo</source>
-        <translation type="unfinished"></translation>
+        <source>Pendências</source>
+        <translation>Pending</translation>
     </message>
     <message>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="440"/>
-        <source>Visualizar Anexo</source>
-        <translation type="unfinished"></translation>
+        <source>Atual</source>
+        <translation>Current</translation>
     </message>
     <message>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="441"/>
-        <source>Adiciona</source>
-        <translation type="unfinished"></translation>
+        <source>Mínimo</source>
+        <translation>Minimum</translation>
     </message>
     <message>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="442"/>
-        <source>Exclui</source>
-        <translation type="unfinished"></translation>
+        <source>Máximo</source>
+        <translation>Maximum</translation>
     </message>
     <message>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="443"/>
-        <source>Visualiza</source>
-        <translation type="unfinished"></translation>
+        <source>Mês atual</source>
+        <translation>Current month</translation>
     </message>
     <message>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="444"/>
-        <source>&amp;Adiciona</source>
-        <translation type="unfinished"></translation>
+        <source>Mês anterior</source>
+        <translation>Previous month</translation>
     </message>
     <message>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="445"/>
-        <source>&amp;Exclui</source>
-        <translation type="unfinished"></translation>
+        <source>Consumo Médio</source>
+        <translation>Average Consumption</translation>
     </message>
     <message>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="446"/>
-        <source>Visualiza Anexo</source>
-        <translation type="unfinished"></translation>
+        <source>Solicitações Pendentes</source>
+        <translation>Pending Requests</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="447"/>
+        <source>Ordens Pendentes</source>
+        <translation>Pending Orders</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="448"/>
+        <source>Preço da última compra</source>
+        <translation>Last purchase price</translation>
     </message>
     <message>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="449"/>
-        <source>Descrição</source>
-        <translation type="unfinished"></translation>
+        <source>Classificação Consumo</source>
+        <translation>Consumption Classification</translation>
     </message>
     <message>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="450"/>
-        <source>Nome Arquivo</source>
-        <translation type="unfinished"></translation>
+        <source>Objeto Custo</source>
+        <translation>Cost Object</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="451"/>
+        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="576"/>
+        <source>Conta Contábil</source>
+        <translation>Ledger Account</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="451"/>
+        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="576"/>
+        <source>Empenho</source>
+        <translation>Commitment</translation>
     </message>
     <message>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="453"/>
-        <source>Envia p/ Fornecedor</source>
-        <translation type="unfinished"></translation>
+        <source>Exclui Anexo</source>
+        <translation>Delete Attachment</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="454"/>
+        <source>Visualizar Anexo</source>
+        <translation>View Attachment</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="455"/>
+        <source>Adiciona</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="456"/>
+        <source>Exclui</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="457"/>
+        <source>Visualiza</source>
+        <translation>View</translation>
     </message>
     <message>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="458"/>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="459"/>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="460"/>
+        <source>Visualiza Anexo</source>
+        <translation>View Attachment</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="463"/>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="464"/>
+        <source>Nome Arquivo</source>
+        <translation>File Name</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="467"/>
+        <source>Envia p/ Fornecedor</source>
+        <translation>Send to Supplier</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="472"/>
         <source>Usuário</source>
-        <translation type="unfinished"></translation>
+        <translation>User</translation>
     </message>
     <message>
-        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="684"/>
+        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="701"/>
         <source>Para o material informado, o tipo de Aplicação deve ser Direta.</source>
-        <translation type="unfinished"></translation>
+        <translation>For the material entered, the type must be Direct Application.</translation>
     </message>
     <message>
-        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="742"/>
+        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="759"/>
         <source>Atenção! A Previsão de Entrega deve ser preenchida. Por favor, verifique!</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention! The Expected Delivery must be filled in. Please check!</translation>
     </message>
     <message>
-        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="746"/>
+        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="763"/>
         <source>A data de solicitação (%1)<byte value="xd"/>não pode ser maior do que a<byte value="xd"/>data prevista para entrega (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>The request date (%1)<byte value="xd"/>cannot be later than the<byte value="xd"/>expected delivery date (%2).</translation>
     </message>
     <message>
-        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="750"/>
-        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="765"/>
-        <source>É necessário informar o Empenho !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="752"/>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="767"/>
+        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="782"/>
+        <source>É necessário informar o Empenho !</source>
+        <translation>The Commitment must be entered!</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="769"/>
+        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="784"/>
         <source>Precisa digitar Solicitante !</source>
-        <translation type="unfinished"></translation>
+        <translation>The Requester must be entered!</translation>
     </message>
 </context>
 <context>
@@ -402,239 +481,239 @@ Só serão permitidas o uso das contas contábeis configuradas na aba &quot;Cons
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="246"/>
         <source>Solicitação de Compra</source>
-        <translation type="unfinished"></translation>
+        <translation>Purchase Request</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="247"/>
         <source>&amp;Legenda</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Legend</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="249"/>
         <source>Limpar Solicitação(ões)</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear Request(s)</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="250"/>
         <source>Executar</source>
-        <translation type="unfinished"></translation>
+        <translation>Run</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="251"/>
         <source>Executar consulta F9</source>
-        <translation type="unfinished"></translation>
+        <translation>Run query F9</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="252"/>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="270"/>
         <source>Empresa</source>
-        <translation type="unfinished"></translation>
+        <translation>Company</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="253"/>
         <source>Período</source>
-        <translation type="unfinished"></translation>
+        <translation>Period</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="254"/>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="271"/>
         <source>Tipo</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="255"/>
         <source>Solicitação(ões)</source>
-        <translation type="unfinished"></translation>
+        <translation>Request(s)</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="256"/>
         <source>Aguardando Aprovação</source>
-        <translation type="unfinished"></translation>
+        <translation>Awaiting Approval</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="257"/>
         <source>Aprovadas</source>
-        <translation type="unfinished"></translation>
+        <translation>Approved</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="258"/>
         <source>Não Aprovadas</source>
-        <translation type="unfinished"></translation>
+        <translation>Not Approved</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="259"/>
         <source>Em Compra</source>
-        <translation type="unfinished"></translation>
+        <translation>Being Bought</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="260"/>
         <source>Compradas</source>
-        <translation type="unfinished"></translation>
+        <translation>Bought</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="261"/>
         <source>Baixadas</source>
-        <translation type="unfinished"></translation>
+        <translation>Written off</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="262"/>
         <source>Baixar</source>
-        <translation type="unfinished"></translation>
+        <translation>Write off</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="263"/>
         <source>Cancelar</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="264"/>
         <source>Clique no registro e utilize Ctrl + A para seleção das solicitações</source>
-        <translation type="unfinished"></translation>
+        <translation>Click the record and use Ctrl + A to pick the requests</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="265"/>
         <source>Executar Consulta</source>
-        <translation type="unfinished"></translation>
+        <translation>Run Query</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="272"/>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="273"/>
         <source>Chave</source>
-        <translation type="unfinished"></translation>
+        <translation>Key</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="274"/>
         <source>Ano</source>
-        <translation type="unfinished"></translation>
+        <translation>Year</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="275"/>
         <source>Nº Solicitação</source>
-        <translation type="unfinished"></translation>
+        <translation>Request No.</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="276"/>
         <source>Código</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="277"/>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Material</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="278"/>
         <source>Quantidade</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantity</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="279"/>
         <source>Und.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unit</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="280"/>
         <source>Obj. de Custo</source>
-        <translation type="unfinished"></translation>
+        <translation>Cost Object</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="281"/>
         <source>Conta Contábil</source>
-        <translation type="unfinished"></translation>
+        <translation>Ledger Account</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="281"/>
         <source>Empenho</source>
-        <translation type="unfinished"></translation>
+        <translation>Commitment</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="282"/>
         <source>Família</source>
-        <translation type="unfinished"></translation>
+        <translation>Family</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="283"/>
         <source>Grupo</source>
-        <translation type="unfinished"></translation>
+        <translation>Group</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="284"/>
         <source>Data Aprovação</source>
-        <translation type="unfinished"></translation>
+        <translation>Approval Date</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="285"/>
         <source>Usuário Aprovação</source>
-        <translation type="unfinished"></translation>
+        <translation>Approving User</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="360"/>
         <source>A data final do período é anterior à data inicial.</source>
-        <translation type="unfinished"></translation>
+        <translation>The end date of the period is before the start date.</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="481"/>
         <source>Solicitação %1/%2 não encontrada.</source>
-        <translation type="unfinished"></translation>
+        <translation>Request %1/%2 not found.</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="508"/>
         <source>&amp;Cancelar baixa</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancel write-off</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="508"/>
         <source>&amp;Baixar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Write off</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="564"/>
         <source>Tipo selecionado incorreto!! Selecione outro.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wrong type selected!! Choose another.</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="569"/>
         <source>Selecione a(s) solicitação(ões) primeiro!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pick the request(s) first!</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="579"/>
         <source>&quot;%1&quot; não é um número de solicitação. Informe os números separados por vírgula.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is not a request number. Enter the numbers separated by commas.</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="585"/>
         <source>Deseja baixar o(s) registro(s) selecionado(s) ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Write off the selected record(s)?</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="586"/>
         <source>Deseja cancelar a(s) baixa(s) deste(s) registro(s) ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel the write-off(s) of these record(s)?</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="588"/>
         <source>Registro(s) não baixado(s)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Record(s) not written off!</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="588"/>
         <source>Baixa(s) cancelada(s)!</source>
-        <translation type="unfinished"></translation>
+        <translation>Write-off(s) cancelled!</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="595"/>
         <source>Registro(s) baixado(s)!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Record(s) written off!!</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="595"/>
         <source>Registro(s) cancelado(s)!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Record(s) cancelled!!</translation>
     </message>
 </context>
 <context>
@@ -642,37 +721,37 @@ Só serão permitidas o uso das contas contábeis configuradas na aba &quot;Cons
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo_Legenda.cpp" line="38"/>
         <source>Legenda</source>
-        <translation type="unfinished"></translation>
+        <translation>Legend</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo_Legenda.cpp" line="39"/>
         <source>Aguardando Aprovação</source>
-        <translation type="unfinished"></translation>
+        <translation>Awaiting Approval</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo_Legenda.cpp" line="40"/>
         <source>Aprovadas</source>
-        <translation type="unfinished"></translation>
+        <translation>Approved</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo_Legenda.cpp" line="41"/>
         <source>Não Aprovadas</source>
-        <translation type="unfinished"></translation>
+        <translation>Not Approved</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo_Legenda.cpp" line="42"/>
         <source>Em Compra</source>
-        <translation type="unfinished"></translation>
+        <translation>Being Bought</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo_Legenda.cpp" line="43"/>
         <source>Compradas</source>
-        <translation type="unfinished"></translation>
+        <translation>Bought</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo_Legenda.cpp" line="44"/>
         <source>Baixadas</source>
-        <translation type="unfinished"></translation>
+        <translation>Written off</translation>
     </message>
 </context>
 <context>
@@ -680,110 +759,32 @@ Só serão permitidas o uso das contas contábeis configuradas na aba &quot;Cons
     <message>
         <location filename="../requests/TF_SolicitacoesPendentes.cpp" line="49"/>
         <source>Solicitações Pendentes</source>
-        <translation type="unfinished"></translation>
+        <translation>Pending Requests</translation>
     </message>
     <message>
         <location filename="../requests/TF_SolicitacoesPendentes.cpp" line="52"/>
         <source>Empresa</source>
-        <translation type="unfinished"></translation>
+        <translation>Company</translation>
     </message>
     <message>
         <location filename="../requests/TF_SolicitacoesPendentes.cpp" line="53"/>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <location filename="../requests/TF_SolicitacoesPendentes.cpp" line="54"/>
         <source>Ano</source>
-        <translation type="unfinished"></translation>
+        <translation>Year</translation>
     </message>
     <message>
         <location filename="../requests/TF_SolicitacoesPendentes.cpp" line="55"/>
         <source>Número</source>
-        <translation type="unfinished"></translation>
+        <translation>Number</translation>
     </message>
     <message>
         <location filename="../requests/TF_SolicitacoesPendentes.cpp" line="56"/>
         <source>Quantidade</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>solicitacoes</name>
-    <message>
-        <location filename="../requests/RegrasSolicitacao.cpp" line="74"/>
-        <source>ATENÇÃO: O almoxarifado %1 não pertence a empresa %2, ou não pertence ao material %3! Por favor, verifique! </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../requests/RegrasSolicitacao.cpp" line="79"/>
-        <source>Operação não permitida! Almoxarifado %1 desativado para o Material %2! Verifique o cadastro de Materiais!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../requests/RegrasSolicitacao.cpp" line="127"/>
-        <source>Não é possível realizar esta operação com um material bloqueado !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../requests/RegrasSolicitacao.cpp" line="134"/>
-        <source>Material não pertence ao almoxarifado informado, verifique!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../requests/RegrasSolicitacao.cpp" line="159"/>
-        <source>ATENÇÃO: Este material não possui uma unidade conversão default !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../requests/RegrasSolicitacao.cpp" line="175"/>
-        <source>ATENÇÃO: Este material não está liberado para compra.<byte value="xd"/>Por favor entre em contato com o Departamento de Compras.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../requests/RegrasSolicitacao.cpp" line="180"/>
-        <source>ATENÇÃO: De acordo com a identificação deste material, ele não está liberado para compra ! </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../requests/RegrasSolicitacao.cpp" line="183"/>
-        <source>Não será possível comprar este material, pois o grupo do mesmo está desativado! <byte value="xd"/>(FAMILIA = %1 - %2; GRUPO = %3 - %4)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../requests/RegrasSolicitacao.cpp" line="213"/>
-        <source>ATENÇÃO: Objeto de custo não informado para o usuário corrente. Verifique!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../requests/RegrasSolicitacao.cpp" line="224"/>
-        <source>ATENÇÃO: O usuário corrente não tem permissão para utilizar o objeto custo informado !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../requests/RegrasSolicitacao.cpp" line="231"/>
-        <source>A quantidade deve ser maior ZERO !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../requests/RegrasSolicitacao.cpp" line="233"/>
-        <source>A quantidade informada é grande demais.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../requests/RegrasSolicitacao.cpp" line="248"/>
-        <source>Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../requests/RegrasSolicitacao.cpp" line="265"/>
-        <source>Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../requests/RegrasSolicitacao.cpp" line="274"/>
-        <source>Já existem Solicitações de Compra/Ordens de Compra pendentes deste material. Realmente deseja continuar? </source>
-        <translation type="unfinished"></translation>
+        <translation>Quantity</translation>
     </message>
 </context>
 </TS>

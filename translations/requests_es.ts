@@ -2,399 +2,478 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>RegrasSolicitacao</name>
+    <message>
+        <location filename="../requests/RegrasSolicitacao.cpp" line="75"/>
+        <source>ATENÇÃO: O almoxarifado %1 não pertence a empresa %2, ou não pertence ao material %3! Por favor, verifique! </source>
+        <translation>ATENCIÓN: ¡El depósito %1 no pertenece a la empresa %2, o no pertenece al material %3! ¡Por favor, verifique! </translation>
+    </message>
+    <message>
+        <location filename="../requests/RegrasSolicitacao.cpp" line="80"/>
+        <source>Operação não permitida! Almoxarifado %1 desativado para o Material %2! Verifique o cadastro de Materiais!</source>
+        <translation>¡Operación no permitida! ¡Depósito %1 desactivado para el Material %2! ¡Verifique el registro de Materiales!</translation>
+    </message>
+    <message>
+        <location filename="../requests/RegrasSolicitacao.cpp" line="128"/>
+        <source>Não é possível realizar esta operação com um material bloqueado !</source>
+        <translation>¡No es posible realizar esta operación con un material bloqueado!</translation>
+    </message>
+    <message>
+        <location filename="../requests/RegrasSolicitacao.cpp" line="135"/>
+        <source>Material não pertence ao almoxarifado informado, verifique!</source>
+        <translation>El material no pertenece al depósito informado, ¡verifique!</translation>
+    </message>
+    <message>
+        <location filename="../requests/RegrasSolicitacao.cpp" line="160"/>
+        <source>ATENÇÃO: Este material não possui uma unidade conversão default !</source>
+        <translation>ATENCIÓN: ¡Este material no tiene una unidad de conversión predeterminada!</translation>
+    </message>
+    <message>
+        <location filename="../requests/RegrasSolicitacao.cpp" line="176"/>
+        <source>ATENÇÃO: Este material não está liberado para compra.<byte value="xd"/>Por favor entre em contato com o Departamento de Compras.</source>
+        <translation>ATENCIÓN: Este material no está liberado para compra.<byte value="xd"/>Por favor contacte al Departamento de Compras.</translation>
+    </message>
+    <message>
+        <location filename="../requests/RegrasSolicitacao.cpp" line="181"/>
+        <source>ATENÇÃO: De acordo com a identificação deste material, ele não está liberado para compra ! </source>
+        <translation>ATENCIÓN: ¡De acuerdo con la identificación de este material, no está liberado para compra! </translation>
+    </message>
+    <message>
+        <location filename="../requests/RegrasSolicitacao.cpp" line="184"/>
+        <source>Não será possível comprar este material, pois o grupo do mesmo está desativado! <byte value="xd"/>(FAMILIA = %1 - %2; GRUPO = %3 - %4)</source>
+        <translation>¡No será posible comprar este material, pues su grupo está desactivado! <byte value="xd"/>(FAMILIA = %1 - %2; GRUPO = %3 - %4)</translation>
+    </message>
+    <message>
+        <location filename="../requests/RegrasSolicitacao.cpp" line="214"/>
+        <source>ATENÇÃO: Objeto de custo não informado para o usuário corrente. Verifique!</source>
+        <translation>ATENCIÓN: Objeto de costo no informado para el usuario actual. ¡Verifique!</translation>
+    </message>
+    <message>
+        <location filename="../requests/RegrasSolicitacao.cpp" line="225"/>
+        <source>ATENÇÃO: O usuário corrente não tem permissão para utilizar o objeto custo informado !</source>
+        <translation>ATENCIÓN: ¡El usuario actual no tiene permiso para utilizar el objeto de costo informado!</translation>
+    </message>
+    <message>
+        <location filename="../requests/RegrasSolicitacao.cpp" line="231"/>
+        <source>A quantidade deve ser maior ZERO !</source>
+        <translation>¡La cantidad debe ser mayor que CERO!</translation>
+    </message>
+    <message>
+        <location filename="../requests/RegrasSolicitacao.cpp" line="233"/>
+        <source>A quantidade informada é grande demais.</source>
+        <translation>La cantidad informada es demasiado grande.</translation>
+    </message>
+    <message>
+        <location filename="../requests/RegrasSolicitacao.cpp" line="248"/>
+        <source>Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! </source>
+        <translation>¡Objeto de Costo no permitido para esta Cuenta Contable! ¡Verificar Tabla de Prorrateo! </translation>
+    </message>
+    <message>
+        <location filename="../requests/RegrasSolicitacao.cpp" line="265"/>
+        <source>Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>¡Cuenta Contable inválida, no perteneciente a la empresa o no visible en el Módulo Financiero! ¡Es necesario configurarla en el registro del Plan de Cuentas! </translation>
+    </message>
+    <message>
+        <location filename="../requests/RegrasSolicitacao.cpp" line="274"/>
+        <source>Já existem Solicitações de Compra/Ordens de Compra pendentes deste material. Realmente deseja continuar? </source>
+        <translation>Ya existen Solicitudes de Compra/Órdenes de Compra pendientes de este material. ¿Realmente desea continuar? </translation>
+    </message>
+</context>
+<context>
     <name>TF_Detalhe_Solicitacao_Compra2_Novo</name>
     <message>
-        <location filename="../requests/DetalheSolicitacaoAnexos.cpp" line="121"/>
-        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="438"/>
+        <location filename="../requests/DetalheSolicitacaoAnexos.cpp" line="130"/>
+        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="452"/>
         <source>Adiciona Anexo</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrega Adjunto</translation>
     </message>
     <message>
-        <location filename="../requests/DetalheSolicitacaoAnexos.cpp" line="126"/>
+        <location filename="../requests/DetalheSolicitacaoAnexos.cpp" line="135"/>
         <source>Arquivo não encontrado: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo no encontrado: %1</translation>
     </message>
     <message>
-        <location filename="../requests/DetalheSolicitacaoAnexos.cpp" line="131"/>
+        <location filename="../requests/DetalheSolicitacaoAnexos.cpp" line="140"/>
         <source>O arquivo %1 é grande demais para ser anexado (máximo de 50 MB).</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 es demasiado grande para adjuntarlo (máximo de 50 MB).</translation>
     </message>
     <message>
-        <location filename="../requests/DetalheSolicitacaoAnexos.cpp" line="138"/>
+        <location filename="../requests/DetalheSolicitacaoAnexos.cpp" line="147"/>
         <source>Não foi possível ler o arquivo %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No fue posible leer el archivo %1.</translation>
     </message>
     <message>
-        <location filename="../requests/DetalheSolicitacaoAnexos.cpp" line="159"/>
+        <location filename="../requests/DetalheSolicitacaoAnexos.cpp" line="168"/>
         <source>Deseja excluir o arquivo?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea eliminar el archivo?</translation>
     </message>
     <message>
-        <location filename="../requests/DetalheSolicitacaoAnexos.cpp" line="181"/>
+        <location filename="../requests/DetalheSolicitacaoAnexos.cpp" line="191"/>
         <source>Não foi possível gravar o arquivo %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No fue posible grabar el archivo %1.</translation>
     </message>
     <message>
-        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="214"/>
+        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="215"/>
         <source>Não é possível realizar esta operação com um material bloqueado !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="251"/>
-        <source>Material não cadastrado para o almoxarifado informado ou não Existente !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No es posible realizar esta operación con un material bloqueado!</translation>
     </message>
     <message>
         <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="252"/>
+        <source>Material não cadastrado para o almoxarifado informado ou não Existente !</source>
+        <translation>¡Material no registrado para el depósito informado o Inexistente!</translation>
+    </message>
+    <message>
+        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="253"/>
         <source>Material não Existente !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Material Inexistente!</translation>
     </message>
     <message>
-        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="255"/>
+        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="256"/>
         <source>Usuário conectado não tem permissão para solicitar compra deste Material. Verificar permissão &quot;Solicitar Compra&quot; no cadastro de grupos de Família! !</source>
-        <translation type="unfinished"></translation>
+        <translation>El usuario conectado no tiene permiso para solicitar compra de este Material. ¡Verificar el permiso &quot;Solicitar Compra&quot; en el registro de grupos de Familia! !</translation>
     </message>
     <message>
-        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="258"/>
+        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="259"/>
         <source>ATENÇÃO: O Material informado não possui um estoque padrão cadastrado !</source>
-        <translation type="unfinished"></translation>
+        <translation>ATENCIÓN: ¡El material informado no tiene un depósito estándar registrado!</translation>
     </message>
     <message>
-        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="270"/>
+        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="271"/>
         <source>ATENÇÃO: De acordo com a identificação deste material, ele não está liberado para compra ! </source>
-        <translation type="unfinished"></translation>
+        <translation>ATENCIÓN: ¡De acuerdo con la identificación de este material, no está liberado para compra! </translation>
     </message>
     <message>
-        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="332"/>
+        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="333"/>
         <source>Funcionário Inexistente !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Empleado Inexistente!</translation>
     </message>
     <message>
-        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="344"/>
+        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="345"/>
         <source>Usuário não tem Permissão para esta Empresa! - Verifique!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El usuario no tiene Permiso para esta Empresa! - ¡Verifique!</translation>
     </message>
     <message>
-        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="361"/>
+        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="362"/>
         <source>Almoxarifado não cadastrado ou inativo no Sistema!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Depósito no registrado o inactivo en el Sistema!</translation>
     </message>
     <message>
-        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="381"/>
+        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="382"/>
         <source>Ordem de Serviço Inexistente ou Encerrada!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Orden de Servicio Inexistente o Cerrada!</translation>
     </message>
     <message>
-        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="395"/>
+        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="396"/>
         <source>Objeto de Custo Inexistente !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Objeto de Costo Inexistente!</translation>
     </message>
     <message>
-        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="400"/>
+        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="401"/>
         <source>Objeto de Custo não esta Ativo!!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡¡El Objeto de Costo no está Activo!!</translation>
     </message>
     <message>
-        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="412"/>
+        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="413"/>
         <source>Conta contábil inexistente !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Cuenta contable inexistente!</translation>
     </message>
     <message>
-        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="412"/>
+        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="413"/>
         <source>Empenho Inexistente !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Compromiso Inexistente!</translation>
     </message>
     <message>
-        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="418"/>
+        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="419"/>
         <source>Empenho Desativado!!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡¡Compromiso Desactivado!!</translation>
     </message>
     <message>
-        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="451"/>
+        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="452"/>
         <source>Código conta contábil informado não existe</source>
-        <translation type="unfinished"></translation>
+        <translation>El código de cuenta contable informado no existe</translation>
     </message>
     <message>
-        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="454"/>
+        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="455"/>
         <source>Conta contábil inválida para o material informado (Material: %1).
 Só serão permitidas o uso das contas contábeis configuradas na aba &quot;Consumo&quot; do cadastro do grupo deste material(Grupo: %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta contable inválida para el material informado (Material: %1).
+Solo se permitirá el uso de las cuentas contables configuradas en la pestaña &quot;Consumo&quot; del registro del grupo de este material(Grupo: %2).</translation>
     </message>
     <message>
-        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="458"/>
+        <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="459"/>
         <source>Conta contábil inválida para esta empresa</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="402"/>
-        <source>Detalhe Solicitação de Compra</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="403"/>
-        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="461"/>
-        <source>Data</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="404"/>
-        <source>Solicitação</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="405"/>
-        <source>Tipo Solicitação</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="406"/>
-        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="423"/>
-        <source>Estoque</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="407"/>
-        <source>Aplicação Direta</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="408"/>
-        <source>Empresa</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="409"/>
-        <source>Geral</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="410"/>
-        <source>Anexos</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="411"/>
-        <source>Material</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="412"/>
-        <source>Familia</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="413"/>
-        <source>Grupo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="414"/>
-        <source>Observação</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="415"/>
-        <source>Marca</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta contable inválida para esta empresa</translation>
     </message>
     <message>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="416"/>
-        <source>Qtde</source>
-        <translation type="unfinished"></translation>
+        <source>Detalhe Solicitação de Compra</source>
+        <translation>Detalle Solicitud de Compra</translation>
     </message>
     <message>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="417"/>
-        <source>Prev. Entrega</source>
-        <translation type="unfinished"></translation>
+        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="475"/>
+        <source>Data</source>
+        <translation>Fecha</translation>
     </message>
     <message>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="418"/>
-        <source>Solicitante</source>
-        <translation type="unfinished"></translation>
+        <source>Solicitação</source>
+        <translation>Solicitud</translation>
     </message>
     <message>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="419"/>
-        <source>Uso Interno</source>
-        <translation type="unfinished"></translation>
+        <source>Tipo Solicitação</source>
+        <translation>Tipo Solicitud</translation>
     </message>
     <message>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="420"/>
-        <source>Almoxarifado</source>
-        <translation type="unfinished"></translation>
+        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="437"/>
+        <source>Estoque</source>
+        <translation>Stock</translation>
     </message>
     <message>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="421"/>
-        <source>Ordem Serviço</source>
-        <translation type="unfinished"></translation>
+        <source>Aplicação Direta</source>
+        <translation>Aplicación Directa</translation>
     </message>
     <message>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="422"/>
-        <source>Prioridade Compra?</source>
-        <translation type="unfinished"></translation>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="423"/>
+        <source>Geral</source>
+        <translation>General</translation>
     </message>
     <message>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="424"/>
-        <source>Consumo</source>
-        <translation type="unfinished"></translation>
+        <source>Anexos</source>
+        <translation>Adjuntos</translation>
     </message>
     <message>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="425"/>
-        <source>Pendências</source>
-        <translation type="unfinished"></translation>
+        <source>Material</source>
+        <translation>Material</translation>
     </message>
     <message>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="426"/>
-        <source>Atual</source>
-        <translation type="unfinished"></translation>
+        <source>Familia</source>
+        <translation>Familia</translation>
     </message>
     <message>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="427"/>
-        <source>Mínimo</source>
-        <translation type="unfinished"></translation>
+        <source>Grupo</source>
+        <translation>Grupo</translation>
     </message>
     <message>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="428"/>
-        <source>Máximo</source>
-        <translation type="unfinished"></translation>
+        <source>Observação</source>
+        <translation>Observación</translation>
     </message>
     <message>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="429"/>
-        <source>Mês atual</source>
-        <translation type="unfinished"></translation>
+        <source>Marca</source>
+        <translation>Marca</translation>
     </message>
     <message>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="430"/>
-        <source>Mês anterior</source>
-        <translation type="unfinished"></translation>
+        <source>Qtde</source>
+        <translation>Cant.</translation>
     </message>
     <message>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="431"/>
-        <source>Consumo Médio</source>
-        <translation type="unfinished"></translation>
+        <source>Prev. Entrega</source>
+        <translation>Prev. Entrega</translation>
     </message>
     <message>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="432"/>
-        <source>Solicitações Pendentes</source>
-        <translation type="unfinished"></translation>
+        <source>Solicitante</source>
+        <translation>Solicitante</translation>
     </message>
     <message>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="433"/>
-        <source>Ordens Pendentes</source>
-        <translation type="unfinished"></translation>
+        <source>Uso Interno</source>
+        <translation>Uso Interno</translation>
     </message>
     <message>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="434"/>
-        <source>Preço da última compra</source>
-        <translation type="unfinished"></translation>
+        <source>Almoxarifado</source>
+        <translation>Depósito</translation>
     </message>
     <message>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="435"/>
-        <source>Classificação Consumo</source>
-        <translation type="unfinished"></translation>
+        <source>Ordem Serviço</source>
+        <translation>Orden Servicio</translation>
     </message>
     <message>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="436"/>
-        <source>Objeto Custo</source>
-        <translation type="unfinished"></translation>
+        <source>Prioridade Compra?</source>
+        <translation>¿Prioridad Compra?</translation>
     </message>
     <message>
-        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="437"/>
-        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="559"/>
-        <source>Conta Contábil</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="437"/>
-        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="559"/>
-        <source>Empenho</source>
-        <translation type="unfinished"></translation>
+        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="438"/>
+        <source>Consumo</source>
+        <translation>Consumo</translation>
     </message>
     <message>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="439"/>
-        <source>Exclui Anexo</source>
-        <translation type="unfinished"></translation>
+        <source>Pendências</source>
+        <translation>Pendencias</translation>
     </message>
     <message>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="440"/>
-        <source>Visualizar Anexo</source>
-        <translation type="unfinished"></translation>
+        <source>Atual</source>
+        <translation>Actual</translation>
     </message>
     <message>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="441"/>
-        <source>Adiciona</source>
-        <translation type="unfinished"></translation>
+        <source>Mínimo</source>
+        <translation>Mínimo</translation>
     </message>
     <message>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="442"/>
-        <source>Exclui</source>
-        <translation type="unfinished"></translation>
+        <source>Máximo</source>
+        <translation>Máximo</translation>
     </message>
     <message>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="443"/>
-        <source>Visualiza</source>
-        <translation type="unfinished"></translation>
+        <source>Mês atual</source>
+        <translation>Mes actual</translation>
     </message>
     <message>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="444"/>
-        <source>&amp;Adiciona</source>
-        <translation type="unfinished"></translation>
+        <source>Mês anterior</source>
+        <translation>Mes anterior</translation>
     </message>
     <message>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="445"/>
-        <source>&amp;Exclui</source>
-        <translation type="unfinished"></translation>
+        <source>Consumo Médio</source>
+        <translation>Consumo Promedio</translation>
     </message>
     <message>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="446"/>
-        <source>Visualiza Anexo</source>
-        <translation type="unfinished"></translation>
+        <source>Solicitações Pendentes</source>
+        <translation>Solicitudes Pendientes</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="447"/>
+        <source>Ordens Pendentes</source>
+        <translation>Órdenes Pendientes</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="448"/>
+        <source>Preço da última compra</source>
+        <translation>Precio de la última compra</translation>
     </message>
     <message>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="449"/>
-        <source>Descrição</source>
-        <translation type="unfinished"></translation>
+        <source>Classificação Consumo</source>
+        <translation>Clasificación Consumo</translation>
     </message>
     <message>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="450"/>
-        <source>Nome Arquivo</source>
-        <translation type="unfinished"></translation>
+        <source>Objeto Custo</source>
+        <translation>Objeto Costo</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="451"/>
+        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="576"/>
+        <source>Conta Contábil</source>
+        <translation>Cuenta Contable</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="451"/>
+        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="576"/>
+        <source>Empenho</source>
+        <translation>Compromiso</translation>
     </message>
     <message>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="453"/>
-        <source>Envia p/ Fornecedor</source>
-        <translation type="unfinished"></translation>
+        <source>Exclui Anexo</source>
+        <translation>Elimina Adjunto</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="454"/>
+        <source>Visualizar Anexo</source>
+        <translation>Visualizar Adjunto</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="455"/>
+        <source>Adiciona</source>
+        <translation>Agrega</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="456"/>
+        <source>Exclui</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="457"/>
+        <source>Visualiza</source>
+        <translation>Visualiza</translation>
     </message>
     <message>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="458"/>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Agrega</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="459"/>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="460"/>
+        <source>Visualiza Anexo</source>
+        <translation>Visualiza Adjunto</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="463"/>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="464"/>
+        <source>Nome Arquivo</source>
+        <translation>Nombre Archivo</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="467"/>
+        <source>Envia p/ Fornecedor</source>
+        <translation>Envía a Proveedor</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="472"/>
         <source>Usuário</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario</translation>
     </message>
     <message>
-        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="684"/>
+        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="701"/>
         <source>Para o material informado, o tipo de Aplicação deve ser Direta.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para el material informado, el tipo de Aplicación debe ser Directa.</translation>
     </message>
     <message>
-        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="742"/>
+        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="759"/>
         <source>Atenção! A Previsão de Entrega deve ser preenchida. Por favor, verifique!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención! Se debe completar la Previsión de Entrega. ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="746"/>
+        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="763"/>
         <source>A data de solicitação (%1)<byte value="xd"/>não pode ser maior do que a<byte value="xd"/>data prevista para entrega (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>La fecha de solicitud (%1)<byte value="xd"/>no puede ser mayor que la<byte value="xd"/>fecha prevista de entrega (%2).</translation>
     </message>
     <message>
-        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="750"/>
-        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="765"/>
-        <source>É necessário informar o Empenho !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="752"/>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="767"/>
+        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="782"/>
+        <source>É necessário informar o Empenho !</source>
+        <translation>¡Es necesario informar el Compromiso!</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="769"/>
+        <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="784"/>
         <source>Precisa digitar Solicitante !</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Debe informar el Solicitante!</translation>
     </message>
 </context>
 <context>
@@ -402,239 +481,239 @@ Só serão permitidas o uso das contas contábeis configuradas na aba &quot;Cons
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="246"/>
         <source>Solicitação de Compra</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud de Compra</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="247"/>
         <source>&amp;Legenda</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leyenda</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="249"/>
         <source>Limpar Solicitação(ões)</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpiar Solicitud(es)</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="250"/>
         <source>Executar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="251"/>
         <source>Executar consulta F9</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar consulta F9</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="252"/>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="270"/>
         <source>Empresa</source>
-        <translation type="unfinished"></translation>
+        <translation>Empresa</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="253"/>
         <source>Período</source>
-        <translation type="unfinished"></translation>
+        <translation>Período</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="254"/>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="271"/>
         <source>Tipo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="255"/>
         <source>Solicitação(ões)</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud(es)</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="256"/>
         <source>Aguardando Aprovação</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando Aprobación</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="257"/>
         <source>Aprovadas</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprobadas</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="258"/>
         <source>Não Aprovadas</source>
-        <translation type="unfinished"></translation>
+        <translation>No Aprobadas</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="259"/>
         <source>Em Compra</source>
-        <translation type="unfinished"></translation>
+        <translation>En Compra</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="260"/>
         <source>Compradas</source>
-        <translation type="unfinished"></translation>
+        <translation>Compradas</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="261"/>
         <source>Baixadas</source>
-        <translation type="unfinished"></translation>
+        <translation>Dadas de baja</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="262"/>
         <source>Baixar</source>
-        <translation type="unfinished"></translation>
+        <translation>Dar de baja</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="263"/>
         <source>Cancelar</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="264"/>
         <source>Clique no registro e utilize Ctrl + A para seleção das solicitações</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en el registro y use Ctrl + A para seleccionar las solicitudes</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="265"/>
         <source>Executar Consulta</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar Consulta</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="272"/>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="273"/>
         <source>Chave</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="274"/>
         <source>Ano</source>
-        <translation type="unfinished"></translation>
+        <translation>Año</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="275"/>
         <source>Nº Solicitação</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº Solicitud</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="276"/>
         <source>Código</source>
-        <translation type="unfinished"></translation>
+        <translation>Código</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="277"/>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Material</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="278"/>
         <source>Quantidade</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="279"/>
         <source>Und.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unid.</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="280"/>
         <source>Obj. de Custo</source>
-        <translation type="unfinished"></translation>
+        <translation>Obj. de Costo</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="281"/>
         <source>Conta Contábil</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta Contable</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="281"/>
         <source>Empenho</source>
-        <translation type="unfinished"></translation>
+        <translation>Compromiso</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="282"/>
         <source>Família</source>
-        <translation type="unfinished"></translation>
+        <translation>Familia</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="283"/>
         <source>Grupo</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="284"/>
         <source>Data Aprovação</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha Aprobación</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="285"/>
         <source>Usuário Aprovação</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario Aprobación</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="360"/>
         <source>A data final do período é anterior à data inicial.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fecha final del período es anterior a la fecha inicial.</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="481"/>
         <source>Solicitação %1/%2 não encontrada.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud %1/%2 no encontrada.</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="508"/>
         <source>&amp;Cancelar baixa</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar baja</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="508"/>
         <source>&amp;Baixar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dar de baja</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="564"/>
         <source>Tipo selecionado incorreto!! Selecione outro.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡¡Tipo seleccionado incorrecto!! Seleccione otro.</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="569"/>
         <source>Selecione a(s) solicitação(ões) primeiro!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Seleccione la(s) solicitud(es) primero!</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="579"/>
         <source>&quot;%1&quot; não é um número de solicitação. Informe os números separados por vírgula.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es un número de solicitud. Informe los números separados por coma.</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="585"/>
         <source>Deseja baixar o(s) registro(s) selecionado(s) ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea dar de baja el(los) registro(s) seleccionado(s)?</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="586"/>
         <source>Deseja cancelar a(s) baixa(s) deste(s) registro(s) ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea cancelar la(s) baja(s) de este(os) registro(s)?</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="588"/>
         <source>Registro(s) não baixado(s)!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Registro(s) no dado(s) de baja!</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="588"/>
         <source>Baixa(s) cancelada(s)!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Baja(s) cancelada(s)!</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="595"/>
         <source>Registro(s) baixado(s)!!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡¡Registro(s) dado(s) de baja!!</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="595"/>
         <source>Registro(s) cancelado(s)!!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡¡Registro(s) cancelado(s)!!</translation>
     </message>
 </context>
 <context>
@@ -642,37 +721,37 @@ Só serão permitidas o uso das contas contábeis configuradas na aba &quot;Cons
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo_Legenda.cpp" line="38"/>
         <source>Legenda</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyenda</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo_Legenda.cpp" line="39"/>
         <source>Aguardando Aprovação</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando Aprobación</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo_Legenda.cpp" line="40"/>
         <source>Aprovadas</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprobadas</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo_Legenda.cpp" line="41"/>
         <source>Não Aprovadas</source>
-        <translation type="unfinished"></translation>
+        <translation>No Aprobadas</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo_Legenda.cpp" line="42"/>
         <source>Em Compra</source>
-        <translation type="unfinished"></translation>
+        <translation>En Compra</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo_Legenda.cpp" line="43"/>
         <source>Compradas</source>
-        <translation type="unfinished"></translation>
+        <translation>Compradas</translation>
     </message>
     <message>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo_Legenda.cpp" line="44"/>
         <source>Baixadas</source>
-        <translation type="unfinished"></translation>
+        <translation>Dadas de baja</translation>
     </message>
 </context>
 <context>
@@ -680,110 +759,32 @@ Só serão permitidas o uso das contas contábeis configuradas na aba &quot;Cons
     <message>
         <location filename="../requests/TF_SolicitacoesPendentes.cpp" line="49"/>
         <source>Solicitações Pendentes</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitudes Pendientes</translation>
     </message>
     <message>
         <location filename="../requests/TF_SolicitacoesPendentes.cpp" line="52"/>
         <source>Empresa</source>
-        <translation type="unfinished"></translation>
+        <translation>Empresa</translation>
     </message>
     <message>
         <location filename="../requests/TF_SolicitacoesPendentes.cpp" line="53"/>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <location filename="../requests/TF_SolicitacoesPendentes.cpp" line="54"/>
         <source>Ano</source>
-        <translation type="unfinished"></translation>
+        <translation>Año</translation>
     </message>
     <message>
         <location filename="../requests/TF_SolicitacoesPendentes.cpp" line="55"/>
         <source>Número</source>
-        <translation type="unfinished"></translation>
+        <translation>Número</translation>
     </message>
     <message>
         <location filename="../requests/TF_SolicitacoesPendentes.cpp" line="56"/>
         <source>Quantidade</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>solicitacoes</name>
-    <message>
-        <location filename="../requests/RegrasSolicitacao.cpp" line="74"/>
-        <source>ATENÇÃO: O almoxarifado %1 não pertence a empresa %2, ou não pertence ao material %3! Por favor, verifique! </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../requests/RegrasSolicitacao.cpp" line="79"/>
-        <source>Operação não permitida! Almoxarifado %1 desativado para o Material %2! Verifique o cadastro de Materiais!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../requests/RegrasSolicitacao.cpp" line="127"/>
-        <source>Não é possível realizar esta operação com um material bloqueado !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../requests/RegrasSolicitacao.cpp" line="134"/>
-        <source>Material não pertence ao almoxarifado informado, verifique!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../requests/RegrasSolicitacao.cpp" line="159"/>
-        <source>ATENÇÃO: Este material não possui uma unidade conversão default !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../requests/RegrasSolicitacao.cpp" line="175"/>
-        <source>ATENÇÃO: Este material não está liberado para compra.<byte value="xd"/>Por favor entre em contato com o Departamento de Compras.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../requests/RegrasSolicitacao.cpp" line="180"/>
-        <source>ATENÇÃO: De acordo com a identificação deste material, ele não está liberado para compra ! </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../requests/RegrasSolicitacao.cpp" line="183"/>
-        <source>Não será possível comprar este material, pois o grupo do mesmo está desativado! <byte value="xd"/>(FAMILIA = %1 - %2; GRUPO = %3 - %4)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../requests/RegrasSolicitacao.cpp" line="213"/>
-        <source>ATENÇÃO: Objeto de custo não informado para o usuário corrente. Verifique!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../requests/RegrasSolicitacao.cpp" line="224"/>
-        <source>ATENÇÃO: O usuário corrente não tem permissão para utilizar o objeto custo informado !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../requests/RegrasSolicitacao.cpp" line="231"/>
-        <source>A quantidade deve ser maior ZERO !</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../requests/RegrasSolicitacao.cpp" line="233"/>
-        <source>A quantidade informada é grande demais.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../requests/RegrasSolicitacao.cpp" line="248"/>
-        <source>Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../requests/RegrasSolicitacao.cpp" line="265"/>
-        <source>Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../requests/RegrasSolicitacao.cpp" line="274"/>
-        <source>Já existem Solicitações de Compra/Ordens de Compra pendentes deste material. Realmente deseja continuar? </source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad</translation>
     </message>
 </context>
 </TS>
