@@ -3,10 +3,13 @@
 // attachments, and opening one request read-only for another screen.
 #include "SolicitacaoFixture.h"
 
+#include "LanguageDispatcher.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QToolButton>
 
 namespace {
@@ -178,4 +181,39 @@ TEST_F(SolicitacaoTest, OneRequestOpensReadOnlyWithoutTheList)
     EXPECT_TRUE(dialogs->messageTexts().isEmpty()) << dialogs->messageTexts().join(" | ").toStdString();
     EXPECT_FALSE(tela->ConsultaSolicitacao(2026, 999));
     EXPECT_EQ(dialogs->messageTexts(), QStringList{"Solicitação 2026/999 não encontrada."});
+}
+
+TEST_F(SolicitacaoTest, ScreensAndRefusalsSpeakSpanishAndEnglish)
+{
+    abre();
+    struct Idioma {
+        int codigo;
+        const char *titulo, *detalhe, *legenda, *baixar, *recusa;
+    };
+    const Idioma idiomas[] = {
+        {i18n::Spanish, "Solicitud de Compra", "Detalle Solicitud de Compra", "&Leyenda", "&Dar de baja",
+         "¡La cantidad debe ser mayor que CERO!"},
+        {i18n::English, "Purchase Request", "Purchase Request Detail", "&Legend", "&Write off",
+         "The quantity must be greater than ZERO!"},
+        {i18n::Portuguese, "Solicitação de Compra", "Detalhe Solicitação de Compra", "&Legenda", "&Baixar",
+         "A quantidade deve ser maior ZERO !"},
+    };
+    for (const Idioma &i : idiomas) {
+        i18n::setActiveLanguage(i.codigo);
+        EXPECT_EQ(tela->windowTitle(), i.titulo);
+        EXPECT_EQ(detalhe().windowTitle(), i.detalhe);
+        EXPECT_EQ(tela->b_legenda->text(), i.legenda);
+        EXPECT_EQ(tela->b_baixar->text(), i.baixar);
+        dialogs->clear();
+        dialogs->onModal([&](QDialog &d) {
+            detalhe().rbAplicacaoDireta->click();
+            preencheValida();
+            q().field("QUANTIDADE").setValue(0);
+            EXPECT_FALSE(grava());
+            EXPECT_EQ(dialogs->messageTexts(), QStringList{i.recusa});
+            q().cancel();
+            d.close();
+        });
+        tela->B_Novo->click();
+    }
 }
