@@ -2,8 +2,10 @@
 // buttons run, the lead time, the locking of an approved request and the type switch.
 #include "SolicitacaoFixture.h"
 
+#include <QFile>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 TEST_F(SolicitacaoTest, NewRequestTakesANumberAndItsDefaultsEvenWhenGivenUp)
 {
@@ -165,4 +167,51 @@ TEST_F(SolicitacaoTest, ApprovedRequestOpensLockedAndStockTypeClearsTheServiceOr
     dialogs->answer(ui::mrNo);
     tela->B_Altera->click();
     EXPECT_EQ(conta("SELECT sequencial_ordem_servico FROM orben_mat.solicitacao_compra WHERE numero_solicitacao = 3"), 7);
+}
+
+TEST_F(SolicitacaoTest, AttachmentsAreAddedDescribedAndDeletedAtOnce)
+{
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath("orcamento.pdf");
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("%PDF-1.4 teste");
+    }
+    abre();
+    ASSERT_TRUE(q().locate("NUMERO_SOLICITACAO", {3}));
+    dialogs->onModal([&](QDialog &d) {
+        db::Query &a = *detalhe().Q_Anexos;
+        // A file that is not there.
+        dialogs->answerFile(pasta.filePath("sumiu.pdf"));
+        detalhe().B_AdicionaAnexo->click();
+        EXPECT_EQ(dialogs->messageTexts(), QStringList{"Arquivo não encontrado: " + pasta.filePath("sumiu.pdf")});
+        EXPECT_EQ(a.recordCount(), 0);
+        dialogs->clear();
+        dialogs->answerFile(arquivo);
+        detalhe().B_AdicionaAnexo->click();
+        EXPECT_TRUE(dialogs->messageTexts().isEmpty()) << dialogs->messageTexts().join(" | ").toStdString();
+        ASSERT_EQ(a.recordCount(), 1);
+        EXPECT_EQ(a.field("NOME_ARQUIVO").asString(), "orcamento.pdf");
+        EXPECT_EQ(a.field("ENVIAR_FORNECEDOR").asInteger(), 1);
+        EXPECT_EQ(texto("SELECT convert_from(anexo, 'UTF8') FROM orben_mat.solicitacao_compra_anexos"), "%PDF-1.4 teste");
+        // Described in the grid: stored at once.
+        a.edit();
+        a.field("OBSERVACAO").setValue("ORÇAMENTO DO FORNECEDOR");
+        a.post();
+        QApplication::processEvents();
+        EXPECT_EQ(texto("SELECT observacao FROM orben_mat.solicitacao_compra_anexos"), "ORÇAMENTO DO FORNECEDOR");
+        EXPECT_FALSE(a.updatesPending());
+        // Deleted after the question.
+        dialogs->answer(ui::mrNo);
+        detalhe().B_ExcluiAnexo->click();
+        EXPECT_EQ(conta("SELECT count(*) FROM orben_mat.solicitacao_compra_anexos"), 1);
+        dialogs->answer(ui::mrYes);
+        detalhe().B_ExcluiAnexo->click();
+        EXPECT_EQ(conta("SELECT count(*) FROM orben_mat.solicitacao_compra_anexos"), 0);
+        EXPECT_FALSE(banco.inTransaction());
+        d.close();
+    });
+    dialogs->answer(ui::mrNo);
+    tela->B_Altera->click();
 }
