@@ -96,6 +96,13 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::criaAnexos()
                        &TF_Detalhe_Solicitacao_Compra2_Novo::B_VisualizaAnexoClick);
 }
 
+TF_Detalhe_Solicitacao_Compra2_Novo::~TF_Detalhe_Solicitacao_Compra2_Novo()
+{
+    // The attachment query outlives this part of the screen by a little.
+    if (Q_Anexos)
+        Q_Anexos->disconnect(this);
+}
+
 void TF_Detalhe_Solicitacao_Compra2_Novo::Q_AnexosGrava(db::Query &q)
 {
     if (!q.isActive() || !q.updatesPending() || q.state() != db::State::Browse)

@@ -25,6 +25,7 @@ class TF_Detalhe_Solicitacao_Compra2_Novo : public TF_DetailGrid2 {
     Q_OBJECT
 public:
     TF_Detalhe_Solicitacao_Compra2_Novo(TF_Solicitacao_Compra2_Novo *lista, QWidget *parent = nullptr);
+    ~TF_Detalhe_Solicitacao_Compra2_Novo() override;
     void retranslateUi() override;
 
     // The configuration value read at each showing (1: unified chart of accounts).

@@ -96,7 +96,15 @@ TF_Solicitacao_Compra2_Novo::TF_Solicitacao_Compra2_Novo(QWidget *parent) : TF_E
     retranslateUi();
 }
 
-TF_Solicitacao_Compra2_Novo::~TF_Solicitacao_Compra2_Novo() = default;
+TF_Solicitacao_Compra2_Novo::~TF_Solicitacao_Compra2_Novo()
+{
+    // The base would close the request query after this part of the screen is gone; its
+    // signals and events must not reach this screen's handlers then.
+    if (Q_Solicitacao_Compra) {
+        Q_Solicitacao_Compra->disconnect(this);
+        Q_Solicitacao_Compra->close();
+    }
+}
 
 void TF_Solicitacao_Compra2_Novo::criaDatasets()
 {
