@@ -19,6 +19,9 @@ QString ColunaClausulaIn(const QVariant &valor)
     case QMetaType::QString:
         return QStringLiteral("CARACTER");
     default:
+        // NUMERIC columns arrive as exact decimals where they once were doubles.
+        if (db::dataTypeOfValue(valor) == db::DataType::Decimal)
+            return QStringLiteral("NUMERO");
         return {};
     }
 }

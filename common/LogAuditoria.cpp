@@ -8,9 +8,9 @@
 #include "Sessao.h"
 
 namespace {
-constexpr const char *InsereLog = (
-    "INSERT INTO orben.log_orben (usuario, data, form, action, observacao) "
-    "VALUES (orben.usuario_atual(), orben.sysdate(), :form, :action, :log)");
+// The working role may not write the log table itself: the database's routine appends
+// the row and sets who and when on the server.
+constexpr const char *InsereLog = "SELECT orben.grava_log_orben(:form, :action, :log)";
 } // namespace
 
 void GravaLogAuditoria(const QString &log, const QString &acao, const QString &form)

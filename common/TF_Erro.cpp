@@ -149,11 +149,40 @@ void TF_Erro::Translate(std::exception_ptr erro)
 {
     if (!erro || ui::isSilentAbort(erro))
         return;
+    if (ofereceReconexao(erro))
+        return;
     const QString tecnica = mensagemTecnica(erro);
     if (tecnica.contains(QLatin1String(MarcadorContabil), Qt::CaseSensitive))
         mostraInconsistenciasContabeis();
     else
         mostraMensagem(tecnica);
+}
+
+bool TF_Erro::ofereceReconexao(std::exception_ptr erro)
+{
+    try {
+        std::rethrow_exception(erro);
+    } catch (const db::ConnectionLostError &) {
+    } catch (...) {
+        return false;
+    }
+    db::Database *banco = db::Database::findByAlias(AliasBancoPrincipal);
+    if (!banco || !banco->connectionLost())
+        return false; // another connection: its screen reports it
+    // One question for the loss instead of an error per click; nothing typed is lost,
+    // so after reconnecting the person repeats what failed.
+    if (ui::confirmation(tr("A conexão com o banco de dados foi perdida. Deseja conectar novamente?"), ui::btYesNo,
+                         this)
+        != ui::mrYes)
+        return true;
+    try {
+        banco->reconnect();
+    } catch (...) {
+        mostraMensagem(mensagemTecnica(std::current_exception()));
+        return true;
+    }
+    ui::information(tr("Conexão restabelecida. O que não foi gravado continua na tela: repita a operação."), this);
+    return true;
 }
 
 void TF_Erro::mostraMensagem(const QString &tecnica)

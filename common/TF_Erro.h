@@ -2,7 +2,8 @@
 // person reads. Ordinary errors are worded by the database (pkg_erro.mensagem_erro)
 // and shown in a small borderless box whose context menu copies the technical text;
 // errors of the online accounting (marker CTB_ONLINE) are shown as the list of
-// accounting inconsistencies they produced, which is then cleared.
+// accounting inconsistencies they produced, which is then cleared. A lost connection
+// to the database is not shown as an error but offered to be made again.
 #pragma once
 
 #include <QDialog>
@@ -59,5 +60,8 @@ protected:
 private:
     void retranslateUi();
     void mostraMensagem(const QString &tecnica);
+    // For a lost connection of the module's database: asks, reconnects on "Sim" and
+    // says so. False for any other error.
+    bool ofereceReconexao(std::exception_ptr erro);
     void mostraInconsistenciasContabeis();
 };

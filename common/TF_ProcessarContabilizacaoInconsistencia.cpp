@@ -3,7 +3,6 @@
 #include "TF_ProcessarContabilizacaoInconsistencia.h"
 
 #include "DBGrid.h"
-#include "DialogoImpressao.h"
 #include "Engine.h"
 #include "Format.h"
 #include "Guard.h"
@@ -156,7 +155,7 @@ void TF_ProcessarContabilizacaoInconsistencia::FormShow()
 
 void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick()
 {
-    // Straight to the printer: the print dialog, and no preview.
+    // Straight to the printer: no print dialog and no preview.
     report::RenderOptions opcoes;
     opcoes.printedAt = DataHoraServidor();
     report::Document doc;
@@ -164,7 +163,7 @@ void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick()
         ui::HourGlass ampulheta;
         doc = report::render(Relatorio, opcoes);
     }
-    report::print(doc, printer(), dialogoImpressao(this));
+    report::print(doc, printer());
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::RelatorioBeforePrint()

@@ -9,6 +9,7 @@
 #include "GlobalForms.h"
 #include "Guard.h"
 #include "Query.h"
+#include "Transaction.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -184,21 +185,22 @@ void DetailGridBase::Grava()
     if (m_generation == 2)
         ExecutaOnExit();
     db::Query &q = mainTable();
-    db::Database &d = q.database();
-    if (!d.inTransaction())
-        d.startTransaction();
+    // The save owns its transaction: the outermost level commits; inside a caller's
+    // transaction it is a savepoint and the caller's commit decides.
+    db::Transaction tx(q.database());
     try {
         if (q.state() == db::State::Edit || q.state() == db::State::Insert)
             q.post();
         q.applyUpdates();
         if (OnCommit)
             OnCommit(false);
-        if (d.inTransaction())
-            d.commit();
+        // The cache is forgotten only once the rows are really committed, so a failed
+        // or rolled-back commit leaves them to save again.
+        q.commitUpdatesAfterCommit();
+        tx.commit();
     } catch (...) {
         try {
-            if (d.inTransaction())
-                d.rollback();
+            tx.rollback();
         } catch (...) {
             // The connection may be gone; the first error is the one to report.
         }
@@ -207,33 +209,28 @@ void DetailGridBase::Grava()
             q.edit();
         throw;
     }
-    q.commitUpdates();
 }
 
 void DetailGridBase::excluiLinha(db::Query *query)
 {
     m_mainTable = query;
     db::Query &q = mainTable();
-    db::Database &d = q.database();
-    if (!d.inTransaction())
-        d.startTransaction();
+    db::Transaction tx(q.database());
     try {
         q.remove();
         q.applyUpdates();
         if (OnCommit)
             OnCommit(true);
-        if (d.inTransaction())
-            d.commit();
+        q.commitUpdatesAfterCommit();
+        tx.commit();
     } catch (...) {
         try {
-            if (d.inTransaction())
-                d.rollback();
+            tx.rollback();
         } catch (...) {
         }
         Cancela();
         throw;
     }
-    q.commitUpdates();
 }
 
 void DetailGridBase::ExecutaOnExit()
@@ -284,7 +281,11 @@ void DetailGridBase::B_GravaClick()
     if (m_generation == 5)
         ExecutaOnExit();
     Grava();
+    // Saved: inside a caller's transaction the cache waits for that commit, which is no
+    // reason to ask about unsaved changes on the way out.
+    m_fechaGravado = true;
     close();
+    m_fechaGravado = false;
 }
 
 void DetailGridBase::FormShow()
@@ -320,32 +321,8 @@ void DetailGridBase::lockControls()
     m_saved.push_back(first);
     m_showHandlerAttached = false;
 
-    for (QObject *o : findChildren<QObject *>()) {
-        if (int(m_saved.size()) > kMaxSavedObjects)
-            break;
-        const char *cls = o->metaObject()->className();
-        TSavedObject s;
-        s.SavedObject = o;
-        if (qstrcmp(cls, "QToolButton") == 0 && o->objectName() != QLatin1String("B_Sair")) {
-            auto *b = static_cast<QToolButton *>(o);
-            s.SavedClass = QStringLiteral("TSpeedButton");
-            s.Enabled = b->isEnabled();
-            b->setEnabled(false);
-        } else if (qstrcmp(cls, "QAction") == 0 && o->objectName() != QLatin1String("Sair1")) {
-            auto *a = static_cast<QAction *>(o);
-            s.SavedClass = QStringLiteral("TMenuItem");
-            s.Enabled = a->isEnabled();
-            a->setEnabled(false);
-        } else if (qstrcmp(cls, "ui::DBGrid") == 0) {
-            auto *g = static_cast<ui::DBGrid *>(o);
-            s.SavedClass = QStringLiteral("TDBGrid");
-            s.ReadOnly = g->isReadOnly();
-            g->setReadOnly(true);
-        } else {
-            continue;
-        }
-        m_saved.push_back(s);
-    }
+    // Every editing control by its kind; "&Sair" and Escape still close the screen.
+    travaControles(*this, {QStringLiteral("B_Sair"), QStringLiteral("Sair1")}, m_saved);
     m_saveObjectsNow = false;
 }
 
@@ -357,14 +334,7 @@ void DetailGridBase::releaseLockedControls()
             m_showHandlerAttached = s.OnShow;
             continue;
         }
-        if (!s.SavedObject)
-            continue;
-        if (s.SavedClass == QLatin1String("TSpeedButton"))
-            static_cast<QToolButton *>(s.SavedObject.data())->setEnabled(s.Enabled);
-        else if (s.SavedClass == QLatin1String("TMenuItem"))
-            static_cast<QAction *>(s.SavedObject.data())->setEnabled(s.Enabled);
-        else if (s.SavedClass == QLatin1String("TDBGrid"))
-            static_cast<ui::DBGrid *>(s.SavedObject.data())->setReadOnly(s.ReadOnly);
+        liberaControle(s);
     }
     m_saved.clear();
 }
@@ -376,6 +346,8 @@ bool DetailGridBase::FormClose()
     // A read-only opening has nothing to save. A new row typed by a user who may insert
     // but not update is still asked about: closing would otherwise drop it unseen.
     if (m_perm.NO_Update && !m_novaLinha)
+        return true;
+    if (m_fechaGravado)
         return true;
     if (!m_mainTable || !m_mainTable->cachedUpdates() || !m_mainTable->isActive())
         return true;

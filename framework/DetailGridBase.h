@@ -7,6 +7,7 @@
 #include "BaseForm.h"
 #include "Permissoes.h"
 #include "Query.h"
+#include "TravaControles.h"
 
 #include <QPointer>
 #include <functional>
@@ -15,21 +16,9 @@
 class QMenu;
 class QToolButton;
 
-// A control locked by a read-only opening, with its previous state. Entry 0 keeps the
-// screen's show handler instead.
-struct TSavedObject {
-    QPointer<QObject> SavedObject;
-    QString SavedClass; // "TSpeedButton", "TMenuItem" or "TDBGrid"
-    bool Enabled = false;
-    bool ReadOnly = false;
-    bool OnShow = false; // entry 0: the show handler was attached
-};
-
 class DetailGridBase : public BaseForm {
     Q_OBJECT
 public:
-    static constexpr int kMaxSavedObjects = 512;
-
     DetailGridBase(int generation, QWidget *parent = nullptr);
     void retranslateUi() override;
 
@@ -101,6 +90,7 @@ private:
     void endOpening();
     bool m_saveObjectsNow = false;
     bool m_novaLinha = false; // this opening is for a new row
+    bool m_fechaGravado = false; // closing right after a successful save
     bool m_showHandlerAttached = true;
     std::vector<TSavedObject> m_saved;
     int m_generation;

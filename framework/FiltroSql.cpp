@@ -1,6 +1,7 @@
 // SQL of the filter dialogs.
 #include "FiltroSql.h"
 
+#include "LexicoSql.h"
 #include "SqlSort.h"
 
 namespace filtrosql {
@@ -224,13 +225,11 @@ LinhasCriterios linhasCriterios(const QList<Criterio> &criterios, const BuscaCol
 
 Corte corta(const QStringList &sql)
 {
-    int where = -1, ordem = -1;
-    for (int i = 1; i < sql.size(); ++i) {
-        if (sql[i].contains(sqlsort::kWhereMarker))
-            where = i;
-        if (sql[i].contains(sqlsort::kOrderByMarker))
-            ordem = i;
-    }
+    // Marker comments only: a criterion's value holding a marker's text is a literal.
+    const QList<int> wheres = lexsql::linhasMarcador(sql, sqlsort::kWhereMarker);
+    const QList<int> ordens = lexsql::linhasMarcador(sql, sqlsort::kOrderByMarker);
+    const int where = wheres.isEmpty() ? -1 : wheres.last();
+    const int ordem = ordens.isEmpty() ? -1 : ordens.last();
     Corte c;
     c.antes = sql;
     if (ordem > 0) {

@@ -88,8 +88,8 @@ void TF_Single_Form::retranslateUi()
 {
     TF_Global_Form::retranslateUi();
     B_Sair->setText(tr("&Sair"));
-    B_Sair->setToolTip(tr("Fecha a tela"));
-    Sair1->setText(tr("&Sair"));
+    B_Sair->setToolTip(tr("Cerra la pantalla"));
+    Sair1->setText(tr("&Salir"));
 }
 
 // --- TF_Single_Form5 --------------------------------------------------------------------
@@ -138,7 +138,7 @@ TFilter::TFilter(QWidget *parent) : BaseForm(parent)
 
 void TFilter::retranslateUi()
 {
-    setWindowTitle(tr("Filtro"));
+    setWindowTitle(tr("Filter"));
     B_OK->setText(tr("&OK"));
     B_Cancela->setText(tr("&Cancela"));
 }

@@ -13,7 +13,8 @@ TipoCampo tipoCampo(db::DataType t)
     case db::DataType::Date:
     case db::DataType::DateTime: return TipoCampo::Data;
     case db::DataType::Integer:
-    case db::DataType::Float: return TipoCampo::Numero;
+    case db::DataType::Float:
+    case db::DataType::Decimal: return TipoCampo::Numero;
     default: return TipoCampo::Outro;
     }
 }

@@ -1,6 +1,7 @@
 // SQL of the search dialogs.
 #include "PesquisaSql.h"
 
+#include "LexicoSql.h"
 #include "LiteralSql.h"
 #include "SqlSort.h"
 
@@ -80,13 +81,12 @@ QString predicado(const QString &coluna, db::DataType tipo, Caixa caixa, Operado
 QStringList aplicaPesquisa(const QStringList &sql, const QString &condicao)
 {
     QStringList l = sql;
-    int where = -1, ordem = -1;
-    for (int i = 0; i < l.size(); ++i) {
-        if (l[i].contains(sqlsort::kWhereMarker))
-            where = i;
-        if (l[i].contains(sqlsort::kOrderByMarker))
-            ordem = i;
-    }
+    // Markers are comments of their own: a search word holding their text sits in a
+    // literal and is not one.
+    const QList<int> wheres = lexsql::linhasMarcador(l, sqlsort::kWhereMarker);
+    const QList<int> ordens = lexsql::linhasMarcador(l, sqlsort::kOrderByMarker);
+    const int where = wheres.isEmpty() ? -1 : wheres.last();
+    const int ordem = ordens.isEmpty() ? -1 : ordens.last();
     if (where < 0)
         return l;
     // The previous search sits between the markers.
@@ -99,10 +99,8 @@ QStringList aplicaPesquisa(const QStringList &sql, const QString &condicao)
 QStringList ordenaTitulo(const QStringList &sql, const QString &campo)
 {
     QStringList l = sql;
-    int ordem = -1;
-    for (int i = 0; i < l.size(); ++i)
-        if (l[i].contains(sqlsort::kOrderByMarker))
-            ordem = i;
+    const QList<int> ordens = lexsql::linhasMarcador(l, sqlsort::kOrderByMarker);
+    const int ordem = ordens.isEmpty() ? -1 : ordens.last();
     if (ordem >= 0)
         l = l.mid(0, ordem);
     l << sqlsort::kOrderByMarker << QStringLiteral("ORDER BY ") + identificador(campo);
@@ -111,22 +109,20 @@ QStringList ordenaTitulo(const QStringList &sql, const QString &campo)
 
 QString ordenaPesquisa(const QString &sql, const QString &campo)
 {
-    static const QRegularExpression where(QStringLiteral("\\bwhere\\b"), QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression orderBy(QStringLiteral("\\border\\s+by\\b"),
-                                            QRegularExpression::CaseInsensitiveOption);
     const QString campoSql = identificador(campo);
     const QString asc = campoSql + QStringLiteral(" ASC /* ORDER ASC */");
 
+    // The words count outside literals, names and comments only.
     QString antes = sql, cond, ordemAntiga;
-    const QRegularExpressionMatch o = orderBy.match(sql);
-    if (o.hasMatch()) {
-        antes = sql.left(o.capturedStart());
-        ordemAntiga = sql.mid(o.capturedEnd()).trimmed();
+    const lexsql::Achado o = lexsql::procuraPalavras(sql, {QStringLiteral("order"), QStringLiteral("by")});
+    if (o.inicio >= 0) {
+        antes = sql.left(o.inicio);
+        ordemAntiga = sql.mid(o.inicio + o.tamanho).trimmed();
     }
-    const QRegularExpressionMatch w = where.match(antes);
-    if (w.hasMatch()) {
-        cond = antes.mid(w.capturedEnd()).trimmed();
-        antes = antes.left(w.capturedStart());
+    const lexsql::Achado w = lexsql::procuraPalavras(antes, {QStringLiteral("where")});
+    if (w.inicio >= 0) {
+        cond = antes.mid(w.inicio + w.tamanho).trimmed();
+        antes = antes.left(w.inicio);
     }
     QString s = antes.trimmed();
     if (!cond.isEmpty())

@@ -1,13 +1,15 @@
 // Title-click sort rewrites.
 #include "SqlSort.h"
 
+#include "LexicoSql.h"
+
 namespace sqlsort {
 
 QString quoteField(const QString &field)
 {
-    // The database layer reports names in upper case; PostgreSQL keeps unquoted names
-    // in lower case, so that is the name the server knows.
-    QString f = field.toLower();
+    // Exactly as given: a quoted alias may be mixed-case or accented, and only its own
+    // spelling finds it.
+    QString f = field;
     f.replace(u'"', QStringLiteral("\"\""));
     return u'"' + f + u'"';
 }
@@ -15,11 +17,9 @@ QString quoteField(const QString &field)
 namespace {
 int lastMarkerLine(const QStringList &sql)
 {
-    int found = -1;
-    for (int i = 0; i < sql.size(); ++i)
-        if (sql[i].contains(kOrderByMarker))
-            found = i;
-    return found;
+    // Only a marker comment counts, never its text inside a literal a person typed.
+    const QList<int> lines = lexsql::linhasMarcador(sql, kOrderByMarker);
+    return lines.isEmpty() ? -1 : lines.last();
 }
 } // namespace
 
@@ -37,7 +37,7 @@ QStringList consultSort(const QStringList &sql, const QString &field)
 
 QStringList gridSort(const QStringList &sql, const QString &field, const QString &direction)
 {
-    const bool hasWhere = sql.join(u'\n').contains(kWhereMarker);
+    const bool hasWhere = !lexsql::linhasMarcador(sql, kWhereMarker).isEmpty();
     QStringList out = sql;
     const int at = lastMarkerLine(out);
     if (at > 0)
@@ -54,13 +54,13 @@ QStringList gridSort(const QStringList &sql, const QString &field, const QString
 QString entrySort(const QString &sql, const QString &field, bool toggle)
 {
     const QString quoted = quoteField(field);
+    const qsizetype at = lexsql::posicaoMarcador(sql, kOrderByMarker);
     QString direction;
     if (toggle)
-        direction = sql.contains(QStringLiteral("ORDER BY ") + quoted + QStringLiteral(" ASC /* ORDER ASC */"))
+        direction = at >= 0 && sql.mid(at).contains(QStringLiteral("ORDER BY ") + quoted + QStringLiteral(" ASC /* ORDER ASC */"))
                         ? QStringLiteral(" DESC /* ORDER DESC */")
                         : QStringLiteral(" ASC /* ORDER ASC */");
     QString text;
-    const int at = sql.indexOf(kOrderByMarker);
     if (at >= 0) {
         text = sql.left(at);
         while (text.endsWith(u'\n'))

@@ -11,10 +11,11 @@ namespace sqlsort {
 inline const QString kOrderByMarker = QStringLiteral("/* Clausula ORDER BY */");
 inline const QString kWhereMarker = QStringLiteral("/* Clausula WHERE */");
 
-// A field name as the server knows it (lower case), in double quotes, inner double
-// quotes doubled.
+// A field name in double quotes, inner double quotes doubled, its spelling kept: give
+// the server's own spelling (the query reports names in capitals; NomeServidor finds it).
 QString quoteField(const QString &field);
 
+// Markers count only as comments of their own, never as text inside a literal.
 // Sorting of consultation grids (always ascending): the last marker line found above
 // line 0 and everything after it are dropped; when none was, the WHERE marker is added;
 // then the marker and "ORDER BY <field>" close the text.

@@ -4,6 +4,7 @@
 #include "DBGrid.h"
 #include "Guard.h"
 #include "HourGlass.h"
+#include "LeituraSegura.h"
 #include "SqlSort.h"
 
 #include <QApplication>
@@ -78,9 +79,11 @@ void TF_Consult_Form5::CliqueTitulo(ui::DBGrid *grid, int column)
 {
     ui::HourGlass hourglass;
     db::Query *q = grid->query();
-    const QString field = grid->fieldNameOf(column);
-    if (!q || field.isEmpty())
+    const QString coluna = grid->fieldNameOf(column);
+    if (!q || coluna.isEmpty())
         return;
+    // The grid reports the name in capitals; the text needs the server's spelling.
+    const QString field = NomeServidor(*q, coluna);
     q->setSql(sqlsort::consultSort(q->sql(), field));
     q->open();
     grid->setSortIndicator(column, Qt::AscendingOrder);

@@ -1,10 +1,12 @@
 // The parts in which the two detail generations differ.
 #include "TF_DetailGrid2.h"
+
 #include "TF_DetailGrid5.h"
 
 #include "DBGrid.h"
 #include "Dialogs.h"
 #include "HourGlass.h"
+#include "LeituraSegura.h"
 #include "Query.h"
 #include "SqlSort.h"
 
@@ -27,9 +29,11 @@ void TF_DetailGrid5::CliqueTitulo(ui::DBGrid *grid, int column)
 {
     ui::HourGlass hourglass;
     db::Query *q = grid ? grid->query() : nullptr;
-    const QString field = grid ? grid->fieldNameOf(column) : QString();
-    if (!q || field.isEmpty())
+    const QString coluna = grid ? grid->fieldNameOf(column) : QString();
+    if (!q || coluna.isEmpty())
         return;
+    // The grid reports the name in capitals; the text needs the server's spelling.
+    const QString field = NomeServidor(*q, coluna);
     q->setSql(sqlsort::consultSort(q->sql(), field));
     q->open();
     grid->setSortIndicator(column, Qt::AscendingOrder);

@@ -88,6 +88,10 @@ void TF_EntryGrid2::filtra(const FiltroPedido &pedido, bool guardaCondicao)
             switch (p.tipo) {
             case db::DataType::Integer: param.setAsInteger(p.valor.toLongLong()); break;
             case db::DataType::Float: param.setAsFloat(p.valor.toDouble()); break;
+            case db::DataType::Decimal:
+                if (const auto d = db::toDecimal(p.valor))
+                    param.setAsDecimal(*d);
+                break;
             case db::DataType::Date: param.setAsDate(p.valor.toDate()); break;
             case db::DataType::DateTime: param.setAsDateTime(p.valor.toDateTime()); break;
             case db::DataType::String:
@@ -156,7 +160,7 @@ void TF_EntryGrid2::AtualizaValueFields(const QString &pChaveUnica)
 
     db::Query fresh(main.database());
     fresh.setSqlText(QStringLiteral("SELECT * FROM ( ") + m_sqlInicialFiltro + QStringLiteral("\n) X WHERE ")
-                     + sqlsort::quoteField(pChaveUnica) + QStringLiteral(" = :pChaveUnica"));
+                     + sqlsort::quoteField(NomeServidor(main, pChaveUnica)) + QStringLiteral(" = :pChaveUnica"));
     for (int i = 0; i < fresh.paramCount(); ++i) {
         db::Param &p = fresh.param(i);
         if (p.name().compare(QStringLiteral("pChaveUnica"), Qt::CaseInsensitive) == 0) {
@@ -208,9 +212,11 @@ void TF_EntryGrid2::OnCliqueTitulo(ui::DBGrid *grid, int column)
 {
     ui::HourGlass hourglass;
     db::Query *q = grid ? grid->query() : nullptr;
-    const QString field = grid ? grid->fieldNameOf(column) : QString();
-    if (!q || field.isEmpty())
+    const QString coluna = grid ? grid->fieldNameOf(column) : QString();
+    if (!q || coluna.isEmpty())
         return;
+    // The grid reports the name in capitals; the text needs the server's spelling.
+    const QString field = NomeServidor(*q, coluna);
     const QString sql = sqlsort::entrySort(q->sqlText(), field, true);
     q->setSqlText(sql);
     const bool descending = sql.endsWith(QStringLiteral(" DESC /* ORDER DESC */"));
@@ -228,9 +234,11 @@ void OrdenaColuna(ui::DBGrid *grid, int column)
 {
     ui::HourGlass hourglass;
     db::Query *q = grid ? grid->query() : nullptr;
-    const QString field = grid ? grid->fieldNameOf(column) : QString();
-    if (!q || field.isEmpty())
+    const QString coluna = grid ? grid->fieldNameOf(column) : QString();
+    if (!q || coluna.isEmpty())
         return;
+    // The grid reports the name in capitals; the text needs the server's spelling.
+    const QString field = NomeServidor(*q, coluna);
     q->setSqlText(sqlsort::entrySort(q->sqlText(), field, false));
     q->open();
     grid->setSortIndicator(column, Qt::AscendingOrder);

@@ -6,6 +6,7 @@
 #include "GlobalForms.h"
 #include "Guard.h"
 #include "HourGlass.h"
+#include "LeituraSegura.h"
 #include "Query.h"
 #include "SqlSort.h"
 #include "TF_FiltroGlobal2.h"
@@ -27,9 +28,9 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget *parent) : EntryGridBase(parent)
     m_query->setCachedUpdates(true);
     m_query->setUpdateObject(&UPD_MainTable);
     const auto botoes = [this](db::Query &) { Ativa_Desativa_Botoes(); };
-    m_query->afterOpen = botoes;
-    m_query->afterPost = botoes;
-    m_query->afterDelete = botoes;
+    m_query->afterOpen += botoes;
+    m_query->afterPost += botoes;
+    m_query->afterDelete += botoes;
     setMainTable(m_query);
 
     m_criterios = new db::Query(this);
@@ -152,9 +153,11 @@ void TF_EntryGrid5::CliqueTitulo(ui::DBGrid *grid, int column)
 {
     ui::HourGlass hourglass;
     db::Query *q = grid ? grid->query() : nullptr;
-    const QString field = grid ? grid->fieldNameOf(column) : QString();
-    if (!q || field.isEmpty())
+    const QString coluna = grid ? grid->fieldNameOf(column) : QString();
+    if (!q || coluna.isEmpty())
         return;
+    // The grid reports the name in capitals; the text needs the server's spelling.
+    const QString field = NomeServidor(*q, coluna);
     q->setSql(sqlsort::gridSort(q->sql(), field));
     q->open();
     grid->setSortIndicator(column, Qt::AscendingOrder);
@@ -165,9 +168,11 @@ void TF_EntryGrid5::CliqueTituloCxGrid(ui::DBGrid *grid)
     ui::HourGlass hourglass;
     db::Query *q = grid ? grid->query() : nullptr;
     const int column = grid ? grid->selectedColumn() : -1;
-    const QString field = grid ? grid->fieldNameOf(column) : QString();
-    if (!q || field.isEmpty())
+    const QString coluna = grid ? grid->fieldNameOf(column) : QString();
+    if (!q || coluna.isEmpty())
         return;
+    // The grid reports the name in capitals; the text needs the server's spelling.
+    const QString field = NomeServidor(*q, coluna);
     const bool descending = grid->sortColumn() == column && grid->sortOrder() == Qt::AscendingOrder;
     q->setSql(sqlsort::gridSort(q->sql(), field, descending ? QStringLiteral("DESC") : QStringLiteral("ASC")));
     q->open();

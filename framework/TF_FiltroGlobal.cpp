@@ -5,6 +5,8 @@
 #include "Dialogs.h"
 #include "Guard.h"
 #include "LeituraSegura.h"
+#include "LexicoSql.h"
+#include "LimitesTexto.h"
 #include "Query.h"
 
 #include <QCheckBox>
@@ -41,7 +43,7 @@ TF_FiltroGlobal::TF_FiltroGlobal(QWidget *parent) : TFilter(parent)
     ListFieldWhere->setSortingEnabled(true);
     Label2 = new QLabel(TabSheet1);
     Label2->setObjectName(QStringLiteral("Label2"));
-    MemoWhere = new QPlainTextEdit(TabSheet1);
+    MemoWhere = new EditorCondicao(limites::kCondicao, TabSheet1);
     MemoWhere->setObjectName(QStringLiteral("MemoWhere"));
     SpeedButton1 = botao(QStringLiteral("SpeedButton1"), TabSheet1);
     SpeedButton2 = botao(QStringLiteral("SpeedButton2"), TabSheet1);
@@ -362,7 +364,10 @@ QString TF_FiltroGlobal::Filtro(db::Query &query, bool oculto)
 bool TF_FiltroGlobal::confirma()
 {
     m_aceito = false;
-    const QString cond = filtrosql::condicao(MemoWhere->toPlainText(), CONDICAO_EXTRA);
+    const QString digitado = MemoWhere->toPlainText();
+    if (!limites::dentroDoLimite(digitado, limites::kCondicao, this) || !condicaoAceita(digitado))
+        return false;
+    const QString cond = filtrosql::condicao(digitado, CONDICAO_EXTRA);
     QList<filtrosql::ItemOrdem> itens;
     for (int i = 0; i < ListFieldOrderSelect->count(); ++i)
         itens << filtrosql::leItem(ListFieldOrderSelect->item(i)->text());
@@ -388,6 +393,29 @@ bool TF_FiltroGlobal::confirma()
     }
     m_aceito = true;
     return true;
+}
+
+bool TF_FiltroGlobal::condicaoAceita(const QString &digitado)
+{
+    // The typed text stands inside the caller's statement, between parentheses of the
+    // caller's and next to the caller's own condition: it must close everything it
+    // opens and nothing it did not.
+    const lexsql::Verificacao v = lexsql::verificaCondicao(digitado);
+    QString motivo;
+    switch (v.erro) {
+    case lexsql::Verificacao::Erro::Nenhum: return true;
+    case lexsql::Verificacao::Erro::NaoFechado:
+        motivo = tr("Um texto entre aspas ou um comentário do critério não foi fechado.");
+        break;
+    case lexsql::Verificacao::Erro::Parenteses:
+        motivo = tr("Os parênteses do critério não se fecham na ordem em que se abrem.");
+        break;
+    case lexsql::Verificacao::Erro::FuncaoProibida:
+        motivo = tr("A função %1 não pode ser usada em um filtro.").arg(v.funcao);
+        break;
+    }
+    ui::error(tr("Erro no filtro!\nVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\n") + motivo, this);
+    return false;
 }
 
 void TF_FiltroGlobal::B_OKClick()

@@ -81,6 +81,8 @@ private:
     // The literal of a value for a column, or none after telling the person why not.
     std::optional<QString> literalDe(const sqllit::Coluna &c, const QString &valor);
     bool confirma();
+    // The typed condition read as SQL text; false, after saying why, when it is refused.
+    bool condicaoAceita(const QString &digitado);
     QToolButton *botao(const QString &nome, QWidget *pai);
 
     QPointer<db::Query> m_tabela; // MTable

@@ -34,8 +34,8 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget *parent) : TFilter(parent)
     Upd_Criterio = db::UpdateSql(QStringLiteral("/* inclusão em memória */"), QStringLiteral("/* alteração em memória */"),
                                  QStringLiteral("/* exclusão em memória */"));
     Q_Criterio->setUpdateObject(&Upd_Criterio);
-    Q_Criterio->onNewRecord = [this](db::Query &q) { Q_CriterioNewRecord(q); };
-    Q_Criterio->onFieldChange = [this](db::Field &f) { Q_CriterioFieldChange(f); };
+    Q_Criterio->onNewRecord += [this](db::Query &q) { Q_CriterioNewRecord(q); };
+    Q_Criterio->onFieldChange += [this](db::Field &f) { Q_CriterioFieldChange(f); };
     QryTeste = new db::Query(this);
     QryTeste->setObjectName(QStringLiteral("QryTeste"));
     QryTeste->setDatabaseName(QStringLiteral("Data_Base"));

@@ -7,6 +7,7 @@
 #include "Guard.h"
 #include "HourGlass.h"
 #include "LeituraSegura.h"
+#include "LimitesTexto.h"
 #include "PesquisaSql.h"
 #include "Query.h"
 
@@ -116,6 +117,8 @@ pesquisasql::Modo TF_PesquisaGlobal::modo() const
 
 void TF_PesquisaGlobal::B_PesquisaClick()
 {
+    if (!limites::dentroDoLimite(Word_Search->text(), limites::kPalavra, this))
+        return;
     ui::HourGlass ampulheta;
     if (db::Param *p = Query->params().find(QStringLiteral("WordSearch")))
         p->setAsString(pesquisasql::padraoPalavra(Word_Search->text(), modo()));

@@ -6,6 +6,7 @@
 #include "Guard.h"
 #include "HourGlass.h"
 #include "LeituraSegura.h"
+#include "LimitesTexto.h"
 #include "Query.h"
 
 #include <QComboBox>
@@ -140,6 +141,8 @@ void TF_PesquisaPalavra::Word_SearchChange()
 
 void TF_PesquisaPalavra::Pesquisa()
 {
+    if (!limites::dentroDoLimite(Word_Search->text(), limites::kPalavra, this))
+        return;
     ui::HourGlass ampulheta;
     QList<sqllit::Coluna> lista;
     for (const sqllit::Coluna &c : m_colunas)

@@ -10,6 +10,7 @@
 #include "TNumEdit.h"
 
 #include <QComboBox>
+#include <algorithm>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -191,7 +192,9 @@ void TF_Preview::NumEdit1Enter()
 
 void TF_Preview::vaiParaPaginaDigitada()
 {
-    ppViewer1->setCurrentPage(int(NumEdit1->Value()) - 1);
+    // Any number of digits may be typed: beyond the pages it is just the last one.
+    const db::Decimal digitado = std::clamp(NumEdit1->Value(), db::Decimal(0), db::Decimal(1000000));
+    ppViewer1->setCurrentPage(int(digitado.toLongLong(db::Decimal::Rounding::Down)) - 1);
     // A number beyond the ends lands on the first or last page; the box shows where.
     if (ppViewer1->currentPage() >= 0)
         NumEdit1->setValue(ppViewer1->currentPage() + 1);

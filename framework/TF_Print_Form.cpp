@@ -4,10 +4,12 @@
 #include "DialogoImpressao.h"
 #include "GlobalForms.h"
 #include "Guard.h"
+#include "Output.h"
 #include "ServicosImpressao.h"
 
 #include <QApplication>
 #include <QPrinter>
+#include <algorithm>
 
 TF_Print_Form::TF_Print_Form(QWidget *parent) : BaseForm(parent)
 {
@@ -93,4 +95,29 @@ QPrinter &TF_Print_Form::printer()
     return *m_printer;
 }
 
-bool TF_Print_Form::B_ConfiguraClick() { return DialogoImpressao(printer(), 0, this); }
+bool TF_Print_Form::B_ConfiguraClick(const report::Document &doc)
+{
+    QPrinter &p = printer();
+    const int paginas = std::max(1, doc.pageCount());
+    p.setPrintRange(QPrinter::AllPages);
+    p.setFromTo(1, paginas);
+    if (!DialogoImpressao(p, paginas, this))
+        return false;
+    const bool faixa = p.printRange() == QPrinter::PageRange && p.fromPage() > 0;
+    m_primeiraPagina = faixa ? p.fromPage() : 0;
+    m_ultimaPagina = faixa ? std::max(p.fromPage(), p.toPage()) : 0;
+    return true;
+}
+
+void TF_Print_Form::imprimeConfigurado(const report::Document &doc)
+{
+    // The engine prepares the printer for the document afresh; the range chosen before
+    // goes back in where its dialog would be.
+    report::print(doc, printer(), [this](QPrinter &p, int) {
+        if (m_primeiraPagina > 0) {
+            p.setPrintRange(QPrinter::PageRange);
+            p.setFromTo(m_primeiraPagina, m_ultimaPagina);
+        }
+        return true;
+    });
+}

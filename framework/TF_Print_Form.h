@@ -10,6 +10,9 @@
 #include <memory>
 
 class QPrinter;
+namespace report {
+class Document;
+}
 
 class TF_Print_Form : public BaseForm {
     Q_OBJECT
@@ -42,12 +45,18 @@ protected:
     void FormCreate();
     void FormShow() override;
     void B_SairClick() { close(); }
-    // Opens the print dialog (page ranges allowed) on the screen's printer; false when
-    // the person cancels.
-    bool B_ConfiguraClick();
+    // Opens the print dialog on the screen's printer for a rendered report, its page
+    // range running from 1 to the report's last page; false when the person cancels.
+    // The range chosen is what imprimeConfigurado prints.
+    bool B_ConfiguraClick(const report::Document &doc);
+    // Prints the report on the screen's printer: the pages chosen in the last print
+    // dialog, or all of them when none was chosen.
+    void imprimeConfigurado(const report::Document &doc);
 
 private:
     void cliqueProtegido(const std::function<void()> &evento);
 
     std::unique_ptr<QPrinter> m_printer;
+    // The page range of the last accepted print dialog (pages from 1); 0 for all.
+    int m_primeiraPagina = 0, m_ultimaPagina = 0;
 };

@@ -1,8 +1,10 @@
 #include "ConfiguracaoModulo.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <sys/stat.h>
 
 namespace {
 
@@ -21,7 +23,27 @@ QString arquivoConfiguracao()
     return {};
 }
 
+// libpq's rule for its password file: no access at all for the group or others.
+bool outrosAlcancam(const QString &arquivo)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(arquivo).constData(), &st) != 0)
+        return true; // what cannot be checked is not trusted
+    return (st.st_mode & (S_IRWXG | S_IRWXO)) != 0;
+}
+
 } // namespace
+
+QString ConfiguracaoModulo::mensagemRecusa() const
+{
+    if (!m_recusado)
+        return {};
+    return QCoreApplication::translate("ConfiguracaoModulo",
+                                       "O arquivo de configuração \"%1\" guarda uma senha e pode ser lido pelo grupo "
+                                       "ou por outros usuários; ele não foi usado. As permissões devem ser u=rw "
+                                       "(0600) ou menos.")
+        .arg(QDir::toNativeSeparators(m_arquivo));
+}
 
 ConfiguracaoModulo ConfiguracaoModulo::carrega()
 {
@@ -34,6 +56,14 @@ ConfiguracaoModulo ConfiguracaoModulo::carrega()
         senhaRole = s.value(QStringLiteral("SenhaRole")).toString();
         usuarioWeb = s.value(QStringLiteral("UsuarioProcessoWeb")).toString();
         senhaWeb = s.value(QStringLiteral("SenhaProcessoWeb")).toString();
+        if ((!senhaRole.isEmpty() || !senhaWeb.isEmpty()) && outrosAlcancam(c.m_arquivo)) {
+            // The secret may already be known to others: none of the file is used.
+            senhaRole.clear();
+            usuarioWeb.clear();
+            senhaWeb.clear();
+            c.m_recusado = true;
+            qWarning("%s", qPrintable(c.mensagemRecusa()));
+        }
     }
     auto doAmbiente = [](const char *nome, QString &valor) {
         if (qEnvironmentVariableIsSet(nome))

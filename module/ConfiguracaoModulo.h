@@ -11,6 +11,10 @@
 //          SenhaRole=...
 //          UsuarioProcessoWeb=...
 //          SenhaProcessoWeb=...
+//
+// A file that holds a secret must be the owner's alone (u=rw, 0600, or less), as libpq
+// asks of its password file: one that its group or other users can reach is refused
+// whole (none of its values is used) and the refusal names the file.
 #pragma once
 
 #include <QString>
@@ -34,6 +38,10 @@ public:
     static ConfiguracaoModulo carrega();
     // The settings file in use ("" when none was found).
     const QString &arquivo() const { return m_arquivo; }
+    // Whether the file was refused for its permissions, and the message that says so
+    // (in the active language).
+    bool recusado() const { return m_recusado; }
+    QString mensagemRecusa() const;
 
     const Segredo &SenhaRole() const { return m_senhaRole; }
     const QString &UsuarioProcessoWeb() const { return m_usuarioProcessoWeb; }
@@ -41,6 +49,7 @@ public:
 
 private:
     QString m_arquivo;
+    bool m_recusado = false;
     Segredo m_senhaRole;
     QString m_usuarioProcessoWeb;
     Segredo m_senhaProcessoWeb;

@@ -29,13 +29,16 @@ QString SqlListaProcessos()
 {
     // The view computes status, counts and orders per process through LATERAL joins, so
     // the company and period conditions reach the process index before any of that runs.
+    // The status list is read once (ARRAY of the session's list 99) and compared as a
+    // plain condition, which the server checks right where the status is computed, before
+    // the counts of a process that is not listed; as a semi-join it would come last.
     return QStringLiteral(
         "SELECT v.*\n"
         "  FROM orben_mat.v_processo_compra v\n"
         " WHERE v.codigo_empresa = :codigo_empresa\n"
         "   AND v.data_abertura BETWEEN :data_inicial AND :data_final\n"
-        "   AND v.codigo_situacao_compra IN (SELECT c.numero FROM orben.clausula_in c\n"
-        "                                     WHERE c.chave = 99)\n"
+        "   AND v.codigo_situacao_compra = ANY (ARRAY(SELECT c.numero FROM orben.clausula_in c\n"
+        "                                              WHERE c.chave = 99))\n"
         "/* Clausula WHERE */\n"
         "/* Clausula ORDER BY */\n"
         " ORDER BY v.id_cotacao_compra DESC");

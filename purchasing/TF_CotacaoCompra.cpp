@@ -14,6 +14,7 @@
 #include "Guard.h"
 #include "HttpGet.h"
 #include "Sessao.h"
+#include "Transaction.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -43,6 +44,7 @@ TF_CotacaoCompra::TF_CotacaoCompra(QWidget *parent) : TF_EntryGrid2(parent)
     criaDatasets();
     criaControles();
     F_CotacaoCompraDetalhe = new TF_CotacaoCompraDetalhe(Q_Maintable, Q_Empresa, this);
+    F_CotacaoCompraDetalhe->CriaCotacaoDoProcesso = [this](db::Query &q) { CriaCotacaoDoProcesso(q); };
     retranslateUi();
 }
 
@@ -78,10 +80,9 @@ void TF_CotacaoCompra::criaDatasets()
         "DELETE FROM orben_mat.processo_compra\n"
         " WHERE ano_processo = :OLD_ANO_PROCESSO AND numero_processo = :OLD_NUMERO_PROCESSO"));
     Q_Maintable->setUpdateObject(&Upd_Maintable);
-    Q_Maintable->onNewRecord = [this](db::Query &q) { Q_MaintableNewRecord(q); };
-    Q_Maintable->beforePost = [this](db::Query &q) { Q_MaintableBeforePost(q); };
-    Q_Maintable->afterPost = [this](db::Query &q) { Q_MaintableAfterPost(q); };
-    Q_Maintable->beforeDelete = [this](db::Query &q) { Q_MaintableBeforeDelete(q); };
+    Q_Maintable->onNewRecord += [this](db::Query &q) { Q_MaintableNewRecord(q); };
+    Q_Maintable->beforePost += [this](db::Query &q) { Q_MaintableBeforePost(q); };
+    Q_Maintable->beforeDelete += [this](db::Query &q) { Q_MaintableBeforeDelete(q); };
     Q_Maintable->fieldOptions(QStringLiteral("DATA_ABERTURA")).displayFormat = QStringLiteral("dd/MM/yyyy");
     setMainTable(Q_Maintable);
 
@@ -188,6 +189,8 @@ void TF_CotacaoCompra::criaControles()
     ui::connectGuarded(B_Localiza, &QToolButton::clicked, this, &TF_CotacaoCompra::B_LocalizaClick);
     ui::connectGuarded(b_HistoricoProrrogacao, &QToolButton::clicked, this,
                        &TF_CotacaoCompra::b_HistoricoProrrogacaoClick);
+    ui::connectGuarded(b_EnviarOrdemCompra, &QToolButton::clicked, this,
+                       &TF_CotacaoCompra::b_EnviarOrdemCompraClick);
     ui::connectGuarded(DTVMaintable, &QAbstractItemView::doubleClicked, this,
                        &TF_CotacaoCompra::DTVMaintableDblClick);
     ui::connectGuarded(DTVMaintable, &ui::DBGrid::titleClicked, this,
@@ -419,28 +422,10 @@ void TF_CotacaoCompra::Q_MaintableBeforePost(db::Query &q)
         throw ErroAplicacao(tr("Informe o local de entrega."));
 }
 
-void TF_CotacaoCompra::Q_MaintableAfterPost(db::Query &q)
+void TF_CotacaoCompra::CriaCotacaoDoProcesso(db::Query &q)
 {
-    if (!q.field(QStringLiteral("ID_COTACAO_COMPRA")).isNull())
-        return;
     db::Database &banco = q.database();
-    if (!banco.inTransaction())
-        banco.startTransaction();
-    try {
-        q.applyUpdates();
-        banco.commit();
-    } catch (...) {
-        try {
-            if (banco.inTransaction())
-                banco.rollback();
-        } catch (...) {
-        }
-        throw;
-    }
-    // The process row is in the database now: a repeated save after a failure below
-    // must not insert it again.
-    q.commitUpdates();
-
+    db::Transaction transacao(banco);
     const QVariant ano = q.field(QStringLiteral("ANO_PROCESSO")).value();
     const QVariant numero = q.field(QStringLiteral("NUMERO_PROCESSO")).value();
     banco.execNamed(QStringLiteral(
@@ -452,9 +437,13 @@ void TF_CotacaoCompra::Q_MaintableAfterPost(db::Query &q)
     const QVariant id = banco.scalar(QStringLiteral("SELECT id_cotacao_compra FROM orben_mat.cotacao_compra\n"
                                                     " WHERE ano_processo = CAST(:ano AS integer) AND numero_processo = CAST(:numero AS integer)"),
                                      {ano, numero});
+    // The id is the database's and no column the list writes: once committed, the row
+    // holds nothing left to save.
     q.edit();
     q.field(QStringLiteral("ID_COTACAO_COMPRA")).setValue(id);
     q.post();
+    q.commitUpdatesAfterCommit();
+    transacao.commit();
 }
 
 void TF_CotacaoCompra::Q_MaintableBeforeDelete(db::Query &q)
@@ -463,8 +452,8 @@ void TF_CotacaoCompra::Q_MaintableBeforeDelete(db::Query &q)
     if (id.isNull())
         return;
     db::Database &banco = q.database();
-    banco.execNamed(QStringLiteral("DELETE FROM orben_mat.hist_alt_cotacao_compra WHERE id_cotacao_compra = CAST(:id AS bigint)"),
-                    {id});
+    // The quotation's extension history goes with its quotation row (the database cascades
+    // it; the working role may not delete history rows itself).
     banco.execNamed(QStringLiteral("DELETE FROM orben_mat.cotacao_compra_fornecedor WHERE id_cotacao_compra = CAST(:id AS bigint)"),
                     {id});
     banco.execNamed(QStringLiteral("DELETE FROM orben_mat.cotacao_compra WHERE id_cotacao_compra = CAST(:id AS bigint)"), {id});
@@ -479,6 +468,13 @@ void TF_CotacaoCompra::b_HistoricoProrrogacaoClick()
     TF_CotacaoCompraHistorico historico(this);
     historico.Abre(Q_Maintable->field(QStringLiteral("ID_COTACAO_COMPRA")).asInteger());
     ui::Dialogs::instance().showModal(historico);
+}
+
+void TF_CotacaoCompra::b_EnviarOrdemCompraClick()
+{
+    // The dispatch dialog is not part of the module yet; the button says so rather than
+    // doing nothing.
+    ui::information(tr("Envio de ordens de compra ainda não disponível."), this);
 }
 
 void TF_CotacaoCompra::LinkCotacaoWebFornecedor(const QString &IdCotacaoCompra)

@@ -74,9 +74,12 @@ private:
     void DTVMaintableFocusedRecordChanged();
     void DBLookupComboBox1CloseUp();
     void b_HistoricoProrrogacaoClick();
+    void b_EnviarOrdemCompraClick();
     void Q_MaintableNewRecord(db::Query &q);
     void Q_MaintableBeforePost(db::Query &q);
-    void Q_MaintableAfterPost(db::Query &q);
+    // The quotation row of a process whose row was just saved, in a transaction of its
+    // own; made only when missing, so repeating it after a failure completes it.
+    void CriaCotacaoDoProcesso(db::Query &q);
     void Q_MaintableBeforeDelete(db::Query &q);
     // Writes the status list and reopens the list with the company and period chosen.
     void gravaSituacoes();

@@ -406,6 +406,23 @@ void TF_CotacaoCompraDetalhe::AtualizaEstadoCabecalho()
     DBCkB_RedespachoClick();
 }
 
+void TF_CotacaoCompraDetalhe::Grava()
+{
+    db::Query &q = *m_lista;
+    const bool primeira = q.isActive() && q.row() >= 0 && q.field(QStringLiteral("ID_COTACAO_COMPRA")).isNull();
+    TF_DetailGrid2::Grava();
+    if (!primeira || !CriaCotacaoDoProcesso)
+        return;
+    try {
+        CriaCotacaoDoProcesso(q);
+    } catch (...) {
+        // The process row is saved; what was typed stays on the screen for the repeat.
+        if (q.isActive() && q.state() == db::State::Browse && q.row() >= 0)
+            q.edit();
+        throw;
+    }
+}
+
 void TF_CotacaoCompraDetalhe::B_LocalizaClick()
 {
     ui::LoadingScope carregando(this, tr("Carregando dados. Por favor aguarde..."));

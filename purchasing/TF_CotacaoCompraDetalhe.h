@@ -18,6 +18,7 @@
 #include "TF_DetailGrid2.h"
 
 #include <QPointer>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -156,6 +157,12 @@ public:
 
     void B_LocalizaClick();
     void b_LocalClick();
+
+    // The first save of a process: the base save writes and commits the process row on
+    // its own, then this step (given by the list) makes its quotation row. A failure of
+    // the step leaves the row in edit and a repeated save runs it again.
+    std::function<void(db::Query &)> CriaCotacaoDoProcesso;
+    void Grava() override;
 
 protected:
     void FormShow() override;

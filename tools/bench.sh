@@ -1,14 +1,29 @@
 #!/usr/bin/env bash
 # Builds and runs the benchmarks against a private cluster of their own. The benchmark
 # database holds the suite schema and, when the generator exists, generated data of the
-# size given by BENCH_PROCESSOS (default 100000). Extra arguments go to every benchmark.
+# size given by BENCH_PROCESSOS (default 100000). Benchmarks of the module's own
+# statements work as an ordinary buyer login (BENCH_LOGIN: membership of orben_user
+# only, with the buyer logins' settings), as the module does.
+#
+#   tools/bench.sh [--dir FOLDER] [benchmark arguments...]
+#
+#   --dir FOLDER  where the cluster lives (default /tmp/compras-bench); several work trees
+#                 or people can then run side by side. Extra arguments go to every
+#                 benchmark (for example --benchmark_filter=Lista).
 set -euo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cluster=/tmp/compras-bench
+if [ "${1:-}" = "--dir" ]; then
+  [ -n "${2:-}" ] || { echo "--dir needs a folder" >&2; exit 2; }
+  cluster=$2; shift 2
+elif [[ "${1:-}" == --dir=* ]]; then
+  cluster=${1#--dir=}; shift
+fi
 bash "$repo/tools/setup.sh"
 bash "$repo/tools/build.sh"
 pgc="$repo/tools/pgcluster.sh"
-cluster=/tmp/compras-bench
 mkdir -p "$cluster"; chmod 755 "$cluster"
+cluster=$(cd "$cluster" && pwd)
 [ -d "$cluster/data" ] || bash "$pgc" init "$cluster" --fast
 bash "$pgc" start "$cluster"
 eval "$(bash "$pgc" env "$cluster")"
@@ -19,9 +34,25 @@ if [ ! -f "$cluster/bench.stamp" ] || [ -n "$(find "$repo/suite/database" -name 
     echo "Generating ${BENCH_PROCESSOS:-100000} processes..."
     n=${BENCH_PROCESSOS:-100000}
     psql -X -q -c "select gerador.gera(processos => $n, solicitacoes => $((n * 3)), materiais => 2000, fornecedores => 500, participantes => 3)"
+    psql -X -q -c "VACUUM ANALYZE"
   fi
+  # The buyer login the benchmarks work as: the working role's membership and nothing
+  # more, with the settings the README gives buyer logins; the generated processes'
+  # company is one it may use.
+  psql -X -q -v ON_ERROR_STOP=1 <<'SQL'
+DO $$
+BEGIN
+  IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'comprador_bench') THEN
+    CREATE ROLE comprador_bench LOGIN IN ROLE orben_user;
+  END IF;
+END $$;
+ALTER ROLE comprador_bench SET jit = off;
+INSERT INTO orben.usuario_empresa (usuario, codigo_empresa)
+  SELECT 'COMPRADOR_BENCH', e.codigo_empresa FROM orben_fis.empresa e ON CONFLICT DO NOTHING;
+SQL
   touch "$cluster/bench.stamp"
 fi
+export BENCH_LOGIN=comprador_bench
 for b in "$repo"/build/bench/bench_*; do
   [ -x "$b" ] || continue
   echo "== $(basename "$b")"

@@ -29,9 +29,12 @@ if [ ! -f "$stamp" ] || [ -n "$(find "$repo/suite/database" -name '*.sql' -newer
   touch "$stamp"
 fi
 
+# The module runs as the demo's buyer, an ordinary login that holds only the working
+# role's membership; never as the cluster's superuser that loaded the database.
 host="$repo/build/suite/host/suite-host"
 if [ -x "$host" ]; then
-  exec "$host" "host=$PGHOST dbname=$db" "$@"
+  exec "$host" "host=$PGHOST dbname=$db user=comprador" "$@"
 fi
 echo "The demo database server is running (socket folder $PGHOST, database '$db')."
-echo "The module and its host program are not built yet; connect with: psql -h '$PGHOST' -U $PGUSER $db"
+echo "The module and its host program are not built yet; connect as the demo's buyer with:"
+echo "  psql -h '$PGHOST' -U comprador $db"

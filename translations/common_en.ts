@@ -4,6 +4,14 @@
 <context>
     <name>TF_Erro</name>
     <message>
+        <source>A conexão com o banco de dados foi perdida. Deseja conectar novamente?</source>
+        <translation>The connection to the database was lost. Do you want to connect again?</translation>
+    </message>
+    <message>
+        <source>Conexão restabelecida. O que não foi gravado continua na tela: repita a operação.</source>
+        <translation>Connection restored. What was not saved is still on the screen: repeat the operation.</translation>
+    </message>
+    <message>
         <source>Mensagem</source>
         <translation>Message</translation>
     </message>

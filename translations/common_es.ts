@@ -4,6 +4,14 @@
 <context>
     <name>TF_Erro</name>
     <message>
+        <source>A conexão com o banco de dados foi perdida. Deseja conectar novamente?</source>
+        <translation>Se perdió la conexión con la base de datos. ¿Desea conectarse nuevamente?</translation>
+    </message>
+    <message>
+        <source>Conexão restabelecida. O que não foi gravado continua na tela: repita a operação.</source>
+        <translation>Conexión restablecida. Lo que no se grabó sigue en la pantalla: repita la operación.</translation>
+    </message>
+    <message>
         <source>Mensagem</source>
         <translation>Mensaje</translation>
     </message>

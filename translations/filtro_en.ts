@@ -4,6 +4,18 @@
 <context>
     <name>TF_FiltroGlobal</name>
     <message>
+        <source>A função %1 não pode ser usada em um filtro.</source>
+        <translation>The function %1 cannot be used in a filter.</translation>
+    </message>
+    <message>
+        <source>Os parênteses do critério não se fecham na ordem em que se abrem.</source>
+        <translation>The parentheses of the criterion do not close in the order they open.</translation>
+    </message>
+    <message>
+        <source>Um texto entre aspas ou um comentário do critério não foi fechado.</source>
+        <translation>A quoted text or a comment of the criterion was not closed.</translation>
+    </message>
+    <message>
         <source>Valor igual a</source>
         <translation>Value equal to</translation>
     </message>
@@ -358,6 +370,20 @@ Valid format : DD/MM/YYYY</translation>
     <message>
         <source>Finalizado</source>
         <translation>Ending</translation>
+    </message>
+</context>
+<context>
+    <name>LeituraSegura</name>
+    <message>
+        <source>A função %1 não pode ser usada em um filtro.</source>
+        <translation>The function %1 cannot be used in a filter.</translation>
+    </message>
+</context>
+<context>
+    <name>LimitesTexto</name>
+    <message>
+        <source>O texto digitado tem %1 caracteres; o máximo permitido é %2.</source>
+        <translation>The text typed has %1 characters; at most %2 are allowed.</translation>
     </message>
 </context>
 </TS>

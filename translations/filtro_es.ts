@@ -4,6 +4,18 @@
 <context>
     <name>TF_FiltroGlobal</name>
     <message>
+        <source>A função %1 não pode ser usada em um filtro.</source>
+        <translation>La función %1 no puede usarse en un filtro.</translation>
+    </message>
+    <message>
+        <source>Os parênteses do critério não se fecham na ordem em que se abrem.</source>
+        <translation>Los paréntesis del criterio no se cierran en el orden en que se abren.</translation>
+    </message>
+    <message>
+        <source>Um texto entre aspas ou um comentário do critério não foi fechado.</source>
+        <translation>Un texto entre comillas o un comentario del criterio no fue cerrado.</translation>
+    </message>
+    <message>
         <source>Valor igual a</source>
         <translation>Valor igual a</translation>
     </message>
@@ -358,6 +370,20 @@ Formato válido : DD/MM/AAAA</translation>
     <message>
         <source>Finalizado</source>
         <translation>Terminado</translation>
+    </message>
+</context>
+<context>
+    <name>LeituraSegura</name>
+    <message>
+        <source>A função %1 não pode ser usada em um filtro.</source>
+        <translation>La función %1 no puede usarse en un filtro.</translation>
+    </message>
+</context>
+<context>
+    <name>LimitesTexto</name>
+    <message>
+        <source>O texto digitado tem %1 caracteres; o máximo permitido é %2.</source>
+        <translation>El texto escrito tiene %1 caracteres; el máximo permitido es %2.</translation>
     </message>
 </context>
 </TS>

@@ -225,11 +225,15 @@
 <context>
     <name>TF_Single_Form</name>
     <message>
+        <source>&amp;Salir</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
         <source>&amp;Sair</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <source>Fecha a tela</source>
+        <source>Cerra la pantalla</source>
         <translation>Closes the screen</translation>
     </message>
 </context>
@@ -247,7 +251,7 @@
 <context>
     <name>TFilter</name>
     <message>
-        <source>Filtro</source>
+        <source>Filter</source>
         <translation>Filter</translation>
     </message>
     <message>
@@ -339,12 +343,27 @@
 <context>
     <name>ui::TF_Loading</name>
     <message>
-        <source>Por favor aguarde. Processando as informações...</source>
+        <source>Por favor aguarde. Processanando as informações...</source>
         <translation>Please wait. Processing the information...</translation>
     </message>
     <message>
         <source>por favor aguarde</source>
         <translation>please wait</translation>
+    </message>
+</context>
+<context>
+    <name>TNumEdit</name>
+    <message>
+        <source>&quot;%1&quot; não é um número válido. Digite, por exemplo, %2.</source>
+        <translation>&quot;%1&quot; is not a valid number. Type, for example, %2.</translation>
+    </message>
+    <message>
+        <source>O número &quot;%1&quot; tem dígitos demais.</source>
+        <translation>The number &quot;%1&quot; has too many digits.</translation>
+    </message>
+    <message>
+        <source>O número &quot;%1&quot; tem mais de %2 casas decimais.</source>
+        <translation>The number &quot;%1&quot; has more than %2 decimal places.</translation>
     </message>
 </context>
 </TS>

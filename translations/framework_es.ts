@@ -225,11 +225,15 @@
 <context>
     <name>TF_Single_Form</name>
     <message>
+        <source>&amp;Salir</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
         <source>&amp;Sair</source>
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <source>Fecha a tela</source>
+        <source>Cerra la pantalla</source>
         <translation>Cierra la pantalla</translation>
     </message>
 </context>
@@ -247,7 +251,7 @@
 <context>
     <name>TFilter</name>
     <message>
-        <source>Filtro</source>
+        <source>Filter</source>
         <translation>Filtro</translation>
     </message>
     <message>
@@ -339,12 +343,27 @@
 <context>
     <name>ui::TF_Loading</name>
     <message>
-        <source>Por favor aguarde. Processando as informações...</source>
+        <source>Por favor aguarde. Processanando as informações...</source>
         <translation>Por favor espere. Procesando la información...</translation>
     </message>
     <message>
         <source>por favor aguarde</source>
         <translation>por favor espere</translation>
+    </message>
+</context>
+<context>
+    <name>TNumEdit</name>
+    <message>
+        <source>&quot;%1&quot; não é um número válido. Digite, por exemplo, %2.</source>
+        <translation>&quot;%1&quot; no es un número válido. Escriba, por ejemplo, %2.</translation>
+    </message>
+    <message>
+        <source>O número &quot;%1&quot; tem dígitos demais.</source>
+        <translation>El número &quot;%1&quot; tiene demasiados dígitos.</translation>
+    </message>
+    <message>
+        <source>O número &quot;%1&quot; tem mais de %2 casas decimais.</source>
+        <translation>El número &quot;%1&quot; tiene más de %2 decimales.</translation>
     </message>
 </context>
 </TS>

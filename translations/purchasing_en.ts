@@ -4,6 +4,10 @@
 <context>
     <name>TF_CotacaoCompra</name>
     <message>
+        <source>Envio de ordens de compra ainda não disponível.</source>
+        <translation>Sending purchase orders is not available yet.</translation>
+    </message>
+    <message>
         <source>&amp;Localiza</source>
         <translation>&amp;Locate</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>TF_CotacaoCompra</name>
     <message>
+        <source>Envio de ordens de compra ainda não disponível.</source>
+        <translation>El envío de órdenes de compra aún no está disponible.</translation>
+    </message>
+    <message>
         <source>&amp;Localiza</source>
         <translation>&amp;Localiza</translation>
     </message>

@@ -34,11 +34,16 @@ void checkResult(PGconn *conn, PGresult *r, const QString &statement)
     QString message = field(r, PG_DIAG_MESSAGE_PRIMARY);
     if (message.isEmpty())
         message = QString::fromUtf8(r ? PQresultErrorMessage(r) : PQerrorMessage(conn)).trimmed();
-    if (state.isEmpty() && (!conn || PQstatus(conn) != CONNECTION_OK))
-        state = QStringLiteral("08006");
-    throw DatabaseError(state, message, statement, field(r, PG_DIAG_MESSAGE_DETAIL),
-                        field(r, PG_DIAG_MESSAGE_HINT));
+    const QString detail = field(r, PG_DIAG_MESSAGE_DETAIL), hint = field(r, PG_DIAG_MESSAGE_HINT);
+    if (!conn || PQstatus(conn) != CONNECTION_OK) {
+        // A terminated backend says 57P01 before it goes; either way nothing more runs.
+        throw ConnectionLostError(state.isEmpty() ? QStringLiteral("08006") : state, message, statement,
+                                  detail, hint);
+    }
+    throwDatabaseError(state, message, statement, detail, hint);
 }
+
+thread_local int Database::s_eventDepth = 0;
 
 Database::Database(QString alias) : m_alias(std::move(alias)) { registry().push_back(this); }
 
@@ -100,6 +105,32 @@ void Database::detach()
         PQfinish(m_conn);
     m_conn = nullptr;
     m_owns = false;
+    resetTransactionState();
+    m_prepared.clear();
+}
+
+bool Database::connectionLost() const
+{
+    return m_conn && PQstatus(m_conn) != CONNECTION_OK;
+}
+
+void Database::reconnect()
+{
+    if (!m_conn) {
+        if (m_params.isEmpty())
+            throw DatabaseError(QStringLiteral("08003"), QStringLiteral("Não há conexão com o banco de dados"));
+        open();
+        return;
+    }
+    // The old session took its transaction, savepoints and prepared statements along.
+    resetTransactionState();
+    m_prepared.clear();
+    PQreset(m_conn);
+    if (PQstatus(m_conn) != CONNECTION_OK)
+        throw ConnectionLostError(QStringLiteral("08001"), QString::fromUtf8(PQerrorMessage(m_conn)).trimmed());
+    PQsetClientEncoding(m_conn, "UTF8");
+    if (afterConnect)
+        afterConnect(*this);
 }
 
 void Database::open()
@@ -144,7 +175,7 @@ void Database::open()
     if (PQstatus(c) != CONNECTION_OK) {
         const QString msg = QString::fromUtf8(PQerrorMessage(c)).trimmed();
         PQfinish(c);
-        throw DatabaseError(QStringLiteral("08001"), msg);
+        throwDatabaseError(QStringLiteral("08001"), msg);
     }
     PQsetClientEncoding(c, "UTF8");
     m_conn = c;
@@ -175,11 +206,17 @@ PGconn *Database::requireConnection() const
     return m_conn;
 }
 
+void Database::resetTransactionState()
+{
+    m_levels.clear();
+}
+
 void Database::startTransaction()
 {
     if (inTransaction())
         throw UsageError(QStringLiteral("Já existe uma transação aberta"));
     exec(QStringLiteral("BEGIN"));
+    m_levels.assign(1, Level{});
 }
 
 void Database::commit()
@@ -187,11 +224,30 @@ void Database::commit()
     // PostgreSQL only warns about a COMMIT outside a transaction; here it is a fault.
     if (!inTransaction())
         throw UsageError(QStringLiteral("Não há transação aberta"));
-    exec(QStringLiteral("COMMIT"));
+    // An event runs in the middle of its caller's work; ending the transaction there
+    // would leave the rest of that work in autocommit.
+    if (insideQueryEvent())
+        throw UsageError(QStringLiteral("Uma transação não pode ser confirmada dentro de um evento de consulta"));
+    try {
+        exec(QStringLiteral("COMMIT"));
+    } catch (...) {
+        // A refused COMMIT ends the transaction all the same: nothing it queued may run.
+        if (!inTransaction())
+            m_levels.clear();
+        throw;
+    }
+    std::vector<std::function<void()>> later;
+    for (Level &l : m_levels)
+        for (auto &f : l.afterCommit)
+            later.push_back(std::move(f));
+    m_levels.clear();
+    for (auto &f : later)
+        f();
 }
 
 void Database::rollback()
 {
+    m_levels.clear();
     if (m_conn && PQtransactionStatus(m_conn) != PQTRANS_IDLE)
         exec(QStringLiteral("ROLLBACK"));
 }
@@ -204,34 +260,157 @@ bool Database::inTransaction() const
     return st == PQTRANS_INTRANS || st == PQTRANS_INERROR || st == PQTRANS_ACTIVE;
 }
 
-void Database::readOnly(const std::function<void()> &read)
+void Database::afterCommit(std::function<void()> f)
 {
     if (!inTransaction()) {
-        exec(QStringLiteral("BEGIN READ ONLY"));
-        try {
-            read();
-        } catch (...) {
-            try { exec(QStringLiteral("ROLLBACK")); } catch (...) {}
-            throw;
-        }
-        // What was read is in memory; a rollback undoes even what a read-only
-        // transaction allows (temporary tables, settings).
-        exec(QStringLiteral("ROLLBACK"));
+        m_levels.clear();
+        f();
         return;
     }
-    exec(QStringLiteral("SAVEPOINT compras_somente_leitura"));
-    const auto undo = [this] {
-        exec(QStringLiteral("ROLLBACK TO SAVEPOINT compras_somente_leitura"));
-        exec(QStringLiteral("RELEASE SAVEPOINT compras_somente_leitura"));
+    if (m_levels.empty())
+        m_levels.push_back(Level{}); // a transaction begun outside this object
+    m_levels.back().afterCommit.push_back(std::move(f));
+}
+
+void Database::beginLevel()
+{
+    if (!inTransaction()) {
+        m_levels.clear();
+        startTransaction();
+        return;
+    }
+    if (m_levels.empty())
+        m_levels.push_back(Level{}); // a transaction begun outside this object
+    Level l;
+    l.savepoint = QStringLiteral("compras_nivel_%1").arg(++m_savepointSerial);
+    exec(QStringLiteral("SAVEPOINT ") + l.savepoint);
+    m_levels.push_back(std::move(l));
+}
+
+void Database::releaseLevel()
+{
+    if (m_levels.size() <= 1) {
+        commit();
+        return;
+    }
+    exec(QStringLiteral("RELEASE SAVEPOINT ") + m_levels.back().savepoint);
+    // What waits for the commit now waits for the level around this one.
+    Level done = std::move(m_levels.back());
+    m_levels.pop_back();
+    for (auto &f : done.afterCommit)
+        m_levels.back().afterCommit.push_back(std::move(f));
+}
+
+void Database::rollbackLevel()
+{
+    if (m_levels.size() <= 1) {
+        rollback();
+        return;
+    }
+    const QString sp = m_levels.back().savepoint;
+    m_levels.pop_back();
+    exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + sp);
+    exec(QStringLiteral("RELEASE SAVEPOINT ") + sp);
+}
+
+void Database::readOnly(const std::function<void()> &read)
+{
+    // What runs here holds text a person typed. Besides being unable to write, it gets a
+    // time limit armed before it starts (a lower one the session already has is kept),
+    // may not leave the session's role (a change is refused and undone), and gives back
+    // the session-level advisory locks it took, which no rollback releases.
+    static const QString kSavepoint = QStringLiteral("compras_somente_leitura");
+    constexpr int kLimiteMs = 30000;
+    const bool propria = !inTransaction();
+    exec(propria ? QStringLiteral("BEGIN READ ONLY") : QStringLiteral("SAVEPOINT ") + kSavepoint);
+    const auto desfaz = [&] {
+        // A rollback undoes even what a read-only transaction allows (settings, the role).
+        if (propria) {
+            exec(QStringLiteral("ROLLBACK"));
+        } else {
+            exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + kSavepoint);
+            exec(QStringLiteral("RELEASE SAVEPOINT ") + kSavepoint);
+        }
+    };
+    QString papel, travasAntes;
+    bool medido = false; // the locks held before are known
+    const auto liberaTravas = [&] {
+        if (!medido)
+            return;
+        if (travasAntes.isEmpty()) {
+            exec(QStringLiteral("SELECT pg_advisory_unlock_all()"));
+            return;
+        }
+        // Locks held before stay; each new one is released as often as it was taken,
+        // until its release says there is none left. Those last releases warn; the
+        // warnings are silenced in a scope of their own, which a rollback ends (a
+        // session-level release stands whatever becomes of the transaction).
+        const bool emTransacao = inTransaction();
+        exec(emTransacao ? QStringLiteral("SAVEPOINT compras_travas") : QStringLiteral("BEGIN"));
+        try {
+            exec(QStringLiteral("SET LOCAL client_min_messages = error"));
+            BoundParams antes;
+            antes.add(bindValue(travasAntes));
+            exec(QStringLiteral(
+                     "WITH RECURSIVE novas AS ("
+                     " SELECT objsubid, mode = 'ShareLock' AS partilhada,"
+                     "  (classid::bigint << 32) | objid::bigint AS chave,"
+                     "  (classid::bigint - CASE WHEN classid::bigint >= 2147483648 THEN 4294967296 ELSE 0 END)::int AS k1,"
+                     "  (objid::bigint - CASE WHEN objid::bigint >= 2147483648 THEN 4294967296 ELSE 0 END)::int AS k2"
+                     " FROM pg_locks WHERE locktype = 'advisory' AND pid = pg_backend_pid() AND granted"
+                     "  AND concat_ws(':', classid, objid, objsubid, mode) <> ALL (string_to_array($1, ','))),"
+                     " solta(objsubid, partilhada, chave, k1, k2, feito) AS ("
+                     "  SELECT n.*, true FROM novas n"
+                     "  UNION ALL"
+                     "  SELECT s.objsubid, s.partilhada, s.chave, s.k1, s.k2,"
+                     "   CASE WHEN s.objsubid = 1 AND s.partilhada THEN pg_advisory_unlock_shared(s.chave)"
+                     "    WHEN s.objsubid = 1 THEN pg_advisory_unlock(s.chave)"
+                     "    WHEN s.partilhada THEN pg_advisory_unlock_shared(s.k1, s.k2)"
+                     "    ELSE pg_advisory_unlock(s.k1, s.k2) END"
+                     "  FROM solta s WHERE s.feito)"
+                     " SELECT count(*) FROM solta"),
+                 antes);
+        } catch (...) {
+            try { exec(emTransacao ? QStringLiteral("ROLLBACK TO SAVEPOINT compras_travas") : QStringLiteral("ROLLBACK")); } catch (...) {}
+            throw;
+        }
+        if (emTransacao) {
+            exec(QStringLiteral("ROLLBACK TO SAVEPOINT compras_travas"));
+            exec(QStringLiteral("RELEASE SAVEPOINT compras_travas"));
+        } else {
+            exec(QStringLiteral("ROLLBACK"));
+        }
     };
     try {
-        exec(QStringLiteral("SET TRANSACTION READ ONLY"));
+        if (!propria)
+            exec(QStringLiteral("SET TRANSACTION READ ONLY"));
+        PgResultPtr r = exec(QStringLiteral(
+            "SELECT current_user::text,"
+            " set_config('statement_timeout', CASE WHEN setting::bigint > 0 AND setting::bigint < %1"
+            "  THEN setting ELSE '%1' END, true),"
+            " (SELECT coalesce(string_agg(concat_ws(':', classid, objid, objsubid, mode), ','), '')"
+            "  FROM pg_locks WHERE locktype = 'advisory' AND pid = pg_backend_pid() AND granted)"
+            " FROM pg_settings WHERE name = 'statement_timeout'").arg(kLimiteMs));
+        papel = QString::fromUtf8(PQgetvalue(r.get(), 0, 0));
+        travasAntes = QString::fromUtf8(PQgetvalue(r.get(), 0, 2));
+        medido = true;
         read();
+        // A role given up inside the read is still in force here; refusing the read
+        // keeps whatever it obtained that way from reaching the screen.
+        r = exec(QStringLiteral("SELECT current_user::text"));
+        if (QString::fromUtf8(PQgetvalue(r.get(), 0, 0)) != papel)
+            throw DatabaseError(QStringLiteral("42501"),
+                                QStringLiteral("A leitura tentou trocar o papel da sessão no banco de dados"));
     } catch (...) {
-        try { undo(); } catch (...) {}
+        try {
+            desfaz();
+            liberaTravas();
+        } catch (...) {
+        }
         throw;
     }
-    undo();
+    desfaz();
+    liberaTravas();
 }
 
 PgResultPtr Database::exec(const QString &sql, BoundParams &params)

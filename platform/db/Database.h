@@ -1,6 +1,11 @@
 // A database connection as the screens see it: either a host's open libpq connection,
 // adopted and never closed here, or a connection of its own opened from a parameter
 // list. Autocommit unless a transaction was started.
+//
+// Transactions nest: the outermost level is BEGIN/COMMIT, inner levels are savepoints
+// (db::Transaction). Work that must wait for the real commit (forgetting cached
+// updates) is queued with afterCommit and dropped by a rollback. Nothing that runs
+// inside a query event may commit.
 #pragma once
 
 #include "Param.h"
@@ -8,6 +13,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QHash>
 #include <functional>
 #include <vector>
 
@@ -47,13 +53,40 @@ public:
     bool ownsConnection() const { return m_owns; }
     PGconn *handle() const { return m_conn; }
 
-    // Runs only for connections this object opens itself, never for adopted ones.
+    // The session set-up. Runs for connections this object opens itself, never when a
+    // connection is adopted; after reconnect() it runs for both kinds, since the server
+    // session it prepared is gone.
     std::function<void(Database &)> afterConnect;
 
+    // True when libpq reports the connection broken (server restart, terminated backend).
+    bool connectionLost() const;
+    // Makes the connection again with the same settings (PQreset, so an adopted handle
+    // stays the host's) and repeats the session set-up. Whatever transaction was open is
+    // gone; queries keep their rows and cached changes, so a save can be tried again.
+    void reconnect();
+
+    // The outermost level of a transaction. Usage errors: starting one while one is
+    // open, committing without one or from inside a query event.
     void startTransaction();
     void commit();
     void rollback();
     bool inTransaction() const;
+    // Levels of db::Transaction open now (0 outside a transaction).
+    int transactionDepth() const { return int(m_levels.size()); }
+    // Runs `f` once the outermost transaction has committed (at once when none is open);
+    // a rollback of the level it was queued in drops it.
+    void afterCommit(std::function<void()> f);
+
+    // Held while a query event runs: a commit then is a usage error, since the event's
+    // caller (a save) owns the transaction.
+    class EventScope {
+    public:
+        EventScope() { ++s_eventDepth; }
+        ~EventScope() { --s_eventDepth; }
+        EventScope(const EventScope &) = delete;
+        EventScope &operator=(const EventScope &) = delete;
+    };
+    static bool insideQueryEvent() { return s_eventDepth > 0; }
 
     // The queries currently open on this database, in the order they were opened.
     // Closing them all is what a caller does before swapping the connection underneath.
@@ -73,9 +106,38 @@ public:
     // The first value of the first row (null when there is no row).
     QVariant scalar(const QString &sql, const QList<QVariant> &values = {});
 
+    // Runs many statements in one round trip (libpq's pipeline mode): each statement
+    // text is prepared once per session and every item only binds its values. All items
+    // run or none (one implicit transaction when none is open); the first failure is
+    // thrown with the index of its item in `failedItem`. The results come back in order.
+    struct PipelineItem {
+        const QString *sql = nullptr; // positional text ($1...)
+        BoundParams params;
+    };
+    std::vector<PgResultPtr> execPipeline(std::vector<PipelineItem> &items, int *failedItem = nullptr);
+
 private:
     friend class Query;
+    friend class Transaction;
     PGconn *requireConnection() const;
+    std::vector<PgResultPtr> execPipeline(std::vector<PipelineItem> &items, int *failedItem, bool retried);
+    // Savepoint levels for db::Transaction.
+    void beginLevel();
+    void releaseLevel();
+    void rollbackLevel();
+    void resetTransactionState();
+
+    struct Level {
+        QString savepoint; // empty for the outermost level
+        std::vector<std::function<void()>> afterCommit;
+    };
+    std::vector<Level> m_levels;
+    int m_savepointSerial = 0;
+    static thread_local int s_eventDepth;
+
+    // Statements prepared on this session: text and parameter types -> name.
+    QHash<QByteArray, QByteArray> m_prepared;
+    int m_preparedSerial = 0;
 
     QString m_alias;
     QStringList m_params;

@@ -10,4 +10,27 @@ DatabaseError::DatabaseError(QString sqlState, QString message, QString statemen
 {
 }
 
+QString ConflictError::text()
+{
+    return QStringLiteral("O registro foi alterado ou excluído por outro usuário. "
+                          "Reabra a tela e tente novamente.");
+}
+
+ConflictError::ConflictError(QString statement)
+    : DatabaseError(QString(), text(), std::move(statement))
+{
+}
+
+void throwDatabaseError(const QString &sqlState, const QString &message, const QString &statement,
+                        const QString &detail, const QString &hint)
+{
+    if (sqlState.startsWith(QLatin1String("23")))
+        throw IntegrityError(sqlState, message, statement, detail, hint);
+    if (sqlState == QLatin1String("40001") || sqlState == QLatin1String("40P01"))
+        throw RetryableError(sqlState, message, statement, detail, hint);
+    if (sqlState.startsWith(QLatin1String("08")))
+        throw ConnectionLostError(sqlState, message, statement, detail, hint);
+    throw DatabaseError(sqlState, message, statement, detail, hint);
+}
+
 } // namespace db

@@ -3,6 +3,9 @@
 #include "Format.h"
 #include "Query.h"
 
+#include <cmath>
+#include <utility>
+
 namespace db {
 
 QString Field::name() const { return m_q->fieldDef(m_index).name; }
@@ -15,7 +18,11 @@ bool Field::modified() const { return m_q->currentBlobModified(m_index); }
 qlonglong Field::asInteger() const
 {
     const QVariant v = value();
-    return v.typeId() == QMetaType::Double ? qlonglong(std::llround(v.toDouble())) : v.toLongLong();
+    if (v.typeId() == QMetaType::Double)
+        return qlonglong(std::llround(v.toDouble()));
+    if (dataTypeOfValue(v) == DataType::Decimal)
+        return qlonglong(v.value<Decimal>().toLongLong());
+    return v.toLongLong();
 }
 
 QDateTime Field::asDateTime() const
@@ -25,7 +32,7 @@ QDateTime Field::asDateTime() const
 }
 
 FieldOptions &Field::options() { return m_q->fieldOptions(name()); }
-const FieldOptions &Field::options() const { return m_q->fieldOptions(name()); }
+const FieldOptions &Field::options() const { return std::as_const(*m_q).fieldOptions(name()); }
 
 QString Field::displayLabel() const
 {
@@ -43,8 +50,9 @@ QString Field::displayText() const
         return textOf(v);
     switch (dataType()) {
     case DataType::Float:
+    case DataType::Decimal:
     case DataType::Integer:
-        return formatFloat(fmt, v.toDouble());
+        return formatNumber(NumberFormat(fmt), v);
     case DataType::Date:
         return v.toDate().toString(fmt);
     case DataType::DateTime:

@@ -42,7 +42,10 @@ public:
     void clear() { setValue(QVariant()); }
 
     QString asString() const { return textOf(value()); }
+    // An approximation; money and quantities read asDecimal.
     double asFloat() const { return value().toDouble(); }
+    // The exact value of a numeric field (0 when null).
+    Decimal asDecimal() const { return toDecimal(value()).value_or(Decimal()); }
     qlonglong asInteger() const;
     bool asBoolean() const { return value().toBool(); }
     QDateTime asDateTime() const;

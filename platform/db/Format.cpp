@@ -61,20 +61,9 @@ std::optional<double> strToFloat(const QString &text, const FormatSettings &fs)
 
 namespace {
 
-struct Picture {
-    QString prefix, suffix;
-    int minInt = 0;        // '0's before the point
-    int minFrac = 0;       // '0's after the point
-    int maxFrac = 0;       // '0's and '#'s after the point
-    bool grouping = false;
-    bool point = false;
-    bool percent = false;
-    bool hasDigits = false;
-};
-
-Picture parsePicture(const QString &p)
+NumberFormat::Section parseSection(const QString &p)
 {
-    Picture pic;
+    NumberFormat::Section pic;
     bool inDigits = false, afterDigits = false, afterPoint = false;
     for (qsizetype i = 0; i < p.size(); ++i) {
         const QChar c = p[i];
@@ -88,7 +77,7 @@ Picture parsePicture(const QString &p)
             continue;
         }
         if (!afterDigits && (c == u'0' || c == u'#')) {
-            inDigits = pic.hasDigits = true;
+            inDigits = true;
             if (afterPoint) {
                 ++pic.maxFrac;
                 if (c == u'0') pic.minFrac = pic.maxFrac;
@@ -98,7 +87,7 @@ Picture parsePicture(const QString &p)
             continue;
         }
         if (!afterDigits && c == u'.' && !afterPoint) {
-            inDigits = afterPoint = pic.point = true;
+            inDigits = afterPoint = true;
             continue;
         }
         if (!afterDigits && inDigits && c == u',' && !afterPoint) {
@@ -116,35 +105,14 @@ Picture parsePicture(const QString &p)
     return pic;
 }
 
-QString render(const Picture &pic, double v, const FormatSettings &fs)
-{
-    if (pic.percent) v *= 100.0;
-    QString digits = QString::number(std::fabs(v), 'f', pic.maxFrac);
-    QString ip = digits.section(u'.', 0, 0);
-    QString fp = digits.contains(u'.') ? digits.section(u'.', 1) : QString();
-    while (fp.size() > pic.minFrac && fp.endsWith(u'0')) fp.chop(1);
-    if (ip == u"0" && pic.minInt == 0) ip.clear();
-    while (ip.size() < pic.minInt) ip.prepend(u'0');
-    if (pic.grouping && ip.size() > 3) {
-        QString g;
-        int count = 0;
-        for (qsizetype i = ip.size() - 1; i >= 0; --i) {
-            g.prepend(ip[i]);
-            if (++count % 3 == 0 && i > 0) g.prepend(fs.thousandSeparator);
-        }
-        ip = g;
-    }
-    QString out = pic.prefix + ip;
-    if (!fp.isEmpty()) out += fs.decimalSeparator + fp;
-    return out + pic.suffix;
-}
+const Decimal hundred(100);
 
 } // namespace
 
-QString formatFloat(const QString &picture, double v, const FormatSettings &fs)
+NumberFormat::NumberFormat(const QString &picture)
 {
     if (picture.isEmpty())
-        return floatToStr(v, fs);
+        return;
     // Split on ';' outside quotes.
     QStringList sections;
     QString cur;
@@ -156,18 +124,100 @@ QString formatFloat(const QString &picture, double v, const FormatSettings &fs)
         cur += c;
     }
     sections << cur;
-
-    const Picture pos = parsePicture(sections[0]);
-    if (v == 0.0 && sections.size() > 2 && !sections[2].isEmpty())
-        return render(parsePicture(sections[2]), 0.0, fs);
-    if (v < 0.0 && sections.size() > 1 && !sections[1].isEmpty())
-        return render(parsePicture(sections[1]), v, fs);
-    QString s = render(pos, v, fs);
-    // A value that rounds to zero shows no sign.
-    if (v < 0.0) {
-        const QString zero = render(pos, 0.0, fs);
-        if (s != zero) s.prepend(u'-');
+    for (qsizetype i = 0; i < std::min<qsizetype>(sections.size(), 3); ++i) {
+        Section s = parseSection(sections[i]);
+        s.present = i == 0 || !sections[i].isEmpty();
+        m_sections.push_back(std::move(s));
     }
+}
+
+QString NumberFormat::render(const Section &pic, QString ip, QString fp, const FormatSettings &fs) const
+{
+    while (fp.size() > pic.minFrac && fp.endsWith(u'0')) fp.chop(1);
+    if (ip == u"0" && pic.minInt == 0) ip.clear();
+    while (ip.size() < pic.minInt) ip.prepend(u'0');
+    if (pic.grouping && ip.size() > 3) {
+        QString g;
+        g.reserve(ip.size() + ip.size() / 3);
+        const qsizetype lead = ip.size() % 3 == 0 ? 3 : ip.size() % 3;
+        g += QStringView(ip).left(lead);
+        for (qsizetype i = lead; i < ip.size(); i += 3) {
+            g += fs.thousandSeparator;
+            g += QStringView(ip).mid(i, 3);
+        }
+        ip = g;
+    }
+    QString out = pic.prefix + ip;
+    if (!fp.isEmpty()) out += fs.decimalSeparator + fp;
+    return out + pic.suffix;
+}
+
+template <typename Digits>
+QString NumberFormat::formatWith(int sign, const Digits &digitsFor, const FormatSettings &fs) const
+{
+    auto renderValue = [&](const Section &s, bool zero) {
+        QString ip = QStringLiteral("0"), fp;
+        if (!zero) {
+            const QString d = digitsFor(s);
+            const qsizetype dot = d.indexOf(u'.');
+            ip = dot < 0 ? d : d.left(dot);
+            fp = dot < 0 ? QString() : d.mid(dot + 1);
+        } else if (s.maxFrac > 0) {
+            fp = QString(s.maxFrac, u'0');
+        }
+        return render(s, ip, fp, fs);
+    };
+    if (sign == 0 && m_sections.size() > 2 && m_sections[2].present)
+        return renderValue(m_sections[2], true);
+    if (sign < 0 && m_sections.size() > 1 && m_sections[1].present)
+        return renderValue(m_sections[1], false);
+    const Section &pos = m_sections[0];
+    QString s = renderValue(pos, sign == 0);
+    // A value that rounds to zero shows no sign.
+    if (sign < 0 && s != renderValue(pos, true))
+        s.prepend(u'-');
+    return s;
+}
+
+QString NumberFormat::format(double v, const FormatSettings &fs) const
+{
+    if (m_sections.empty())
+        return floatToStr(v, fs);
+    return formatWith(v < 0 ? -1 : (v == 0.0 ? 0 : 1), [&](const Section &s) {
+        return QString::number(std::fabs(s.percent ? v * 100.0 : v), 'f', s.maxFrac);
+    }, fs);
+}
+
+QString NumberFormat::format(const Decimal &v, const FormatSettings &fs) const
+{
+    if (m_sections.empty())
+        return decimalToStr(v, fs);
+    return formatWith(v.signum(), [&](const Section &s) {
+        const Decimal m = s.percent ? v.abs() * hundred : v.abs();
+        if (m.scale() > s.maxFrac)
+            return QString::fromLatin1(m.rounded(s.maxFrac).toPlainText());
+        // Padded as text: 38 digits with two more places still show.
+        QString d = QString::fromLatin1(m.toPlainText());
+        if (m.scale() < s.maxFrac)
+            d += (m.scale() == 0 ? QStringLiteral(".") : QString()) + QString(s.maxFrac - m.scale(), u'0');
+        return d;
+    }, fs);
+}
+
+QString formatFloat(const QString &picture, double v, const FormatSettings &fs)
+{
+    return NumberFormat(picture).format(v, fs);
+}
+
+QString formatDecimal(const QString &picture, const Decimal &v, const FormatSettings &fs)
+{
+    return NumberFormat(picture).format(v, fs);
+}
+
+QString decimalToStr(const Decimal &v, const FormatSettings &fs)
+{
+    QString s = QString::fromLatin1(v.trimmed().toPlainText());
+    s.replace(u'.', fs.decimalSeparator);
     return s;
 }
 

@@ -3,9 +3,12 @@
 // may switch them. Pure: no database.
 #pragma once
 
+#include "Decimal.h"
+
 #include <QDateTime>
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace db {
 
@@ -30,7 +33,39 @@ std::optional<double> strToFloat(const QString &text, const FormatSettings &fs =
 // or "0%": '0' a digit always shown, '#' a digit shown when significant, ',' anywhere in
 // the integer part turns on thousand grouping, '.' the decimal point, text in quotes is
 // copied as it stands; up to three sections for positive, negative and zero values.
+// Decimals are rounded half up (away from zero) to the picture's places, exactly.
 QString formatFloat(const QString &picture, double v, const FormatSettings &fs = FormatSettings::current());
+QString formatDecimal(const QString &picture, const Decimal &v, const FormatSettings &fs = FormatSettings::current());
+
+// The text of a decimal in the conventions, without trailing zeros ("1234,5").
+QString decimalToStr(const Decimal &v, const FormatSettings &fs = FormatSettings::current());
+
+// A picture read once, for callers that format many values with it (grids, reports).
+class NumberFormat {
+public:
+    NumberFormat() = default; // no picture: plain text as floatToStr / decimalToStr
+    explicit NumberFormat(const QString &picture);
+    bool isEmpty() const { return m_sections.empty(); }
+    QString format(double v, const FormatSettings &fs = FormatSettings::current()) const;
+    QString format(const Decimal &v, const FormatSettings &fs = FormatSettings::current()) const;
+
+    struct Section {
+        QString prefix, suffix;
+        int minInt = 0;  // '0's before the point
+        int minFrac = 0; // '0's after the point
+        int maxFrac = 0; // '0's and '#'s after the point
+        bool grouping = false;
+        bool percent = false;
+        bool present = true; // an empty negative or zero section falls back to the first
+    };
+
+private:
+    // Digits of the magnitude, already rounded to the section's places.
+    QString render(const Section &s, QString intDigits, QString fracDigits, const FormatSettings &fs) const;
+    template <typename Digits>
+    QString formatWith(int sign, const Digits &digitsFor, const FormatSettings &fs) const;
+    std::vector<Section> m_sections; // positive, negative, zero; only the first is required
+};
 
 // A date in the short date format, followed by the time when it is not midnight.
 QString dateTimeToStr(const QDateTime &v, const FormatSettings &fs = FormatSettings::current());

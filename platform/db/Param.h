@@ -24,6 +24,8 @@ public:
     void setValue(const QVariant &v) { m_value = v; m_type = v.isNull() ? m_type : dataTypeOfValue(v); }
     void setAsInteger(qlonglong v) { m_value = v; m_type = DataType::Integer; }
     void setAsFloat(double v) { m_value = v; m_type = DataType::Float; }
+    // Sent as its exact text.
+    void setAsDecimal(const Decimal &v) { m_value = QVariant::fromValue(v); m_type = DataType::Decimal; }
     void setAsString(const QString &v) { m_value = v; m_type = DataType::String; }
     void setAsDate(const QDate &v) { m_value = v; m_type = DataType::Date; }
     void setAsDateTime(const QDateTime &v) { m_value = v; m_type = DataType::DateTime; }

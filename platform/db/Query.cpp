@@ -75,6 +75,7 @@ void Query::open()
         f.name = QString::fromUtf8(PQfname(res, c)).toUpper();
         f.oid = PQftype(res, c);
         f.type = dataTypeFromOid(f.oid);
+        f.scale = numericScaleOf(f.oid, PQfmod(res, c));
         m_fields.push_back(f);
     }
     // Of equal names, the first column wins.
@@ -166,7 +167,18 @@ QStringList Query::fieldNames() const
     return out;
 }
 
-FieldOptions &Query::fieldOptions(const QString &name) { return m_fieldOptions[name.toLower()]; }
+FieldOptions &Query::fieldOptions(const QString &name)
+{
+    ++m_optionsVersion; // the caller may change them through the reference
+    return m_fieldOptions[name.toLower()];
+}
+
+const FieldOptions &Query::fieldOptions(const QString &name) const
+{
+    static const FieldOptions defaults;
+    const auto it = m_fieldOptions.constFind(name.toLower());
+    return it == m_fieldOptions.constEnd() ? defaults : *it;
+}
 
 QVariant Query::resultValue(int source, int column) const
 {
@@ -238,7 +250,7 @@ void Query::setCurrentValue(int column, const QVariant &v)
     if (m_state != State::Edit && m_state != State::Insert)
         throw UsageError(QStringLiteral("A consulta não está em modo de edição ou inclusão"));
     const FieldDef &f = m_fields[size_t(column)];
-    const QVariant value = coerce(v, f.type, f.name);
+    const QVariant value = coerce(v, f.type, f.name, f.scale);
     QVariant &slot = m_buffer[size_t(column)];
     const bool changed = slot.isNull() != value.isNull() || slot != value;
     slot = value;
@@ -249,6 +261,7 @@ void Query::setCurrentValue(int column, const QVariant &v)
         emit rowChanged(m_cur);
     if (onFieldChange) {
         Field fld(this, column);
+        Database::EventScope inEvent;
         onFieldChange(fld);
     }
 }
@@ -385,7 +398,9 @@ bool Query::locate(const QString &fields, const QVariantList &values, int option
             if (v.isNull() || want.isNull()) { all = v.isNull() && want.isNull(); continue; }
             const DataType t = m_fields[size_t(cols[k])].type;
             if (isNumeric(t) && dataTypeOfValue(want) != DataType::String) {
-                all = v.toDouble() == want.toDouble();
+                // Exactly, so that a price is found by the value it was read with.
+                const auto a = toDecimal(v), b = toDecimal(want);
+                all = a && b ? *a == *b : v.toDouble() == want.toDouble();
             } else if (t == DataType::String || t == DataType::Memo) {
                 const QString a = v.toString(), b = want.toString();
                 all = options & PartialKey ? a.startsWith(b, cs) : a.compare(b, cs) == 0;

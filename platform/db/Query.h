@@ -11,6 +11,7 @@
 #include "Field.h"
 #include "Param.h"
 #include "PgResult.h"
+#include "QueryEvent.h"
 #include "UpdateSql.h"
 
 #include <QHash>
@@ -28,12 +29,13 @@ struct FieldDef {
     QString name;
     DataType type = DataType::Unknown;
     Oid oid = 0;
+    int scale = -1; // decimals of a NUMERIC(p,s) column; -1 when it has no fixed scale
 };
 
 class Query : public QObject {
     Q_OBJECT
 public:
-    using Event = std::function<void(Query &)>;
+    using Event = EventList<Query &>;
 
     explicit Query(QObject *parent = nullptr);
     explicit Query(Database &db, QObject *parent = nullptr);
@@ -87,6 +89,9 @@ public:
     QStringList fieldNames() const;
     // Display options by field name; they survive closing and reopening.
     FieldOptions &fieldOptions(const QString &name);
+    const FieldOptions &fieldOptions(const QString &name) const; // defaults when none were set
+    // Moves whenever the options may have changed, so that views resolve them again.
+    quint64 optionsVersion() const { return m_optionsVersion; }
 
     // Values by row for views over all rows (grids). Row `r` in [0, recordCount()).
     QVariant valueAt(int row, int column) const;
@@ -132,11 +137,17 @@ public:
     UpdateSql *updateObject() const { return m_update; }
     bool updatesPending() const;
     UpdateKind updateStatus() const; // of the current row
-    // Writes every cached change in the order deletes, then rows top to bottom; the
-    // cache is left untouched, and a failure leaves it as it was.
+    // Writes every cached change in the order deletes, then rows top to bottom, in one
+    // round trip, all or nothing (a savepoint inside the caller's transaction, or a
+    // transaction of its own). The cache is left untouched, so a failure leaves it as
+    // it was. A modified or deleted row that another session changed since it was read
+    // (any column the modify statement writes back) or removed is refused with a
+    // ConflictError instead of overwriting that change.
     void applyUpdates();
-    // Forgets the cached changes after a successful commit.
+    // Forgets the cached changes. Call it after the real commit: inside a transaction
+    // use commitUpdatesAfterCommit, which waits for the outermost commit.
     void commitUpdates();
+    void commitUpdatesAfterCommit();
     // Throws away every cached change, restoring the rows as read.
     void cancelUpdates();
     // Restores the current row as read (an inserted row disappears).
@@ -147,13 +158,15 @@ public:
     void enableControls();
     bool controlsDisabled() const { return m_disabled > 0; }
 
-    // --- events (a handler may throw to stop the operation) ----------------------------------
+    // --- events (a listener may throw to stop the operation) ---------------------------------
+    // Listeners are added (`q.afterPost += ...`); a derived screen adds its own next to
+    // its base's. Nothing in a listener may commit: the caller owns the transaction.
     Event beforeOpen, afterOpen, beforeClose, afterClose;
     Event beforeInsert, afterInsert, onNewRecord;
     Event beforeEdit, afterEdit, beforePost, afterPost;
     Event beforeCancel, afterCancel, beforeDelete, afterDelete;
     Event beforeScroll, afterScroll;
-    std::function<void(Field &)> onFieldChange;
+    EventList<Field &> onFieldChange;
 
 signals:
     void reset();                   // opened, closed or rows replaced
@@ -185,9 +198,17 @@ private:
     bool currentBlobModified(int column) const;
     void requireActive() const;
     void requireRow() const;
-    void fire(const Event &e) { if (e) e(*this); }
+    void fire(const Event &e)
+    {
+        if (!e)
+            return;
+        Database::EventScope inEvent;
+        e(*this);
+    }
     void moveTo(int row);
     void applyRow(const Row &r, UpdateKind kind);
+    void writeRows(const std::vector<std::pair<const Row *, UpdateKind>> &rows);
+    BoundValue bindUpdateParam(const Row &r, const QString &name) const;
     void emitReset() { if (!m_disabled) emit reset(); }
     void dropInsertedRow();
     void forgetOpenedOn();
@@ -204,6 +225,7 @@ private:
     std::vector<FieldDef> m_fields;
     QHash<QString, int> m_fieldIndex;            // lower-case name -> column
     QHash<QString, FieldOptions> m_fieldOptions; // lower-case name -> options
+    quint64 m_optionsVersion = 0;
     std::vector<Row> m_rows;
     std::vector<Row> m_deleted;
     qint64 m_nextId = 1;

@@ -1,11 +1,40 @@
-// Cached updates of Query: writing the cached rows through the UpdateSql, and
-// committing, cancelling or reverting them.
+// Cached updates of Query: writing the cached rows through the UpdateSql (prepared
+// once, sent in one round trip, guarded against lost updates), and committing,
+// cancelling or reverting them.
 #include "Query.h"
 
 #include "DatabaseError.h"
 #include "SqlParams.h"
+#include "Transaction.h"
+#include "VersionCheck.h"
+
+#include <QPointer>
+#include <optional>
 
 namespace db {
+namespace {
+
+// Types whose values compare by equality in their own type; a column of another type
+// (json, geometric...) takes no part in the lost-update check.
+bool comparable(Oid oid)
+{
+    switch (oid) {
+    case 16: case 17: case 18: case 19: case 20: case 21: case 23: case 25: case 26:
+    case 700: case 701: case 1042: case 1043: case 1082: case 1083: case 1114: case 1184:
+    case 1700:
+        return true;
+    default:
+        return false;
+    }
+}
+
+struct Statement {
+    QString text; // positional
+    QStringList names;
+    QString source; // as the update object has it, for messages
+};
+
+} // namespace
 
 bool Query::updatesPending() const
 {
@@ -22,46 +51,105 @@ UpdateKind Query::updateStatus() const
     return m_cur >= 0 ? m_rows[size_t(m_cur)].kind : UpdateKind::Unmodified;
 }
 
-void Query::applyRow(const Row &r, UpdateKind kind)
+BoundValue Query::bindUpdateParam(const Row &r, const QString &name) const
 {
+    const bool old = name.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive);
+    const QString fieldName = old ? name.mid(4) : name;
+    const int c = fieldIndex(fieldName);
+    if (c < 0)
+        throw UsageError(QStringLiteral("Parâmetro '%1' sem campo correspondente").arg(name));
+    const FieldDef &f = m_fields[size_t(c)];
+    if (old && r.old.empty() && r.source >= 0) {
+        // The value exactly as the server sent it, in its own type: no rounding of
+        // numbers or times can make an unchanged row look changed.
+        BoundValue b;
+        PGresult *res = m_result.get();
+        if (PQgetisnull(res, r.source, c)) {
+            b.oid = comparable(f.oid) ? f.oid : 0;
+            return b;
+        }
+        b.null = false;
+        b.oid = comparable(f.oid) ? f.oid : 0;
+        b.bytes = QByteArray(PQgetvalue(res, r.source, c), PQgetlength(res, r.source, c));
+        return b;
+    }
+    return bindValue(old ? rowOldValue(r, c) : rowValue(r, c), f.type);
+}
+
+void Query::writeRows(const std::vector<std::pair<const Row *, UpdateKind>> &rows)
+{
+    if (rows.empty())
+        return;
     if (!m_update)
         throw UsageError(QStringLiteral("Não há instruções de atualização para esta consulta"));
-    const QString &sql = m_update->sqlFor(kind);
-    if (sql.trimmed().isEmpty())
-        throw UsageError(QStringLiteral("Não há instrução de atualização para esta operação"));
-    const ParsedSql parsed = parseNamedParams(sql);
-    BoundParams bound;
-    for (const QString &name : parsed.names) {
-        const bool old = name.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive);
-        const QString fieldName = old ? name.mid(4) : name;
-        const int c = fieldIndex(fieldName);
-        if (c < 0)
-            throw UsageError(QStringLiteral("Parâmetro '%1' sem campo correspondente").arg(name));
-        const QVariant v = old ? rowOldValue(r, c) : rowValue(r, c);
-        bound.add(bindValue(v, m_fields[size_t(c)].type));
+
+    // The columns the modify statement writes back are what a concurrent change could
+    // lose; both modify and delete compare them with the values as read.
+    QList<AssignedColumn> checked;
+    for (const AssignedColumn &a : assignedColumns(m_update->modifySql())) {
+        const int c = fieldIndex(a.field);
+        if (c >= 0 && comparable(m_fields[size_t(c)].oid))
+            checked << a;
     }
-    PgResultPtr res = database().exec(parsed.text, bound);
-    // A row that another session changed or removed meanwhile is not found by its old
-    // values: report it instead of losing the change silently.
-    if (PQresultStatus(res.get()) == PGRES_COMMAND_OK && kind != UpdateKind::Inserted) {
-        const char *n = PQcmdTuples(res.get());
+    Statement statements[3];
+    const auto statementFor = [&](UpdateKind kind) -> const Statement & {
+        Statement &s = statements[kind == UpdateKind::Inserted ? 0 : kind == UpdateKind::Deleted ? 2 : 1];
+        if (s.source.isEmpty()) {
+            s.source = m_update->sqlFor(kind);
+            if (s.source.trimmed().isEmpty())
+                throw UsageError(QStringLiteral("Não há instrução de atualização para esta operação"));
+            const ParsedSql parsed = parseNamedParams(
+                kind == UpdateKind::Inserted ? s.source : withVersionCheck(s.source, checked));
+            s.text = parsed.text;
+            s.names = parsed.names;
+        }
+        return s;
+    };
+
+    std::vector<Database::PipelineItem> items(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Statement &s = statementFor(rows[i].second);
+        items[i].sql = &s.text;
+        for (const QString &name : s.names)
+            items[i].params.add(bindUpdateParam(*rows[i].first, name));
+    }
+
+    Database &db = database();
+    // All rows or none: a savepoint inside the caller's transaction, a transaction of
+    // its own otherwise (one row alone is all or nothing by itself). The real commit
+    // stays with whoever owns the transaction.
+    std::optional<Transaction> tx;
+    if (rows.size() > 1 || db.inTransaction())
+        tx.emplace(db);
+    std::vector<PgResultPtr> results = db.execPipeline(items);
+    for (size_t i = 0; i < results.size(); ++i) {
+        if (rows[i].second == UpdateKind::Inserted || !results[i]
+            || PQresultStatus(results[i].get()) != PGRES_COMMAND_OK)
+            continue;
+        const char *n = PQcmdTuples(results[i].get());
         if (n && *n && QByteArray(n).toInt() == 0)
-            throw DatabaseError(QStringLiteral("P0002"),
-                                QStringLiteral("O registro foi alterado ou excluído por outro usuário. "
-                                               "Reabra a tela e tente novamente."),
-                                sql);
+            throw ConflictError(statementFor(rows[i].second).source);
     }
+    if (tx)
+        tx->commit();
+}
+
+void Query::applyRow(const Row &r, UpdateKind kind)
+{
+    writeRows({{&r, kind}});
 }
 
 void Query::applyUpdates()
 {
     requireActive();
     checkBrowseMode();
+    std::vector<std::pair<const Row *, UpdateKind>> rows;
     for (const Row &r : m_deleted)
-        applyRow(r, UpdateKind::Deleted);
+        rows.emplace_back(&r, UpdateKind::Deleted);
     for (const Row &r : m_rows)
         if (r.kind != UpdateKind::Unmodified)
-            applyRow(r, r.kind);
+            rows.emplace_back(&r, r.kind);
+    writeRows(rows);
 }
 
 void Query::commitUpdates()
@@ -75,6 +163,15 @@ void Query::commitUpdates()
         r.old = r.cur;
         r.kind = UpdateKind::Unmodified;
     }
+}
+
+void Query::commitUpdatesAfterCommit()
+{
+    QPointer<Query> self(this);
+    database().afterCommit([self] {
+        if (self)
+            self->commitUpdates();
+    });
 }
 
 void Query::cancelUpdates()

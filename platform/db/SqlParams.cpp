@@ -4,7 +4,14 @@ namespace db {
 namespace {
 
 bool isNameChar(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
-bool isTagStart(QChar c) { return c.isLetter() || c == u'_'; }
+
+// PostgreSQL's lexer takes every byte with the high bit set as a letter, so any
+// character outside ASCII may start or continue an identifier or a dollar-quote tag.
+bool isAsciiLetter(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+bool isTagStart(QChar c) { return isAsciiLetter(c) || c == u'_' || c.unicode() >= 0x80; }
+bool isTagChar(QChar c) { return isTagStart(c) || (c >= u'0' && c <= u'9'); }
+// An identifier continues with "$" too ("valor$1"): that "$" never opens a quote.
+bool isIdentChar(QChar c) { return isTagChar(c) || c == u'$'; }
 
 // Length of a dollar-quote opening tag ("$$" or "$tag$") at i, or 0.
 qsizetype dollarTagLength(const QString &s, qsizetype i)
@@ -16,7 +23,7 @@ qsizetype dollarTagLength(const QString &s, qsizetype i)
         return 2;
     if (j >= s.size() || !isTagStart(s[j]))
         return 0;
-    while (j < s.size() && isNameChar(s[j]))
+    while (j < s.size() && isTagChar(s[j]))
         ++j;
     return (j < s.size() && s[j] == u'$') ? j - i + 1 : 0;
 }
@@ -40,7 +47,14 @@ ParsedSql parseNamedParams(const QString &sql)
         const QChar c = sql[i];
         const QChar next = i + 1 < n ? sql[i + 1] : QChar();
 
-        if (c == u'\'') {
+        if (isTagStart(c)) {
+            // A whole identifier or keyword, "$" included; E'...' is looked at below
+            // through the character before the quote.
+            qsizetype j = i + 1;
+            while (j < n && isIdentChar(sql[j]))
+                ++j;
+            copyUntil(j);
+        } else if (c == u'\'') {
             // E'...' strings take backslash escapes; plain ones only doubled quotes.
             const bool escapes = i > 0 && (sql[i - 1] == u'E' || sql[i - 1] == u'e')
                                  && (i < 2 || !isNameChar(sql[i - 2]));

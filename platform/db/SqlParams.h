@@ -5,6 +5,9 @@
 // quoted identifiers and comments (-- and nested /* */), and the cast operator "::".
 // Names are letters, digits and underscores (":1" is a parameter named "1") and are
 // matched without regard to case: ":Empresa" and ":EMPRESA" are one parameter.
+// Identifiers and dollar-quote tags are read as PostgreSQL's lexer reads them: any
+// character outside ASCII counts as a letter, and a "$" inside an identifier
+// ("valor$a$") is part of it, never the start of a quote.
 #pragma once
 
 #include <QString>

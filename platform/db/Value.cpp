@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <cmath>
+#include <stdexcept>
 
 namespace db {
 namespace {
@@ -25,7 +26,8 @@ DataType dataTypeFromOid(Oid oid)
     switch (oid) {
     case BOOLOID: return DataType::Boolean;
     case INT2OID: case INT4OID: case INT8OID: case OIDOID: return DataType::Integer;
-    case FLOAT4OID: case FLOAT8OID: case NUMERICOID: return DataType::Float;
+    case FLOAT4OID: case FLOAT8OID: return DataType::Float;
+    case NUMERICOID: return DataType::Decimal;
     case TEXTOID: return DataType::Memo;
     case CHAROID: case NAMEOID: case BPCHAROID: case VARCHAROID: return DataType::String;
     case DATEOID: return DataType::Date;
@@ -35,12 +37,21 @@ DataType dataTypeFromOid(Oid oid)
     }
 }
 
+int numericScaleOf(Oid oid, int typmod)
+{
+    // NUMERIC's modifier is ((precision << 16) | scale) + VARHDRSZ.
+    if (oid != NUMERICOID || typmod < 4)
+        return -1;
+    return (typmod - 4) & 0xffff;
+}
+
 QMetaType metaTypeOf(DataType t)
 {
     switch (t) {
     case DataType::Boolean: return QMetaType(QMetaType::Bool);
     case DataType::Integer: return QMetaType(QMetaType::LongLong);
     case DataType::Float: return QMetaType(QMetaType::Double);
+    case DataType::Decimal: return decimalMetaType();
     case DataType::String: case DataType::Memo: return QMetaType(QMetaType::QString);
     case DataType::Date: return QMetaType(QMetaType::QDate);
     case DataType::DateTime: return QMetaType(QMetaType::QDateTime);
@@ -50,7 +61,10 @@ QMetaType metaTypeOf(DataType t)
     return QMetaType();
 }
 
-bool isNumeric(DataType t) { return t == DataType::Integer || t == DataType::Float; }
+bool isNumeric(DataType t)
+{
+    return t == DataType::Integer || t == DataType::Float || t == DataType::Decimal;
+}
 
 QVariant valueFromText(DataType t, const char *text, int length)
 {
@@ -58,8 +72,27 @@ QVariant valueFromText(DataType t, const char *text, int length)
     case DataType::Boolean: return QVariant(text[0] == 't');
     case DataType::Integer: return QVariant(QByteArray::fromRawData(text, length).toLongLong());
     case DataType::Float: return QVariant(QByteArray::fromRawData(text, length).toDouble());
-    case DataType::Date:
+    case DataType::Decimal:
+        if (auto d = Decimal::fromServerText(text, length))
+            return QVariant::fromValue(*d);
+        return QVariant(QByteArray::fromRawData(text, length).toDouble());
+    case DataType::Date: {
+        // "yyyy-mm-dd", read without a round trip through QString: grids read many.
+        if (length == 10 && text[4] == '-' && text[7] == '-') {
+            auto num = [&](int from, int n) {
+                int v = 0;
+                for (int i = from; i < from + n; ++i) {
+                    if (text[i] < '0' || text[i] > '9') return -1;
+                    v = v * 10 + (text[i] - '0');
+                }
+                return v;
+            };
+            const int y = num(0, 4), m = num(5, 2), d = num(8, 2);
+            if (y >= 0 && m >= 0 && d >= 0)
+                return QVariant(QDate(y, m, d));
+        }
         return QVariant(QDate::fromString(QString::fromLatin1(text, length), Qt::ISODate));
+    }
     case DataType::DateTime: {
         // "2026-12-15 10:20:30[.123456][-03]"; zones are dropped, the suite keeps local time.
         QString s = QString::fromLatin1(text, length);
@@ -94,7 +127,8 @@ DataType dataTypeOfValue(const QVariant &v)
     case QMetaType::QDateTime: return DataType::DateTime;
     case QMetaType::QByteArray: return DataType::Blob;
     case QMetaType::QString: return DataType::String;
-    default: return DataType::Unknown;
+    default:
+        return v.metaType() == decimalMetaType() ? DataType::Decimal : DataType::Unknown;
     }
 }
 
@@ -105,7 +139,7 @@ BoundValue bindValue(const QVariant &v, DataType hint)
     switch (t) {
     case DataType::Boolean: b.oid = BOOLOID; break;
     case DataType::Integer: b.oid = INT8OID; break;
-    case DataType::Float: b.oid = NUMERICOID; break;
+    case DataType::Float: case DataType::Decimal: b.oid = NUMERICOID; break;
     case DataType::Date: b.oid = DATEOID; break;
     case DataType::DateTime: b.oid = TIMESTAMPOID; break;
     case DataType::Blob: b.oid = BYTEAOID; b.format = 1; break;
@@ -124,17 +158,60 @@ BoundValue bindValue(const QVariant &v, DataType hint)
         b.bytes = QByteArray::number(d, 'g', QLocale::FloatingPointShortest);
         break;
     }
+    case DataType::Decimal:
+        if (v.metaType() == decimalMetaType()) {
+            b.bytes = v.value<Decimal>().toPlainText();
+        } else if (auto d = toDecimal(v)) {
+            b.bytes = d->toPlainText();
+        } else {
+            throw UsageError(QStringLiteral("Valor numérico inválido: %1").arg(v.toString()));
+        }
+        break;
     case DataType::Date: b.bytes = v.toDate().toString(Qt::ISODate).toLatin1(); break;
     case DataType::DateTime:
         b.bytes = v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toLatin1();
         break;
     case DataType::Blob: b.bytes = v.toByteArray(); break;
-    default: b.bytes = v.toString().toUtf8(); break;
+    default: {
+        const QString text = v.toString();
+        // libpq passes text parameters as C strings: the server would keep only what
+        // comes before a NUL, and the rest would be lost without a word.
+        if (const qsizetype at = text.indexOf(QChar(u'\0')); at >= 0)
+            throw UsageError(QStringLiteral("O texto contém um caractere nulo (NUL) na posição %1, "
+                                            "que o banco de dados não aceita: \"%2\"")
+                                 .arg(at + 1)
+                                 .arg(text.left(at).right(40)));
+        b.bytes = text.toUtf8();
+        break;
+    }
     }
     return b;
 }
 
-QVariant coerce(const QVariant &v, DataType t, const QString &fieldName)
+std::optional<Decimal> toDecimal(const QVariant &v)
+{
+    if (v.isNull() || !v.isValid())
+        return std::nullopt;
+    switch (dataTypeOfValue(v)) {
+    case DataType::Decimal: return v.value<Decimal>();
+    case DataType::Integer: return Decimal(v.toLongLong());
+    case DataType::Float: {
+        const double d = v.toDouble();
+        if (!std::isfinite(d))
+            return std::nullopt;
+        try {
+            return Decimal::fromDouble(d);
+        } catch (const std::overflow_error &) {
+            return std::nullopt;
+        }
+    }
+    case DataType::Boolean: return Decimal(v.toBool() ? 1 : 0);
+    case DataType::String: return Decimal::parse(v.toString(), FormatSettings::current());
+    default: return std::nullopt;
+    }
+}
+
+QVariant coerce(const QVariant &v, DataType t, const QString &fieldName, int scale)
 {
     if (v.isNull() || !v.isValid())
         return QVariant(metaTypeOf(t));
@@ -147,6 +224,7 @@ QVariant coerce(const QVariant &v, DataType t, const QString &fieldName)
     case DataType::Integer:
         if (from == DataType::Integer) return QVariant(v.toLongLong());
         if (from == DataType::Float) return QVariant(qlonglong(std::llround(v.toDouble())));
+        if (from == DataType::Decimal) return QVariant(qlonglong(v.value<Decimal>().toLongLong()));
         if (from == DataType::Boolean) return QVariant(qlonglong(v.toBool() ? 1 : 0));
         if (from == DataType::String) {
             if (v.toString().trimmed().isEmpty()) return QVariant(metaTypeOf(t));
@@ -154,13 +232,34 @@ QVariant coerce(const QVariant &v, DataType t, const QString &fieldName)
         }
         return fail();
     case DataType::Float:
-        if (from == DataType::Integer || from == DataType::Float) return QVariant(v.toDouble());
+        if (from == DataType::Integer || from == DataType::Float || from == DataType::Decimal)
+            return QVariant(v.toDouble());
         if (from == DataType::Boolean) return QVariant(v.toBool() ? 1.0 : 0.0);
         if (from == DataType::String) {
             if (v.toString().trimmed().isEmpty()) return QVariant(metaTypeOf(t));
             if (auto d = strToFloat(v.toString())) return QVariant(*d);
         }
         return fail();
+    case DataType::Decimal: {
+        if (from == DataType::String && v.toString().trimmed().isEmpty())
+            return QVariant(metaTypeOf(t));
+        std::optional<Decimal> d;
+        if (from == DataType::String) {
+            // Typed text, in the current conventions only: "1.234" is a thousand and
+            // "12.5" no number in Portuguese, never a guess at what was meant.
+            d = Decimal::parse(v.toString(), FormatSettings::current());
+        } else if (from == DataType::Integer || from == DataType::Float || from == DataType::Decimal
+                   || from == DataType::Boolean) {
+            d = toDecimal(v);
+        }
+        if (!d)
+            return fail();
+        try {
+            return QVariant::fromValue(scale >= 0 ? d->rounded(scale) : *d);
+        } catch (const std::overflow_error &) {
+            return fail();
+        }
+    }
     case DataType::Date:
         if (from == DataType::Date) return v;
         if (from == DataType::DateTime) return QVariant(v.toDateTime().date());
@@ -180,19 +279,31 @@ QVariant coerce(const QVariant &v, DataType t, const QString &fieldName)
     case DataType::Boolean:
         if (from == DataType::Boolean) return v;
         if (from == DataType::Integer || from == DataType::Float) return QVariant(v.toDouble() != 0.0);
+        if (from == DataType::Decimal) return QVariant(!v.value<Decimal>().isZero());
         return fail();
     case DataType::Blob:
         if (from == DataType::Blob) return v;
         if (from == DataType::String) return QVariant(v.toString().toUtf8());
         return fail();
     case DataType::String: case DataType::Memo:
-        if (from == DataType::Float || from == DataType::Integer || from == DataType::Date
-            || from == DataType::DateTime)
+        if (from == DataType::Float || from == DataType::Integer || from == DataType::Decimal
+            || from == DataType::Date || from == DataType::DateTime)
             return QVariant(textOf(v));
         return QVariant(v.toString());
     case DataType::Unknown: break;
     }
     return v;
+}
+
+QString formatNumber(const NumberFormat &f, const QVariant &v)
+{
+    if (v.isNull() || !v.isValid())
+        return {};
+    switch (dataTypeOfValue(v)) {
+    case DataType::Decimal: return f.format(v.value<Decimal>());
+    case DataType::Integer: return f.format(Decimal(v.toLongLong()));
+    default: return f.format(v.toDouble());
+    }
 }
 
 QString textOf(const QVariant &v)
@@ -201,6 +312,7 @@ QString textOf(const QVariant &v)
         return {};
     switch (dataTypeOfValue(v)) {
     case DataType::Float: return floatToStr(v.toDouble());
+    case DataType::Decimal: return decimalToStr(v.value<Decimal>());
     case DataType::Integer: return QString::number(v.toLongLong());
     case DataType::Date: return dateToStr(v.toDate());
     case DataType::DateTime: return dateTimeToStr(v.toDateTime());

@@ -2,6 +2,7 @@
 #include "HttpGet.h"
 
 #include <QEventLoop>
+#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -10,10 +11,34 @@
 
 namespace net {
 
+namespace {
+bool maquinaLocal(const QString &host)
+{
+    // Only names that cannot leave the machine: no look-up is trusted here.
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress endereco(host);
+    return !endereco.isNull() && endereco.isLoopback();
+}
+} // namespace
+
+bool podeLevarCredenciais(const QUrl &url)
+{
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    const QString esquema = url.scheme().toLower();
+    return esquema == QLatin1String("https") || (esquema == QLatin1String("http") && maquinaLocal(url.host()));
+}
+
 QString getComAutenticacaoBasica(const PedidoGet &pedido)
 {
     if (!pedido.url.isValid() || pedido.url.scheme().isEmpty())
         throw HttpError(QStringLiteral("Endereço inválido"));
+    if (!podeLevarCredenciais(pedido.url))
+        throw HttpError(QStringLiteral("As credenciais só são enviadas por https (ou http para a própria máquina): %1")
+                            .arg(pedido.url.adjusted(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery
+                                                     | QUrl::RemoveFragment)
+                                     .toString()));
 
     QNetworkAccessManager gerenciador;
     QNetworkRequest req(pedido.url);
@@ -23,7 +48,9 @@ QString getComAutenticacaoBasica(const PedidoGet &pedido)
     // challenge.
     const QByteArray par = (pedido.usuario + u':' + pedido.senha).toUtf8();
     req.setRawHeader(QByteArrayLiteral("Authorization"), QByteArrayLiteral("Basic ") + par.toBase64());
-    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    // The header is ours, so Qt would carry it along a redirect to any other host: a
+    // redirect is answered as an error instead.
+    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
 
     std::unique_ptr<QNetworkReply> resposta(gerenciador.get(req));
     QEventLoop laco;
@@ -45,6 +72,8 @@ QString getComAutenticacaoBasica(const PedidoGet &pedido)
     const int status = resposta->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (resposta->error() != QNetworkReply::NoError && status == 0)
         throw HttpError(resposta->errorString());
+    if (status >= 300 && status <= 399)
+        throw HttpError(QStringLiteral("HTTP %1: redirecionamento não seguido").arg(status), status);
     if (status < 200 || status > 299)
         throw HttpError(QStringLiteral("HTTP %1").arg(status), status);
     return QString::fromUtf8(resposta->readAll());

@@ -1,6 +1,11 @@
 // One HTTP GET with basic authentication whose answer is read as text. It waits for the
 // answer in a local event loop (the caller is on the user-interface thread and the
 // request is short), giving up after a timeout.
+//
+// The credentials go only to the address given: a redirect is never followed (the
+// answer is an error), and they travel only over https, except to the local machine
+// (localhost or a loopback address), where plain http is accepted for local services
+// and tests.
 #pragma once
 
 #include <QString>
@@ -31,8 +36,13 @@ struct PedidoGet {
     int timeoutMs = 30000;
 };
 
-// The body of a 2xx answer, decoded as UTF-8. Throws HttpError for a network failure,
-// a timeout or any other status.
+// Whether credentials may be sent to this address: https anywhere, http only to the
+// local machine; nothing else.
+bool podeLevarCredenciais(const QUrl &url);
+
+// The body of a 2xx answer, decoded as UTF-8. Throws HttpError for an address that may
+// not carry the credentials, a network failure, a timeout, a redirect or any other
+// status.
 QString getComAutenticacaoBasica(const PedidoGet &pedido);
 
 } // namespace net

@@ -4,6 +4,7 @@
 #include "Value.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace report {
 
@@ -68,7 +69,7 @@ QVariant QueryData::value(int row, const QString &field) const
 
 QString QueryData::displayFormat(const QString &field) const
 {
-    return m_query.fieldOptions(field).displayFormat;
+    return std::as_const(m_query).fieldOptions(field).displayFormat;
 }
 
 void QueryData::setCurrent(int row)

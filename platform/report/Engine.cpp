@@ -21,7 +21,8 @@ QString formatValue(const QVariant &value, const QString &format)
     switch (db::dataTypeOfValue(value)) {
     case db::DataType::Integer:
     case db::DataType::Float:
-        return db::formatFloat(format, value.toDouble());
+    case db::DataType::Decimal:
+        return db::formatNumber(db::NumberFormat(format), value);
     // Month and day names follow the language in use.
     case db::DataType::Date:
         return QLocale().toString(value.toDate(), format);
@@ -39,9 +40,13 @@ struct Accumulator {
     QString field;
     QString resetGroup;
     qlonglong count = 0;
-    double sum = 0;
+    // Exact: a report's total is the sum of the amounts it printed, to the cent.
+    db::Decimal sum;
 
-    QVariant value() const { return func == RunningFunc::Count ? QVariant(count) : QVariant(sum); }
+    QVariant value() const
+    {
+        return func == RunningFunc::Count ? QVariant(count) : QVariant::fromValue(sum);
+    }
 };
 
 // Running values of one pass over a section, by the design element they belong to.
@@ -60,7 +65,7 @@ public:
         for (auto &[el, acc] : m_acc)
             if (acc.resetGroup.compare(group, Qt::CaseInsensitive) == 0) {
                 acc.count = 0;
-                acc.sum = 0;
+                acc.sum = db::Decimal();
             }
     }
     void addRow(const Row &row)
@@ -68,9 +73,8 @@ public:
         for (auto &[el, acc] : m_acc) {
             ++acc.count;
             if (acc.func == RunningFunc::Sum) {
-                const QVariant v = row.value(acc.field);
-                if (!v.isNull())
-                    acc.sum += v.toDouble();
+                if (const auto v = db::toDecimal(row.value(acc.field)))
+                    acc.sum += *v;
             }
         }
     }

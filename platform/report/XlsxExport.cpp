@@ -155,6 +155,7 @@ private:
         switch (db::dataTypeOfValue(it.value)) {
         case db::DataType::Integer:
         case db::DataType::Float:
+        case db::DataType::Decimal: // a spreadsheet number is a double: the nearest one
             worksheet_write_number(m_ws, m_row, lxw_col_t(col), it.value.toDouble(),
                                    it.format.isEmpty() ? (bold ? m_bold : nullptr)
                                                        : format(excelNumberFormat(it.format), bold));

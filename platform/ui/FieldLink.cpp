@@ -3,6 +3,8 @@
 
 #include "Query.h"
 
+#include <utility>
+
 namespace ui {
 
 FieldLink::FieldLink(QObject *parent, std::function<void()> refresh)
@@ -53,7 +55,7 @@ bool FieldLink::canModify() const
 {
     if (!m_query || !m_query->isActive() || !m_query->hasField(m_field))
         return false;
-    return !m_query->fieldOptions(m_field).readOnly;
+    return !std::as_const(*m_query).fieldOptions(m_field).readOnly;
 }
 
 void FieldLink::write(const QVariant &v)

@@ -3,6 +3,13 @@
 // Columns are chosen by field name with their captions, widths, visibility, read-only
 // and check-box behaviour; cells may be styled per value, and columns may have a
 // footer (a count or a sum shown with a format).
+//
+// A grid of thousands of rows and hundreds of columns asks for millions of cells, so
+// everything a cell needs from its column (field, type, read picture, alignment,
+// check-box text) is resolved once, when the query resets or its field options change;
+// the style handler runs once per painted cell for all the roles it answers; and a sum
+// footer is kept exactly (in decimals) by taking out a row's old value and adding its
+// new one.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -13,6 +20,7 @@
 #include <optional>
 #include <vector>
 
+#include "Format.h"
 #include "Query.h"
 
 namespace ui {
@@ -60,11 +68,13 @@ public:
     void setReadOnly(bool on) { m_readOnly = on; }
     bool isReadOnly() const { return m_readOnly; }
 
-    // Styles a cell; called for every painted cell, so it must be cheap.
+    // Styles a cell; called once for every painted cell, so it must be cheap.
     std::function<void(int row, int column, CellStyle &)> onCellStyle;
 
-    // The footer text of a column ("" when it has none). Sums are kept until a row changes.
+    // The footer text of a column ("" when it has none).
     QString footerText(int column) const;
+    // The exact sum of a Sum column (0 for any other).
+    db::Decimal footerSum(int column) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -80,16 +90,54 @@ signals:
     void footersChanged();
 
 private:
+    // What a cell needs of its column, resolved once.
+    struct Resolved {
+        int field = -1;
+        db::DataType type = db::DataType::Unknown;
+        bool numeric = false;
+        bool dateFormat = false;   // a Qt date picture applies
+        bool dateOnly = false;     // ...to a date without time letters: no time zone involved
+        bool readOnly = false;     // the field's own option
+        db::NumberFormat number;   // the numeric picture, read once
+        QString picture;           // the date picture
+        QString checkedText;       // the text a checked value has
+        QVariant alignment;
+    };
+    // A Sum footer: each row's contribution and their total.
+    struct Sum {
+        bool valid = false;
+        std::vector<db::Decimal> rows;
+        db::Decimal total;
+    };
+
     void queryReset();
-    void invalidateFooters();
-    QString displayText(int row, int column) const;
+    void resolve() const;
+    const Resolved &resolved(int column) const;
+    void rowValuesChanged(int row);
+    void rowAdded(int row);
+    void rowDropped(int row);
+    void footersMoved();
+    db::Decimal contribution(int row, int field) const;
+    const Sum &sum(int column) const;
+    QString displayText(int row, const Resolved &r) const;
+    QVariant styleRole(int row, int column, int role) const;
 
     QPointer<db::Query> m_query;
     std::vector<GridColumn> m_columns;
     bool m_explicitColumns = false;
     bool m_readOnly = false;
-    mutable std::vector<int> m_fieldIndex; // per column, resolved when the query opens
-    mutable std::vector<std::optional<double>> m_sums;
+    std::vector<int> m_fieldIndex; // per column, resolved when the query resets
+    mutable std::vector<Resolved> m_resolved;
+    mutable quint64 m_resolvedFor = ~quint64(0); // the query's options version
+    mutable std::vector<Sum> m_sums;
+    // The style of the last cell asked, served once to each of its style roles.
+    mutable struct {
+        int row = -1, column = -1;
+        quint64 generation = 0;
+        unsigned served = 0;
+        CellStyle style;
+    } m_style;
+    quint64 m_generation = 1; // moves on every change of the query's rows
     std::vector<QMetaObject::Connection> m_connections;
 };
 

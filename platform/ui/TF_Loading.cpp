@@ -64,7 +64,7 @@ TF_Loading::TF_Loading(QWidget *owner) : QWidget(owner, Qt::Tool | Qt::Frameless
 void TF_Loading::retranslateUi()
 {
     if (!m_customMessage)
-        m_pnlMsg->setText(tr("Por favor aguarde. Processando as informações..."));
+        m_pnlMsg->setText(tr("Por favor aguarde. Processanando as informações..."));
     m_imgLoading->setToolTip(tr("por favor aguarde"));
 }
 

@@ -2,14 +2,22 @@
 // database, prepares the session, leaves the module's connection parameters in the
 // session table, creates the QApplication, loads libcompras.so and calls its entry
 // points in the order the suite's hosts do.
+//
+// Exit codes: 0 done (with --png: the screen rendered), 1 a failure (connection,
+// session, module), 2 a wrong command line or no display, 3 with --png: the module
+// showed a message instead of its screen (the picture holds the message), 4 with --png:
+// the module did not finish in time.
 #include "CapturaTela.h"
 #include "ModuloCompras.h"
 #include "OpcoesHost.h"
 #include "SessaoHost.h"
+#include "TextoConexao.h"
+#include "Vigia.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QWidget>
+#include <chrono>
 #include <cstdio>
 #include <libpq-fe.h>
 #include <memory>
@@ -37,11 +45,14 @@ struct FechaConexao {
     void operator()(PGconn *c) const { PQfinish(c); }
 };
 
-int falha(const QString &texto)
+int falha(const QString &texto, int codigo = 1)
 {
     std::fprintf(stderr, "suite-host: %s\n", qPrintable(texto));
-    return 1;
+    return codigo;
 }
+
+// Long enough for a slow machine to open the screen; a run past it is stuck.
+constexpr std::chrono::seconds PrazoCaptura{120};
 
 } // namespace
 
@@ -60,6 +71,14 @@ int main(int argc, char **argv)
         std::printf("%s", qPrintable(usoHost()));
         return 0;
     }
+    // The process list shows every user the command line: the secret leaves it at once.
+    for (int i = 1; i < argc; ++i) {
+        if (!opcoes->conexao.isEmpty() && QString::fromLocal8Bit(argv[i]) == opcoes->conexao
+            && escondeSenhaDoArgumento(argv[i]))
+            std::fprintf(stderr, "suite-host: warning: a password on the command line can be read by other users "
+                                 "of this machine; give it in the password file (~/.pgpass) or a service file "
+                                 "(~/.pg_service.conf) instead\n");
+    }
     if (!opcoes->png.isEmpty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (!temTela()) {
@@ -75,7 +94,8 @@ int main(int argc, char **argv)
     std::unique_ptr<PGconn, FechaConexao> conexao(PQconnectdb(conninfo.toUtf8().constData()));
     if (PQstatus(conexao.get()) != CONNECTION_OK)
         return falha(QStringLiteral("cannot connect (%1): %2")
-                         .arg(conninfo, QString::fromUtf8(PQerrorMessage(conexao.get())).trimmed()));
+                         .arg(conexaoSemSenha(conninfo),
+                              mensagemSemSenha(QString::fromUtf8(PQerrorMessage(conexao.get())).trimmed(), conninfo)));
     PQsetClientEncoding(conexao.get(), "UTF8");
     try {
         preparaSessao(conexao.get(), opcoes->empresa);
@@ -84,7 +104,7 @@ int main(int argc, char **argv)
                                                               : opcoes->idiomaTexto,
                                 opcoes->empresa);
     } catch (const std::exception &e) {
-        return falha(QString::fromUtf8(e.what()).trimmed());
+        return falha(mensagemSemSenha(QString::fromUtf8(e.what()).trimmed(), conninfo));
     }
 
     QApplication app(argc, argv);
@@ -97,8 +117,14 @@ int main(int argc, char **argv)
     try {
         ModuloCompras modulo(caminho);
         std::unique_ptr<CapturaTela> captura;
-        if (!opcoes->png.isEmpty())
+        std::unique_ptr<Vigia> vigia;
+        if (!opcoes->png.isEmpty()) {
             captura = std::make_unique<CapturaTela>(opcoes->png);
+            vigia = std::make_unique<Vigia>(PrazoCaptura,
+                                            QStringLiteral("the module did not finish within %1 s; no screen rendered")
+                                                .arg(PrazoCaptura.count()),
+                                            4);
+        }
         try {
             modulo.DBSync(nullptr, conexao.get(), nullptr);
             modulo.Ex_F_CotacaoCompra(nullptr, opcoes->modal ? 1 : 0);
@@ -107,6 +133,11 @@ int main(int argc, char **argv)
                     resultado = falha(QStringLiteral("the module opened no screen to render"));
                 else if (!captura->erro().isEmpty())
                     resultado = falha(captura->erro());
+                else if (captura->resultado() == CapturaTela::Resultado::Mensagem)
+                    resultado = falha(QStringLiteral("the module showed a message instead of its screen "
+                                                     "(rendered into %1): %2")
+                                          .arg(opcoes->png, captura->mensagem()),
+                                      3);
                 else
                     std::printf("suite-host: screen rendered into %s\n", qPrintable(opcoes->png));
             } else if (!opcoes->modal) {
@@ -122,6 +153,8 @@ int main(int argc, char **argv)
         } catch (const std::exception &e) {
             resultado = falha(QStringLiteral("the module failed: %1").arg(QString::fromUtf8(e.what())));
         }
+        if (captura)
+            captura->para();
         modulo.LibExit();
     } catch (const std::exception &e) {
         resultado = falha(QString::fromUtf8(e.what()));

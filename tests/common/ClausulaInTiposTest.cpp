@@ -1,5 +1,6 @@
 // Which column of the value lists a value of each type goes to.
 #include "ClausulaIn.h"
+#include "Decimal.h"
 
 #include <QDateTime>
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@ TEST(ColunaClausulaIn, ChosenByTheValuesType)
         {QVariant(42), "NUMERO"},
         {QVariant(1.5f), "NUMERO"},
         {QVariant(2.25), "NUMERO"},
+        {QVariant::fromValue(db::Decimal::fromParts(225, 2)), "NUMERO"}, // a NUMERIC column's value
         {QVariant::fromValue<uchar>(200), "NUMERO"},
         {QVariant(QDate(2026, 3, 1)), "DATA"},
         {QVariant(QDateTime(QDate(2026, 3, 1), QTime(8, 30))), "DATA"},

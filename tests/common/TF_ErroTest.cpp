@@ -174,3 +174,38 @@ TEST_F(TF_ErroTest, FailureWhileListingStillClearsAndGoesOn)
     EXPECT_EQ(inconsistencias("inconsistencia_contabilizacao"), 0);
     EXPECT_EQ(inconsistencias("inconsistencia_contabil_pendente"), 0);
 }
+
+TEST_F(TF_ErroTest, ALostConnectionIsOfferedToBeMadeAgainInsteadOfShownAsAnError)
+{
+    const auto derruba = [&] {
+        db::Database outra;
+        outra.setParams(banco.params());
+        outra.open();
+        const QVariant pid = scalar(QStringLiteral("select pg_backend_pid()"));
+        outra.scalar(QStringLiteral("select pg_terminate_backend(cast(:pid as integer), 5000)"), {pid});
+        try {
+            exec(QStringLiteral("select 1"));
+        } catch (const db::ConnectionLostError &) {
+            return std::current_exception();
+        }
+        ADD_FAILURE() << "the terminated session still answered";
+        return std::exception_ptr();
+    };
+
+    // "Não": nothing else is shown and the connection stays as it is.
+    dialogs->answer(ui::mrNo);
+    form.Translate(derruba());
+    EXPECT_EQ(dialogs->messageTexts(),
+              QStringList{QStringLiteral("A conexão com o banco de dados foi perdida. Deseja conectar novamente?")});
+    EXPECT_TRUE(banco.connectionLost());
+
+    // "Sim": connected again and told so; the error box never opens.
+    dialogs->answer(ui::mrYes);
+    form.Translate(std::make_exception_ptr(db::ConnectionLostError(QStringLiteral("08006"), QStringLiteral("no connection"))));
+    EXPECT_FALSE(banco.connectionLost());
+    EXPECT_EQ(scalar(QStringLiteral("select 1")).toInt(), 1);
+    ASSERT_EQ(dialogs->messageTexts().size(), 3);
+    EXPECT_EQ(dialogs->messages().last().messageKind, ui::MessageKind::Information);
+    for (const auto &s : dialogs->shown())
+        EXPECT_NE(s.text, QStringLiteral("F_Erro"));
+}

@@ -233,3 +233,112 @@ TEST_F(DbTest, WithoutCacheAPostWritesAtOnceAndAReadOnlyQueryRefuses)
     ro.field("nome").setValue("x");
     EXPECT_THROW(ro.post(), UsageError);
 }
+
+TEST_F(CachedTest, AChangeOverAnotherSessionsChangeIsRefusedAndNothingIsOverwritten)
+{
+    Database other;
+    other.setParams(db.params());
+    other.open();
+    // Another buyer changes a column this query writes back.
+    other.exec("update t_item set valor = 9.99 where id = 1");
+    q.setRow(0);
+    q.edit();
+    q.field("nome").setValue("Parafuso inox");
+    q.post();
+    try {
+        Transaction tx(db);
+        q.applyUpdates();
+        FAIL() << "a lost update must be refused";
+    } catch (const ConflictError &e) {
+        EXPECT_EQ(e.message(), ConflictError::text());
+    }
+    EXPECT_EQ(scalar("select nome || ' ' || valor from t_item where id = 1").toString(), "Parafuso 9.99");
+    EXPECT_TRUE(q.updatesPending());
+    EXPECT_EQ(q.field("nome").asString(), "Parafuso inox");
+
+    // A column the query does not write back may change meanwhile without a conflict,
+    // and an exact value read (numeric, timestamp) compares equal to itself.
+    other.exec("update t_item set data = now() where id = 2");
+    q.cancelUpdates();
+    q.close();
+    q.open();
+    q.setRow(1);
+    q.edit();
+    q.field("nome").setValue("Porca M10");
+    q.post();
+    q.setRow(0);
+    q.edit();
+    q.field("obs").setValue("conferido");
+    q.post();
+    q.applyUpdates();
+    q.commitUpdates();
+    EXPECT_EQ(names(), "1:Parafuso,2:Porca M10,3:D'Ávila");
+    // What this session wrote is what it compares against the next time.
+    q.setRow(1);
+    q.edit();
+    q.field("nome").setValue("Porca M12");
+    q.post();
+    q.applyUpdates();
+    q.commitUpdates();
+    EXPECT_EQ(names(), "1:Parafuso,2:Porca M12,3:D'Ávila");
+}
+
+TEST_F(CachedTest, ADeleteOfARowAnotherSessionChangedIsRefused)
+{
+    Database other;
+    other.setParams(db.params());
+    other.open();
+    q.setRow(2);
+    q.remove();
+    other.exec("update t_item set nome = 'D''Ávila & Filhos' where id = 3");
+    EXPECT_THROW(q.applyUpdates(), ConflictError);
+    EXPECT_EQ(names(), "1:Parafuso,2:Porca,3:D'Ávila & Filhos");
+    EXPECT_TRUE(q.updatesPending());
+    q.cancelUpdates();
+    EXPECT_EQ(q.recordCount(), 3);
+}
+
+TEST_F(CachedTest, ManyRowsAreWrittenAllOrNothingEvenWithoutATransaction)
+{
+    for (int i = 0; i < 300; ++i) {
+        q.append();
+        q.field("id").setValue(100 + i);
+        q.field("nome").setValue(QString("Item %1").arg(i));
+        q.field("valor").setValue(i);
+        q.post();
+    }
+    q.append();
+    q.field("id").setValue(2); // taken: the last row fails
+    q.field("nome").setValue("Repetido");
+    q.post();
+    EXPECT_THROW(q.applyUpdates(), IntegrityError);
+    EXPECT_FALSE(db.inTransaction());
+    EXPECT_EQ(scalar("select count(*) from t_item").toInt(), 3);
+    EXPECT_TRUE(q.updatesPending());
+
+    q.edit();
+    q.field("id").setValue(99);
+    q.post();
+    q.applyUpdates(); // the statements prepared before serve again
+    q.commitUpdates();
+    EXPECT_EQ(scalar("select count(*) from t_item").toInt(), 304);
+    EXPECT_EQ(scalar("select sum(valor) from t_item where id >= 100").toInt(), 299 * 300 / 2);
+}
+
+TEST_F(CachedTest, StatementsDroppedBehindTheLayersBackArePreparedAgain)
+{
+    q.setRow(0);
+    q.edit();
+    q.field("nome").setValue("Parafuso A");
+    q.post();
+    q.applyUpdates();
+    q.commitUpdates();
+    db.exec("DEALLOCATE ALL"); // as a host resetting the session would
+    q.setRow(1);
+    q.edit();
+    q.field("nome").setValue("Porca A");
+    q.post();
+    q.applyUpdates(); // prepared again, without a word to the person
+    q.commitUpdates();
+    EXPECT_EQ(names(), "1:Parafuso A,2:Porca A,3:D'Ávila");
+}

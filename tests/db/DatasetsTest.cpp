@@ -15,7 +15,7 @@ TEST_F(DatasetsTest, OpenQueriesAreListedAndClosedTogether)
     ASSERT_EQ(db.openDatasets().size(), 2u);
 
     int closedEvents = 0;
-    a.afterClose = [&](db::Query &) { ++closedEvents; };
+    a.afterClose += [&](db::Query &) { ++closedEvents; };
     db.closeDatasets();
     EXPECT_FALSE(a.isActive());
     EXPECT_FALSE(b.isActive());

@@ -45,7 +45,7 @@ TEST_F(DbTest, FieldsCarryTheirTypesAndNulls)
     q.open();
     EXPECT_EQ(q.fieldNames(), QStringList({"ID", "NOME", "VALOR", "DATA", "OBS", "FOTO"}));
     EXPECT_EQ(q.field("id").dataType(), DataType::Integer);
-    EXPECT_EQ(q.field("valor").dataType(), DataType::Float);
+    EXPECT_EQ(q.field("valor").dataType(), DataType::Decimal); // NUMERIC: exact
     EXPECT_EQ(q.field("nome").dataType(), DataType::String);
     EXPECT_EQ(q.field("obs").dataType(), DataType::Memo);
     EXPECT_EQ(q.field("data").dataType(), DataType::DateTime);
@@ -105,15 +105,15 @@ TEST_F(DbTest, EditStatesAndTheirEventsInOrder)
     q.setSqlText("select id, nome from t_item order by id");
     q.setCachedUpdates(true);
     QStringList log;
-    q.beforeInsert = [&](Query &) { log << "beforeInsert"; };
-    q.onNewRecord = [&](Query &x) { log << "newRecord"; x.field("nome").setValue("novo"); };
-    q.afterInsert = [&](Query &) { log << "afterInsert"; };
-    q.beforePost = [&](Query &) { log << "beforePost"; };
-    q.afterPost = [&](Query &) { log << "afterPost"; };
-    q.beforeEdit = [&](Query &) { log << "beforeEdit"; };
-    q.afterEdit = [&](Query &) { log << "afterEdit"; };
-    q.beforeCancel = [&](Query &) { log << "beforeCancel"; };
-    q.afterCancel = [&](Query &) { log << "afterCancel"; };
+    q.beforeInsert += [&](Query &) { log << "beforeInsert"; };
+    q.onNewRecord += [&](Query &x) { log << "newRecord"; x.field("nome").setValue("novo"); };
+    q.afterInsert += [&](Query &) { log << "afterInsert"; };
+    q.beforePost += [&](Query &) { log << "beforePost"; };
+    q.afterPost += [&](Query &) { log << "afterPost"; };
+    q.beforeEdit += [&](Query &) { log << "beforeEdit"; };
+    q.afterEdit += [&](Query &) { log << "afterEdit"; };
+    q.beforeCancel += [&](Query &) { log << "beforeCancel"; };
+    q.afterCancel += [&](Query &) { log << "afterCancel"; };
     q.open();
 
     q.append();
@@ -146,7 +146,7 @@ TEST_F(DbTest, EditStatesAndTheirEventsInOrder)
     EXPECT_EQ(q.updateKindAt(1), UpdateKind::Modified);
 
     // a handler that throws stops the post and keeps the edit
-    q.beforePost = [](Query &) { throw SilentAbort(); };
+    q.beforePost += [](Query &) { throw SilentAbort(); };
     q.edit();
     q.field("nome").setValue("x");
     EXPECT_THROW(q.post(), SilentAbort);

@@ -38,4 +38,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, SqlParamsCases, ::testing::Values(
     ParamCase{"select 1 /*BLOCO(R) and x = ::x BLOCO(R)*/", "select 1 /*BLOCO(R) and x = ::x BLOCO(R)*/", {}},
     ParamCase{"select 1 /*B(I)*/ and x = :x /*B(F)*/", "select 1 /*B(I)*/ and x = $1 /*B(F)*/", {"x"}},
     ParamCase{"select ':' || :a, ':'", "select ':' || $1, ':'", {"a"}},
-    ParamCase{"select 'sem fim :a", "select 'sem fim :a", {}}));
+    ParamCase{"select 'sem fim :a", "select 'sem fim :a", {}},
+    // dollar-quote tags as PostgreSQL reads them: any character outside ASCII is a letter
+    ParamCase{"select $ação$ :nao $ação$, :a", "select $ação$ :nao $ação$, $1", {"a"}},
+    ParamCase{"select $€$ :nao $€$, :a", "select $€$ :nao $€$, $1", {"a"}},
+    ParamCase{"select $_1$ :nao $_1$, :a", "select $_1$ :nao $_1$, $1", {"a"}},
+    // "$" inside an identifier belongs to it and opens no quote
+    ParamCase{"select custo$a$b, valor$1 from t where x = :x and y = :y",
+              "select custo$a$b, valor$1 from t where x = $1 and y = $2", {"x", "y"}},
+    ParamCase{"select ação$x$ from t where :p = 1", "select ação$x$ from t where $1 = 1", {"p"}}));

@@ -2,9 +2,11 @@
 // literals of each column's kind, the checked condition, refused conditions leaving
 // the list as it was, the sort list, the hidden mode of AplicaFiltro.
 #include "FiltroFixture.h"
+#include "LimitesTexto.h"
 #include "TF_FiltroGlobal.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -266,4 +268,57 @@ TEST_F(FiltroGlobalTest, HiddenModeAddsTheExtraConditionOrChangesNothing)
     q.setSqlText("select * from t_cli");
     f.SQL_MAINTABLE = "select * from t_cli";
     EXPECT_EQ(f.Filtro(q, true), "SELECT * FROM ( select * from t_cli\n) X");
+}
+
+TEST_F(FiltroGlobalTest, ATypedConditionIsCheckedBeforeItReachesTheCallersStatement)
+{
+    Clientes2 lista(db);
+    lista.show();
+    lista.AplicaFiltro("id <> 2"); // the caller's own condition
+    ASSERT_EQ(lista.Q_MainTable->recordCount(), 3);
+    const QString antes = lista.Q_MainTable->sqlText();
+    struct Row { QString cond, motivo; };
+    const QList<Row> rows{
+        // Would read "(true) OR (true) AND (id <> 2)": every row, the caller's condition gone.
+        {"true) OR (true", "Os parênteses do critério não se fecham na ordem em que se abrem."},
+        {"nome = 'a", "Um texto entre aspas ou um comentário do critério não foi fechado."},
+        {"true /* ", "Um texto entre aspas ou um comentário do critério não foi fechado."},
+        {"set_config('role', 'none', true) is not null", "A função set_config não pode ser usada em um filtro."},
+    };
+    dialogs->onModal([&](QDialog &d) {
+        auto &f = static_cast<TF_FiltroGlobal &>(d);
+        for (const Row &r : rows) {
+            f.MemoWhere->setPlainText(r.cond);
+            f.B_OK->click();
+            EXPECT_TRUE(d.isVisible()) << r.cond.toStdString();
+        }
+        // Longer than the limit: refused with its own message, the text kept.
+        const QString longa = "nome = '" + QString(limites::kCondicao, u'a') + "'";
+        f.MemoWhere->setPlainText(longa);
+        f.B_OK->click();
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(f.MemoWhere->toPlainText(), longa);
+        // A paste that would pass the limit inserts nothing.
+        f.MemoWhere->setPlainText("id = 1");
+        QApplication::clipboard()->setText(QString(limites::kCondicao, u'1'));
+        f.MemoWhere->moveCursor(QTextCursor::End);
+        f.MemoWhere->paste();
+        EXPECT_EQ(f.MemoWhere->toPlainText(), "id = 1");
+        // Parentheses and quotes inside literals are the person's own business.
+        f.MemoWhere->setPlainText("nome <> ')' or nome = '('");
+        f.B_OK->click();
+    });
+    lista.B_Filtro->click();
+    const QStringList m = dialogs->messageTexts();
+    ASSERT_EQ(m.size(), rows.size() + 2);
+    for (int i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(m[i], "Erro no filtro!\nVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\n" + rows[i].motivo);
+    EXPECT_EQ(m[rows.size()], QString("O texto digitado tem %1 caracteres; o máximo permitido é %2.")
+                                  .arg(limites::kCondicao + 9).arg(limites::kCondicao));
+    EXPECT_EQ(m[rows.size() + 1], QString("O texto digitado tem %1 caracteres; o máximo permitido é %2.")
+                                      .arg(limites::kCondicao + 6).arg(limites::kCondicao));
+    // The last one was accepted, still under the caller's condition.
+    EXPECT_NE(lista.Q_MainTable->sqlText(), antes);
+    EXPECT_EQ(lista.Q_MainTable->recordCount(), 3);
+    EXPECT_EQ(count("x"), 2);
 }

@@ -4,6 +4,7 @@
 // cancel giving null; their texts in the three languages.
 #include "FiltroFixture.h"
 #include "LanguageDispatcher.h"
+#include "LimitesTexto.h"
 #include "TF_FiltroGlobal.h"
 #include "TF_PesquisaGlobal.h"
 #include "TF_PesquisaGlobal2.h"
@@ -263,4 +264,47 @@ TEST_F(PesquisaGlobalTest, SwitchingTheLanguageRetranslatesTheDialogs)
     i18n::setActiveLanguage(i18n::Portuguese);
     EXPECT_EQ(filtro.SpeedButton8->text(), "OU");
     EXPECT_EQ(f.ComboBox2->currentText(), "Contendo");
+}
+
+TEST_F(PesquisaGlobalTest, AWordHoldingAMarkerSearchesAsTextAndTooLongAWordIsRefused)
+{
+    TF_PesquisaGlobal2 f;
+    const QString sql = "select id as \"Código\", nome as \"Razão Social\" from t_cli";
+    QVariant resultado;
+    dialogs->onModal([&](QDialog &d) {
+        // The marker's text is a word like any other, and the next search still works.
+        for (const char *palavra : {"/* Clausula WHERE */", "/* Clausula ORDER BY */"}) {
+            f.Word_Search->setText(palavra);
+            f.B_Pesquisa->click();
+            EXPECT_EQ(f.Query->recordCount(), 0) << palavra;
+        }
+        emit f.DBGrid1->titleClicked(0);
+        f.Word_Search->setText("ávila");
+        f.B_Pesquisa->click();
+        EXPECT_EQ(coluna(*f.Query, 1), (QStringList{"João D'Ávila", "Ávila Materiais"}));
+        EXPECT_EQ(f.Query->sql().filter(QRegularExpression("^WHERE ")).size(), 1);
+        // Longer than the limit: a message, and the rows stay as they were.
+        f.Word_Search->setText(QString(limites::kPalavra + 1, u'a'));
+        f.B_Pesquisa->click();
+        EXPECT_EQ(f.Query->recordCount(), 2);
+        QTest::keyClick(&d, Qt::Key_Escape);
+    });
+    f.Open(sql, 1, resultado, pgWordSearch, 1, 2);
+    EXPECT_EQ(dialogs->messageTexts(),
+              QStringList{QString("O texto digitado tem %1 caracteres; o máximo permitido é %2.")
+                              .arg(limites::kPalavra + 1).arg(limites::kPalavra)});
+
+    // The simple search too.
+    TF_PesquisaGlobal simples;
+    dialogs->clear();
+    simples.Query->setSqlText("select nome, id from t_cli where upper(nome) like :WordSearch order by id");
+    simples.WordSearch = true;
+    dialogs->onModal([&](QDialog &) {
+        simples.Word_Search->setText(QString(limites::kPalavra + 1, u'a'));
+        simples.B_Pesquisa->click();
+        EXPECT_EQ(simples.Query->recordCount(), 4);
+        simples.B_Cancela->click();
+    });
+    EXPECT_TRUE(simples.Open().isNull());
+    EXPECT_EQ(dialogs->messageTexts().size(), 1);
 }

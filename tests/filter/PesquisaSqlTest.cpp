@@ -91,3 +91,23 @@ TEST(PesquisaSql, SimpleSearchSortToggles)
              Row{"select a from t order by \"a\"", "a", "select a from t\norder by \"a\" DESC /* ORDER DESC */"}})
         EXPECT_EQ(ordenaPesquisa(r.in, r.campo), r.out) << r.in.toStdString();
 }
+
+TEST(PesquisaSql, AWordHoldingAMarkersTextDoesNotBreakLaterSearchesOrSorts)
+{
+    // The word becomes a literal; the markers are the comments of their own.
+    for (const char *palavra : {"/* Clausula WHERE */", "/* Clausula ORDER BY */", "x' /* Clausula WHERE */ '"}) {
+        const QString cond = predicado("nome", db::DataType::String, Caixa::Identico, Operador::Contendo,
+                                       QString::fromUtf8(palavra));
+        const QStringList uma = aplicaPesquisa(sqlInicial("select * from t", "nome"), cond);
+        const QStringList duas = aplicaPesquisa(uma, "\"nome\" LIKE 'b%'");
+        EXPECT_EQ(duas, (QStringList{"SELECT * FROM (", "select * from t", ") X", "/* Clausula WHERE */",
+                                     "WHERE \"nome\" LIKE 'b%'", "/* Clausula ORDER BY */", "ORDER BY \"nome\""}))
+            << palavra;
+        const QStringList ordenada = ordenaTitulo(uma, "id");
+        EXPECT_EQ(ordenada.mid(0, 5), uma.mid(0, 5)) << palavra; // the search stays
+        EXPECT_EQ(ordenada.last(), "ORDER BY \"id\"") << palavra;
+    }
+    // The simple search splits at the words outside literals only.
+    EXPECT_EQ(ordenaPesquisa("select a from t where a <> 'order by x' and b = 'where'", "a"),
+              "select a from t\nwhere a <> 'order by x' and b = 'where'\norder by \"a\" ASC /* ORDER ASC */");
+}

@@ -3,8 +3,18 @@
 // read-only openings and their release, deleting, and exit validation before a save.
 #include "FrameworkFixture.h"
 #include "TestScreens.h"
+#include "Transaction.h"
 
+#include "TNumEdit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 using ui::ScriptedDialogs;
@@ -15,7 +25,7 @@ protected:
     {
         FrameworkTest::SetUp();
         q = productQuery();
-        q->onNewRecord = [](db::Query &q) { q.field("id").setValue(10); };
+        q->onNewRecord += [](db::Query &q) { q.field("id").setValue(10); };
         q->open();
     }
     // Types into a bound edit as a person would.
@@ -174,7 +184,9 @@ TEST_F(DetailGridTest, ReadOnlyOpeningsLockAndTheNextNewRowRestoresEveryControl)
         EXPECT_TRUE(d.B_Sair->isEnabled());
         EXPECT_TRUE(d.Sair1->isEnabled());
         EXPECT_GT(d.SavedObjectsCount(), 1);
-        type(d.DBEdit1, "Olhando"); // edits stay editable, and closing asks nothing
+        const QString nome = d.DBEdit1->text();
+        type(d.DBEdit1, "Olhando"); // edits are read-only too, and closing asks nothing
+        EXPECT_EQ(d.DBEdit1->text(), nome);
         QTest::keyClick(&s, Qt::Key_Escape);
         EXPECT_FALSE(s.isVisible());
     };
@@ -200,6 +212,118 @@ TEST_F(DetailGridTest, ReadOnlyOpeningsLockAndTheNextNewRowRestoresEveryControl)
     });
     d.NovoRegistro(q.get());
     EXPECT_EQ(q->recordCount(), 3); // the new row was cancelled on closing
+}
+
+namespace {
+// A grid and a panel button of a screen's own, unknown to the framework by name.
+class GradePropria : public ui::DBGrid {
+public:
+    using ui::DBGrid::DBGrid;
+};
+class BotaoPainel : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+};
+
+// A detail screen with an editing control of every kind; one edit and one button were
+// made read-only or disabled by the screen itself.
+class DetalheCompleto : public TestDetail2 {
+public:
+    explicit DetalheCompleto(db::Database &db) : TestDetail2(db)
+    {
+        QWidget *a = clientArea();
+        grade = new GradePropria(a);
+        grade->setQuery(Q_Log);
+        botao = new BotaoPainel(QStringLiteral("Calcular"), a);
+        parado = new BotaoPainel(QStringLiteral("Parado"), a);
+        parado->setEnabled(false);
+        marca = new QCheckBox(a);
+        lista = new QComboBox(a);
+        lista->addItems({"A", "B"});
+        lista->setEditable(true);
+        data = new QDateEdit(a);
+        numero = new TNumEdit(a);
+        nota = new QPlainTextEdit(a);
+        fixo = new QLineEdit(a);
+        fixo->setReadOnly(true);
+        itens = new QListWidget(a);
+        itens->addItem("x");
+        itens->item(0)->setFlags(itens->item(0)->flags() | Qt::ItemIsEditable);
+        abas = new QTabWidget(a);
+        abas->addTab(new QWidget, "Um");
+        abas->addTab(new QWidget, "Dois");
+        for (QWidget *w : std::initializer_list<QWidget *>{grade, botao, parado, marca, lista, data, numero, nota,
+                                                           fixo, itens, abas})
+            a->layout()->addWidget(w);
+    }
+    GradePropria *grade;
+    BotaoPainel *botao, *parado;
+    QCheckBox *marca;
+    QComboBox *lista;
+    QDateEdit *data;
+    TNumEdit *numero;
+    QPlainTextEdit *nota;
+    QLineEdit *fixo;
+    QListWidget *itens;
+    QTabWidget *abas;
+};
+} // namespace
+
+TEST_F(DetailGridTest, AUserWithoutUpdateRightsCanEditNoWidgetOfTheScreen)
+{
+    deny("TestDetail2", false, true, false);
+    DetalheCompleto d(db);
+    d.bind(q.get());
+    const auto gatilhos = d.itens->editTriggers();
+    ASSERT_NE(gatilhos, QAbstractItemView::NoEditTriggers);
+    dialogs->onModal([&](QDialog &s) {
+        for (QWidget *w : std::initializer_list<QWidget *>{d.botao, d.marca, d.lista, d.B_Grava, d.B_Novo})
+            EXPECT_FALSE(w->isEnabled()) << w->metaObject()->className();
+        EXPECT_TRUE(d.grade->isReadOnly());
+        EXPECT_TRUE(d.DBGrid1->isReadOnly());
+        EXPECT_TRUE(d.DBEdit1->isReadOnly());
+        EXPECT_TRUE(d.DBMemo1->isReadOnly());
+        EXPECT_TRUE(d.data->isReadOnly());
+        EXPECT_TRUE(d.numero->isReadOnly());
+        EXPECT_TRUE(d.nota->isReadOnly());
+        EXPECT_EQ(d.itens->editTriggers(), QAbstractItemView::NoEditTriggers);
+        // Typing changes nothing anywhere.
+        const QString numero = d.numero->text();
+        type(d.numero, "12");
+        EXPECT_EQ(d.numero->text(), numero);
+        type(d.nota, "nota");
+        EXPECT_EQ(d.nota->toPlainText(), "");
+        const QDate data = d.data->date();
+        type(d.data, "01012030");
+        EXPECT_EQ(d.data->date(), data);
+        // Looking around and leaving still work.
+        EXPECT_TRUE(d.abas->tabBar()->isEnabled());
+        EXPECT_TRUE(d.B_Sair->isEnabled());
+        EXPECT_TRUE(d.Sair1->isEnabled());
+        QTest::keyClick(&s, Qt::Key_Escape);
+        EXPECT_FALSE(s.isVisible());
+    });
+    d.AlteraRegistro(q.get());
+    EXPECT_TRUE(messages().isEmpty());
+
+    // Allowed again: every control as the screen had it before the lock.
+    db.exec("delete from orben.permissao_tela");
+    dialogs->onModal([&](QDialog &s) {
+        for (QWidget *w : std::initializer_list<QWidget *>{d.botao, d.marca, d.lista, d.B_Grava, d.B_Novo})
+            EXPECT_TRUE(w->isEnabled()) << w->metaObject()->className();
+        EXPECT_FALSE(d.parado->isEnabled());
+        EXPECT_TRUE(d.fixo->isReadOnly());
+        EXPECT_FALSE(d.grade->isReadOnly());
+        EXPECT_FALSE(d.DBEdit1->isReadOnly());
+        EXPECT_FALSE(d.DBMemo1->isReadOnly());
+        EXPECT_FALSE(d.data->isReadOnly());
+        EXPECT_FALSE(d.numero->isReadOnly());
+        EXPECT_FALSE(d.nota->isReadOnly());
+        EXPECT_EQ(d.itens->editTriggers(), gatilhos);
+        EXPECT_EQ(d.SavedObjectsCount(), 0);
+        s.reject();
+    });
+    d.NovoRegistro(q.get());
 }
 
 TEST_F(DetailGridTest, ANewRowOfAUserDeniedUpdateIsStillAskedAboutOnClosing)
@@ -326,4 +450,34 @@ TEST_F(DetailGridTest, EnterInAMemoOfADetailScreenStartsANewLine)
     });
     d.AlteraRegistro(q.get());
     EXPECT_EQ(scalarText("select obs from t_prod where id = 1"), "um\ndois");
+}
+
+TEST_F(DetailGridTest, ASaveInsideACallersTransactionLeavesTheCommitAndTheCacheToIt)
+{
+    TestDetail2 d(db);
+    d.bind(q.get());
+    db::Database other;
+    other.setParams(db.params());
+    other.open();
+    const auto saved = [&] { return other.scalar("select count(*) from t_prod where id = 10").toInt(); };
+    {
+        db::Transaction caller(db);
+        dialogs->onModal([&](QDialog &s) {
+            type(d.DBEdit1, "Prego");
+            d.B_Grava->click();
+            EXPECT_FALSE(s.isVisible()) << messages().join(" | ").toStdString();
+        });
+        d.NovoRegistro(q.get());
+        EXPECT_TRUE(db.inTransaction()) << "the save did not end its caller's transaction";
+        EXPECT_EQ(saved(), 0);
+        EXPECT_TRUE(q->updatesPending()) << "nothing is committed yet";
+    } // the caller gives up
+    EXPECT_EQ(saved(), 0);
+    EXPECT_TRUE(q->updatesPending());
+
+    // Saved again on its own, it commits and only then forgets the cache.
+    d.Grava();
+    EXPECT_EQ(saved(), 1);
+    EXPECT_FALSE(q->updatesPending());
+    EXPECT_FALSE(db.inTransaction());
 }

@@ -108,6 +108,34 @@ TEST_F(EntryGridTest, Generation5ButtonsFollowPermissionsAndRows)
     EXPECT_FALSE(f.Q_Criterio_Filtro2()->isActive());
 }
 
+TEST_F(EntryGridTest, AGeneration5ScreenListeningToTheBasesEventsKeepsTheButtonRefresh)
+{
+    // A derived screen with listeners of its own on the events the base refreshes on.
+    struct Derived : TestList5 {
+        int posts = 0, deletes = 0;
+        Derived()
+        {
+            MainTable()->afterPost += [this](db::Query &) { ++posts; };
+            MainTable()->afterDelete += [this](db::Query &) { ++deletes; };
+        }
+    } f;
+    f.show();
+    db::Query &q = *f.MainTable();
+    q.edit();
+    q.field("nome").setValue("Outro nome");
+    q.post();
+    EXPECT_EQ(f.posts, 1);
+    while (!q.isEmpty())
+        q.remove();
+    EXPECT_GE(f.deletes, 1);
+    // The base's refresh ran as well: no row left, nothing to change or delete.
+    EXPECT_FALSE(f.B_Altera->isEnabled());
+    EXPECT_FALSE(f.B_Exclui->isEnabled());
+    EXPECT_FALSE(f.Altera1->isEnabled());
+    EXPECT_TRUE(f.B_Novo->isEnabled());
+    f.close();
+}
+
 TEST_F(EntryGridTest, Generation2TitleClicksToggleAndWrapOnce)
 {
     TestList2 f(db);
@@ -149,6 +177,41 @@ TEST_F(EntryGridTest, Generation5TitleClicks)
     f.CliqueTituloCxGrid(f.DBGrid1);
     EXPECT_TRUE(f.MainTable()->sqlText().endsWith("ORDER BY \"nome\" ASC"));
     EXPECT_EQ(f.MainTable()->sql().filter("/* Clausula ORDER BY */").size(), 1);
+}
+
+TEST_F(EntryGridTest, TitleClicksSortByQuotedMixedCaseAndAccentedAliases)
+{
+    // The query reports these names in capitals; the server knows only their own spelling.
+    const QString sql = "select id as \"Código\", nome as \"Razão Social\", preco as \"PreçoUnit\" from t_prod";
+    const auto coluna = [](db::Query &q, int c) {
+        QStringList out;
+        for (int r = 0; r < q.recordCount(); ++r)
+            out << q.valueAt(r, c).toString();
+        return out;
+    };
+    TestList5 f5;
+    f5.MainTable()->setSqlText(sql + "\n/* Clausula WHERE */\n/* Clausula ORDER BY */\norder by 1");
+    f5.show();
+    f5.CliqueTitulo(f5.DBGrid1, 1);
+    EXPECT_EQ(coluna(*f5.MainTable(), 1), (QStringList{"Arruela", "Parafuso", "Porca"}));
+    EXPECT_TRUE(f5.MainTable()->sqlText().endsWith("ORDER BY \"Razão Social\""));
+    f5.DBGrid1->setSelectedColumn(2);
+    f5.CliqueTituloCxGrid(f5.DBGrid1);
+    EXPECT_EQ(coluna(*f5.MainTable(), 1), (QStringList{"Arruela", "Porca", "Parafuso"}));
+    EXPECT_TRUE(f5.MainTable()->sqlText().endsWith("ORDER BY \"PreçoUnit\" ASC"));
+
+    TestList2 f2(db);
+    f2.Q_MainTable->setSqlText(sql);
+    f2.show();
+    f2.OnCliqueTitulo(f2.DBGrid1, 1);
+    EXPECT_EQ(coluna(*f2.Q_MainTable, 1), (QStringList{"Arruela", "Parafuso", "Porca"}));
+    EXPECT_EQ(f2.UltimoOrderByFiltro(), "\"Razão Social\"");
+    f2.OnCliqueTitulo(f2.DBGrid1, 1);
+    EXPECT_EQ(coluna(*f2.Q_MainTable, 1), (QStringList{"Porca", "Parafuso", "Arruela"}));
+    OrdenaColuna(f2.DBGrid1, 0);
+    EXPECT_EQ(coluna(*f2.Q_MainTable, 0), (QStringList{"1", "2", "3"}));
+    EXPECT_TRUE(f2.Q_MainTable->sqlText().endsWith("ORDER BY \"Código\""));
+    EXPECT_TRUE(dialogs->messageTexts().isEmpty());
 }
 
 TEST_F(EntryGridTest, FilterKeepsRowsWhenNothingChangesAndRemembersWhatChanged)

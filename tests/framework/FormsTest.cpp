@@ -39,6 +39,8 @@ TEST(Forms, NamedControlsWithCaptionsAndHints)
     for (const char *n : {"Panel_ToolBar", "Panel_TopToolBar", "ToolBar1", "Bevel_Panel"})
         EXPECT_NE(f2.findChild<QWidget *>(n), nullptr) << n;
     EXPECT_EQ(child<QToolButton>(f2, "B_Sair")->text(), "&Sair");
+    EXPECT_EQ(child<QToolButton>(f2, "B_Sair")->toolTip(), "Cerra la pantalla");
+    EXPECT_EQ(child<QAction>(f2, "Sair1")->text(), "&Salir");
     EXPECT_EQ(child<QAction>(f2, "Sair1")->shortcut(), QKeySequence(Qt::Key_Escape));
     EXPECT_EQ(child<QMenu>(f2, "PopupMenu3")->actions().size(), 1);
 
@@ -47,6 +49,7 @@ TEST(Forms, NamedControlsWithCaptionsAndHints)
     EXPECT_NE(f5.findChild<QWidget *>("Panel_Separator_1"), nullptr);
 
     TFilter filter;
+    EXPECT_EQ(filter.windowTitle(), "Filter");
     EXPECT_EQ(child<QToolButton>(filter, "B_OK")->text(), "&OK");
     EXPECT_EQ(child<QToolButton>(filter, "B_Cancela")->text(), "&Cancela");
 
@@ -188,13 +191,20 @@ TEST_F(GridEnterTest, SwitchingTheLanguageRetranslatesOpenScreens)
 {
     TestList2 list(db);
     list.show();
+    TF_Single_Form single;
+    TFilter filter;
     EXPECT_EQ(list.B_Novo->text(), "&Novo");
     i18n::setActiveLanguage(i18n::Spanish);
     EXPECT_EQ(list.B_Novo->text(), "&Nuevo");
     EXPECT_EQ(list.B_Sair->toolTip(), "Cerrar la pantalla");
+    EXPECT_EQ(single.B_Sair->toolTip(), "Cierra la pantalla");
+    EXPECT_EQ(single.Sair1->text(), "&Salir");
+    EXPECT_EQ(filter.windowTitle(), "Filtro");
     EXPECT_EQ(ui::kindCaption(ui::MessageKind::Warning), "Advertencia");
     i18n::setActiveLanguage(i18n::English);
     EXPECT_EQ(list.B_Novo->text(), "&New");
+    EXPECT_EQ(single.B_Sair->toolTip(), "Closes the screen");
+    EXPECT_EQ(filter.windowTitle(), "Filter");
     TestDetail5 later(db); // comes up in English
     EXPECT_EQ(later.B_Grava->text(), "&Save");
     EXPECT_EQ(later.IDS_1(), "Data changed. Do you want to save the record?");

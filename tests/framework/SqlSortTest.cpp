@@ -5,11 +5,24 @@
 
 using namespace sqlsort;
 
-TEST(SqlSort, QuoteFieldDoublesInnerQuotes)
+TEST(SqlSort, QuoteFieldKeepsTheSpellingAndDoublesInnerQuotes)
 {
     EXPECT_EQ(quoteField("nome"), "\"nome\"");
-    EXPECT_EQ(quoteField("NOME"), "\"nome\""); // as the query reports it
+    // A quoted alias is found only by its own spelling.
+    EXPECT_EQ(quoteField("Preço Unitário"), "\"Preço Unitário\"");
     EXPECT_EQ(quoteField("a\"b"), "\"a\"\"b\"");
+}
+
+TEST(SqlSort, MarkersInsideLiteralsAreNotMarkers)
+{
+    const QStringList sql{"select * from t", "where nome <> '" + kOrderByMarker + "'", "and x = '" + kWhereMarker + "'"};
+    // No marker of its own: nothing is cut and the WHERE marker is added.
+    const QStringList esperado = sql + QStringList{kWhereMarker, kOrderByMarker, "ORDER BY \"id\""};
+    EXPECT_EQ(consultSort(sql, "id"), esperado);
+    EXPECT_EQ(gridSort(sql, "id"), esperado);
+    const QString texto = sql.join('\n');
+    EXPECT_EQ(entrySort(texto, "id", false),
+              "SELECT * FROM (" + texto + "\n) X\n" + kOrderByMarker + "\nORDER BY \"id\"");
 }
 
 TEST(SqlSort, ConsultSortAppendsMarkersOnceAndReplacesTheOldSort)

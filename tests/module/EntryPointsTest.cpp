@@ -169,9 +169,12 @@ TEST_F(PontosDeEntrada, ErrorsOfTheScreenGoToTheErrorFormNotToTheHost)
     tdb.exec("SELECT pg_terminate_backend(" + std::to_string(PQbackendPID(conexao.get())) + ")");
     RespondeCaixas caixas;
     lib.Ex_F_CotacaoCompra(nullptr, 1);
+    // A lost connection is the error form's too: it offers to connect again instead of
+    // showing an error (the box is answered with something other than "Sim" here).
     ASSERT_EQ(caixas.vistas().size(), 1);
-    EXPECT_EQ(caixas.vistas()[0].nome, QStringLiteral("F_Erro"));
-    EXPECT_FALSE(caixas.vistas()[0].texto.isEmpty());
+    EXPECT_EQ(caixas.vistas()[0].nome, QStringLiteral("MessageBox"));
+    EXPECT_EQ(caixas.vistas()[0].texto,
+              QStringLiteral("A conexão com o banco de dados foi perdida. Deseja conectar novamente?"));
 }
 
 TEST_F(PontosDeEntrada, DBSyncErrorReachesTheHost)

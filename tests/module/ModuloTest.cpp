@@ -2,6 +2,7 @@
 // Dialogs and a workstation clock of the test's own): the clock check at its edges with
 // the server clock moved, and the release of the globals.
 #include "Database.h"
+#include "FabricaCotacaoCompra.h"
 #include "LanguageDispatcher.h"
 #include "Modulo.h"
 #include "Query.h"
@@ -16,6 +17,8 @@
 #include "QtApp.h"
 
 #include <QDialog>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTimeZone>
 #include <gtest/gtest.h>
 #include <memory>
@@ -33,8 +36,12 @@ protected:
         test::qtApp();
         modulo::BlocoInicial();
         ASSERT_NE(DataModule_Library, nullptr);
-        conexao.reset(tdb.connect());
-        zona = QTimeZone(tdb.scalar("SELECT reset_val FROM pg_settings WHERE name = 'TimeZone'").c_str());
+        // The host's connection is a buyer's, as the run command makes it; the clock is
+        // moved by the superuser, as an administrator would.
+        conexao.reset(PQconnectdb(tdb.conninfoComprador().c_str()));
+        ASSERT_EQ(PQstatus(conexao.get()), CONNECTION_OK) << PQerrorMessage(conexao.get());
+        zona = QTimeZone(tdb.scalar("SELECT COALESCE((SELECT fuso FROM orben.relogio_servidor), "
+                                    "orben.fuso_instalacao())").c_str());
         ASSERT_TRUE(zona.isValid());
     }
     void TearDown() override
@@ -47,6 +54,14 @@ protected:
     {
         tdb.exec(std::string("DELETE FROM orben.relogio_servidor; INSERT INTO orben.relogio_servidor "
                              "(deslocamento) VALUES (interval '") + intervalo + "')");
+    }
+
+    // The administrator's zone for the server clock (empty: the installation's).
+    void mudaFusoServidor(const QByteArray &fuso)
+    {
+        tdb.exec(std::string("DELETE FROM orben.relogio_servidor; INSERT INTO orben.relogio_servidor "
+                             "(fuso) VALUES (") + (fuso.isEmpty() ? std::string("NULL") : "'" + fuso.toStdString() + "'")
+                 + ")");
     }
 
     // Opens a modal screen with the workstation's clock read in the server's time
@@ -100,6 +115,19 @@ TEST_F(ModuloCarregado, ClockCheckAtExactlyAnEighthOfADayAndOneSecondMore)
     }
 }
 
+// The administrator's zone moves the server clock the check compares: half a day away
+// from the workstation's zone refuses the screen; the installation's zone opens it again.
+TEST_F(ModuloCarregado, ClockCheckFollowsTheAdministratorsZone)
+{
+    modulo::DBSync(conexao.get());
+    const QDateTime agora = QDateTime::currentDateTimeUtc();
+    const QByteArray longe = zona.offsetFromUtc(agora) >= 0 ? "Etc/GMT+12" : "Etc/GMT-12";
+    mudaFusoServidor(longe);
+    EXPECT_EQ(abreModal(), QStringList{AvisoRelogio}) << longe.constData();
+    mudaFusoServidor({});
+    EXPECT_EQ(abreModal(), QStringList{TelaMostrada});
+}
+
 TEST_F(ModuloCarregado, DBSyncAdoptsTheHostsConnectionWithoutItsOwnSessionSetUp)
 {
     modulo::DBSync(conexao.get());
@@ -107,8 +135,7 @@ TEST_F(ModuloCarregado, DBSyncAdoptsTheHostsConnectionWithoutItsOwnSessionSetUp)
     EXPECT_EQ(banco.handle(), conexao.get());
     EXPECT_FALSE(banco.ownsConnection());
     // None of the set-up statements ran on the host's session.
-    EXPECT_EQ(banco.scalar(QStringLiteral("SELECT current_user::text")).toString(),
-              QString::fromStdString(tdb.scalar("SELECT current_user")));
+    EXPECT_EQ(banco.scalar(QStringLiteral("SELECT current_user::text")).toString(), QStringLiteral("comprador_teste"));
     EXPECT_EQ(banco.scalar(QStringLiteral("SELECT current_setting('orben.empresa', true)")).toString(),
               QString());
     // A query naming the alias in another letter case runs on it.
@@ -163,4 +190,30 @@ TEST_F(ModuloCarregado, LibExitClearsEveryGlobalAndDestroysTheDataModuleLast)
     // The host's connection is the host's to close.
     EXPECT_EQ(PQstatus(conexao.get()), CONNECTION_OK);
     modulo::BlocoInicial(); // for TearDown
+}
+
+TEST_F(ModuloCarregado, ARefusedSettingsFileIsNamedWhenThePurchaseListOpens)
+{
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("compras.conf"));
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[compras]\nUsuarioProcessoWeb=web\nSenhaProcessoWeb=s3gr3d0\n");
+        f.close();
+        ASSERT_TRUE(f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
+    }
+    // The module reads its settings when it starts.
+    modulo::LibExit();
+    qputenv("COMPRAS_CONFIG", arquivo.toUtf8());
+    modulo::BlocoInicial();
+    qunsetenv("COMPRAS_CONFIG");
+    modulo::DBSync(conexao.get());
+    ui::ScopedScriptedDialogs dialogs;
+    std::unique_ptr<QWidget> lista(CriaCotacaoCompra(nullptr));
+    ASSERT_TRUE(lista);
+    const QStringList ditos = dialogs->messageTexts();
+    ASSERT_EQ(ditos.size(), 1);
+    EXPECT_TRUE(ditos[0].contains(arquivo)) << qPrintable(ditos[0]);
+    EXPECT_FALSE(ditos[0].contains(QLatin1String("s3gr3d0")));
 }

@@ -1,5 +1,5 @@
 // A one-answer HTTP server on 127.0.0.1 for tests: records each request's text and
-// answers with a fixed status and body, or not at all.
+// answers with a fixed status, extra header lines and body, or not at all.
 #pragma once
 
 #include <QByteArray>
@@ -26,7 +26,7 @@ public:
                     pedidos << *buffer;
                     if (!responde)
                         return;
-                    QByteArray r = "HTTP/1.1 " + status + "\r\nContent-Type: text/html\r\nContent-Length: "
+                    QByteArray r = "HTTP/1.1 " + status + "\r\n" + cabecalhos + "Content-Type: text/html\r\nContent-Length: "
                                    + QByteArray::number(corpo.size()) + "\r\nConnection: close\r\n\r\n" + corpo;
                     s->write(r);
                     s->disconnectFromHost();
@@ -35,12 +35,15 @@ public:
             }
         });
     }
-    QString url(const QString &caminho) const
+    // The server's address under a name of the local machine ("localhost" reaches it
+    // as another host than "127.0.0.1").
+    QString url(const QString &caminho, const QString &host = QStringLiteral("127.0.0.1")) const
     {
-        return QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(caminho);
+        return QStringLiteral("http://%1:%2%3").arg(host).arg(m_server.serverPort()).arg(caminho);
     }
 
     QByteArray status = "200 OK";
+    QByteArray cabecalhos; // whole lines, each ending in \r\n
     QByteArray corpo;
     bool responde = true;
     QList<QByteArray> pedidos;

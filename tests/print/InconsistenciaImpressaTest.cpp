@@ -1,5 +1,5 @@
-// The printed list of the accounting inconsistencies: straight to the printer through
-// the print dialog, without a preview, with the company and the period in its header
+// The printed list of the accounting inconsistencies: straight to the printer, with
+// neither a print dialog nor a preview, with the company and the period in its header
 // and every error description printed whole.
 #include "PrintFixture.h"
 
@@ -9,7 +9,6 @@
 #include "TestDatabase.h"
 
 #include <QFile>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QToolButton>
 
@@ -37,12 +36,6 @@ protected:
                                        ":doc, :descricao)"),
                         {QString::fromLatin1(documento), descricao});
     }
-    // Clicks "&Imprime" with the print dialog answered by `resposta`.
-    void imprime(const std::function<void(QPrintDialog &)> &resposta)
-    {
-        dialogs->onModal([&](QDialog &d) { resposta(dynamic_cast<QPrintDialog &>(d)); });
-        tela().B_Imprime->click();
-    }
 
     QApplication &app = test::qtApp();
     test::TestDatabase tdb;
@@ -59,14 +52,12 @@ TEST_F(InconsistenciaImpressaTest, PrintsStraightToThePrinterWithTheWholeDescrip
     tela().Q_Inconsistencia->open();
     ASSERT_EQ(tela().Q_Inconsistencia->recordCount(), 2);
     EXPECT_TRUE(tela().B_Imprime->isEnabled());
+    // The screen's printer stands for the workstation's default one.
     const QString pdf = dir.filePath(QStringLiteral("inconsistencias.pdf"));
-    imprime([&](QPrintDialog &d) {
-        d.printer()->setOutputFormat(QPrinter::PdfFormat);
-        d.printer()->setOutputFileName(pdf);
-        d.done(QDialog::Accepted);
-    });
-    ASSERT_EQ(dialogs->shown().size(), 1); // the print dialog, and no preview
-    EXPECT_EQ(dialogs->shown()[0].text, QStringLiteral("PrintDialog1"));
+    tela().printer().setOutputFormat(QPrinter::PdfFormat);
+    tela().printer().setOutputFileName(pdf);
+    tela().B_Imprime->click();
+    EXPECT_TRUE(dialogs->shown().isEmpty()); // no print dialog, no preview
     ASSERT_TRUE(QFile::exists(pdf));
 
     const QString texto = pt::pdfText(pdf);
@@ -90,15 +81,4 @@ TEST_F(InconsistenciaImpressaTest, PrintsStraightToThePrinterWithTheWholeDescrip
             alturas.push_back(b.height);
     ASSERT_EQ(alturas.size(), 2u);
     EXPECT_GT(alturas[1], 2 * alturas[0]);
-}
-
-TEST_F(InconsistenciaImpressaTest, CancelledPrintDialogPrintsNothing)
-{
-    tela().Q_Inconsistencia->open();
-    const QString pdf = dir.filePath(QStringLiteral("nada.pdf"));
-    tela().printer().setOutputFormat(QPrinter::PdfFormat);
-    tela().printer().setOutputFileName(pdf);
-    imprime([](QPrintDialog &d) { d.reject(); });
-    EXPECT_EQ(dialogs->shown().size(), 1);
-    EXPECT_FALSE(QFile::exists(pdf));
 }

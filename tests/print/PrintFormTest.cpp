@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -34,6 +35,7 @@ public:
     bool falha = false;
     bool focoNaData = true;
     using TF_Print_Form::B_ConfiguraClick;
+    using TF_Print_Form::imprimeConfigurado;
 
 protected:
     void B_VisualizaClick() override
@@ -149,17 +151,42 @@ TEST_F(PrintFormTest, PrintPermissionEnablesTheButtons)
     EXPECT_EQ(perguntas[0], QStringList({"print", "F_TestePrint"}));
 }
 
-TEST_F(PrintFormTest, PrinterSetupThroughThePrintDialog)
+TEST_F(PrintFormTest, PrinterSetupOffersTheReportsPagesAndPrintsTheRangeChosen)
 {
+    pt::Paginas longo{150};
+    const report::Document doc = report::render(longo.relatorio);
+    ASSERT_GE(doc.pageCount(), 3);
     bool faixa = false;
+    int primeira = 0, ultima = 0;
     dialogs->onModal([&](QDialog &d) {
-        faixa = dynamic_cast<QPrintDialog &>(d).testOption(QAbstractPrintDialog::PrintPageRange);
-        d.reject();
+        auto &pd = dynamic_cast<QPrintDialog &>(d);
+        faixa = pd.testOption(QAbstractPrintDialog::PrintPageRange);
+        primeira = pd.minPage();
+        ultima = pd.maxPage();
+        pd.printer()->setPrintRange(QPrinter::PageRange);
+        pd.printer()->setFromTo(2, 2);
+        d.done(QDialog::Accepted);
     });
-    EXPECT_FALSE(form.B_ConfiguraClick());
+    ASSERT_TRUE(form.B_ConfiguraClick(doc));
     ASSERT_EQ(dialogs->shown().size(), 1);
     EXPECT_EQ(dialogs->shown()[0].text, QStringLiteral("PrintDialog1"));
     EXPECT_TRUE(faixa);
+    EXPECT_EQ(primeira, 1);
+    EXPECT_EQ(ultima, doc.pageCount());
+
+    // Only the page chosen prints.
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("faixa.pdf"));
+    form.printer().setOutputFormat(QPrinter::PdfFormat);
+    form.printer().setOutputFileName(pdf);
+    form.imprimeConfigurado(doc);
+    const QString texto = pt::pdfText(pdf);
+    EXPECT_TRUE(texto.contains(QStringLiteral("Página 2 de %1").arg(doc.pageCount()))) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("Página 1 de")));
+    EXPECT_FALSE(texto.contains(QStringLiteral("Página 3 de")));
+
+    dialogs->onModal([](QDialog &d) { d.reject(); });
+    EXPECT_FALSE(form.B_ConfiguraClick(doc));
 }
 
 TEST_F(PrintFormTest, TextsFollowTheActiveLanguage)

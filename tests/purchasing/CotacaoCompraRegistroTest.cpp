@@ -3,7 +3,10 @@
 // failure), opening one to edit its header, and deleting one with what hangs on it.
 #include "ListaFixture.h"
 
+#include "DatabaseError.h"
+#include "Guard.h"
 #include "Sessao.h"
+#include "TF_Erro.h"
 #include "TF_PesquisaGlobal2.h"
 
 #include <QLabel>
@@ -259,4 +262,110 @@ TEST_F(RegistroTest, DeletingAProcessWithOrdersFailsWholeAndKeepsEverything)
     EXPECT_EQ(conta("SELECT count(*) FROM orben_mat.cotacao_compra WHERE id_cotacao_compra = :id", {id}), 1);
     EXPECT_EQ(listados(), QStringList{"COM ORDEM"});
     EXPECT_FALSE(t.Q_Maintable->updatesPending());
+}
+
+TEST_F(RegistroTest, AFailedCommitLeavesNoProcessRowAndKeepsTheCacheForTheRepeat)
+{
+    // The process row is refused at COMMIT (a deferred check) while the switch table has a row.
+    banco.exec("CREATE TABLE public.recusa_commit (x int)");
+    banco.exec("INSERT INTO public.recusa_commit VALUES (1)");
+    banco.exec("CREATE FUNCTION public.recusa_no_commit() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+               "IF EXISTS (SELECT 1 FROM public.recusa_commit) THEN RAISE EXCEPTION 'commit recusado'; END IF; "
+               "RETURN NULL; END $$");
+    banco.exec("CREATE CONSTRAINT TRIGGER recusa_no_commit AFTER INSERT ON orben_mat.processo_compra "
+               "DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION public.recusa_no_commit()");
+    abre();
+    qlonglong numero = 0;
+    dialogs->onModal([&](QDialog &d) {
+        TF_CotacaoCompraDetalhe &f = detalhe();
+        db::Query &q = *tela->Q_Maintable;
+        numero = q.field("NUMERO_PROCESSO").asInteger();
+        digita(f.DBEdit2, "NO COMMIT");
+        f.B_Grava->click();
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_FALSE(banco.inTransaction());
+        EXPECT_EQ(conta("SELECT count(*) FROM orben_mat.processo_compra WHERE numero_processo = :n", {numero}), 0);
+        EXPECT_EQ(conta("SELECT count(*) FROM orben_mat.cotacao_compra WHERE numero_processo = :n", {numero}), 0);
+        // Still the insert it was, with what was typed, for the repeat.
+        EXPECT_EQ(q.state(), db::State::Edit);
+        EXPECT_EQ(q.updateStatus(), db::UpdateKind::Inserted);
+        EXPECT_EQ(f.DBEdit2->text(), "NO COMMIT");
+        banco.exec("DELETE FROM public.recusa_commit");
+        f.B_Grava->click();
+        EXPECT_FALSE(d.isVisible());
+    });
+    tela->B_Novo->click();
+    ASSERT_EQ(dialogs->messages().size(), 1);
+    EXPECT_TRUE(dialogs->messages().first().text.contains("commit recusado"));
+    EXPECT_EQ(conta("SELECT count(*) FROM orben_mat.processo_compra WHERE numero_processo = :n", {numero}), 1);
+    EXPECT_EQ(conta("SELECT count(*) FROM orben_mat.cotacao_compra WHERE numero_processo = :n", {numero}), 1);
+    EXPECT_EQ(listados(), QStringList{"NO COMMIT"});
+    EXPECT_FALSE(tela->Q_Maintable->updatesPending());
+}
+
+TEST_F(RegistroTest, AHeaderAnotherBuyerSavedMeanwhileIsNotOverwritten)
+{
+    processo(1, "CABECALHO");
+    abre();
+    TF_CotacaoCompra &t = *tela;
+    vaiPara("CABECALHO");
+    db::Database outro;
+    outro.setParams(banco.params());
+    outro.open();
+    dialogs->answer(ui::mrNo); // closing afterwards: the unsaved change is given up
+    dialogs->onModal([&](QDialog &d) {
+        TF_CotacaoCompraDetalhe &f = detalhe();
+        // The other buyer saves redispatch and another delivery place first.
+        outro.exec("UPDATE orben_mat.processo_compra SET redespacho = 1, sequencial_local_entrega = 2 "
+                   "WHERE descricao = 'CABECALHO'");
+        digita(f.DBEdit2, "MINHA DESCRICAO");
+        f.B_Grava->click();
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(t.Q_Maintable->state(), db::State::Edit);
+        EXPECT_EQ(f.DBEdit2->text(), "MINHA DESCRICAO");
+        EXPECT_FALSE(banco.inTransaction());
+        f.B_Sair->click();
+        EXPECT_FALSE(d.isVisible());
+    });
+    t.B_Altera->click();
+    ASSERT_GE(dialogs->messages().size(), 1);
+    EXPECT_EQ(dialogs->messages().first().messageKind, ui::MessageKind::Error);
+    EXPECT_EQ(dialogs->messages().first().text, db::ConflictError::text());
+    EXPECT_EQ(texto("SELECT descricao || ' ' || redespacho || ' ' || sequencial_local_entrega FROM orben_mat.processo_compra "
+                    "WHERE descricao = 'CABECALHO'"),
+              "CABECALHO 1 2");
+}
+
+TEST_F(RegistroTest, AfterTheServerDroppedTheSessionTheTypedHeaderIsSavedOnceReconnected)
+{
+    processo(1, "ANTES");
+    abre();
+    TF_CotacaoCompra &t = *tela;
+    vaiPara("ANTES");
+    TF_Erro erro;
+    erro.instalaComoTratador();
+    struct Desinstala {
+        ~Desinstala() { ui::setErrorHandler({}); }
+    } desinstala;
+    db::Database outro;
+    outro.setParams(banco.params());
+    outro.open();
+    dialogs->answer(ui::mrYes); // "connect again?"
+    dialogs->onModal([&](QDialog &d) {
+        TF_CotacaoCompraDetalhe &f = detalhe();
+        digita(f.DBEdit2, "DEPOIS");
+        const QVariant pid = banco.scalar("SELECT pg_backend_pid()");
+        outro.scalar("SELECT pg_terminate_backend(CAST(:pid AS integer), 5000)", {pid});
+        f.B_Grava->click();
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_FALSE(banco.connectionLost());
+        EXPECT_EQ(f.DBEdit2->text(), "DEPOIS");
+        f.B_Grava->click();
+        EXPECT_FALSE(d.isVisible());
+    });
+    t.B_Altera->click();
+    ASSERT_EQ(dialogs->messages().size(), 2) << dialogs->messageTexts().join(" | ").toStdString();
+    EXPECT_EQ(dialogs->messages()[0].messageKind, ui::MessageKind::Confirmation);
+    EXPECT_EQ(dialogs->messages()[1].messageKind, ui::MessageKind::Information);
+    EXPECT_EQ(conta("SELECT count(*) FROM orben_mat.processo_compra WHERE descricao = 'DEPOIS'"), 1);
 }

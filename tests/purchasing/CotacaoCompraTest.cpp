@@ -165,10 +165,13 @@ TEST_F(ListaTest, ButtonsFollowTheCurrentRowAndQuotationCountsAreColoured)
     const QModelIndex i = t.DTVMaintable->model()->index(t.Q_Maintable->row(), 6);
     EXPECT_EQ(i.data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::darkGreen));
 
-    // "Enviar O.C." has no dialog yet: clicking it opens nothing.
+    // "Enviar O.C." has no dialog yet: clicking it, or its menu item, says so.
     vaiPara("APROVADO");
     t.b_EnviarOrdemCompra->click();
-    EXPECT_TRUE(dialogs->shown().isEmpty());
+    t.EnviarOC1->trigger();
+    ASSERT_EQ(dialogs->shown().size(), 2);
+    for (const auto &mostrado : dialogs->shown())
+        EXPECT_EQ(mostrado.text, QStringLiteral("Envio de ordens de compra ainda não disponível."));
 
     // Nothing listed: nothing to send or to look at.
     marca({});
@@ -253,7 +256,7 @@ TEST_F(ListaTest, ExtensionHistoryNewestFirstWithNumbers)
         for (q.first(); !q.eof(); q.next())
             linhas << QStringLiteral("%1 %2 %3 %4").arg(q.field("USUARIO").asString(), q.field("NOME_CAMPO").asString())
                           .arg(q.field("VALOR_ANTERIOR").asFloat()).arg(q.field("VALOR_ATUAL").asFloat());
-        EXPECT_EQ(q.field("VALOR_ATUAL").dataType(), db::DataType::Float);
+        EXPECT_EQ(q.field("VALOR_ATUAL").dataType(), db::DataType::Decimal);
     });
     t.HistricoProrrogao1->trigger();
     EXPECT_EQ(titulo, "Histórico de Alterações Efetuadas");

@@ -318,3 +318,15 @@ TEST(Pagination, FieldFormatsAndSystemData)
 }
 
 } // namespace
+
+TEST(Pagination, RunningSumsAddTheAmountsAsPrintedNotTheirBinaryNeighbours)
+{
+    TableData data{{"VALOR"}, {{0.1}, {0.2}, {0.3}}};
+    Report report{&data};
+    rt::roundPage(report);
+    report.addDetail(8).addField({0, 0, 30, 5}, "VALOR");
+    report.addSummary(8).addRunning({0, 0, 60, 5}, RunningFunc::Sum, "VALOR").withFormat("0.0000000000000000");
+    const Document doc = render(report, rt::fakeMeasure());
+    // In doubles the sum is 0.6000000000000001.
+    EXPECT_EQ(rt::allBands(doc).last(), "S:0,6000000000000000");
+}

@@ -28,6 +28,27 @@ SELECT test.assert_eq(
 SELECT test.assert_raises($$INSERT INTO orben.relogio_servidor (id, deslocamento) VALUES (2, '1 day')$$,
                           'relogio_servidor_id_check', 'the clock has a single offset row');
 
+-- Nothing a session sets moves the clock: not the setting that once held the zone, not
+-- its own TimeZone; the zone and the offset are the administrator's row.
+SET orben.fuso_servidor = 'Pacific/Kiritimati';
+SET TimeZone = 'Pacific/Kiritimati';
+SELECT test.assert_true(abs(extract(epoch FROM orben.sysdate() - (now() AT TIME ZONE :'zona'))) < 2,
+                        'a session''s settings do not move the server clock');
+RESET orben.fuso_servidor;
+RESET TimeZone;
+INSERT INTO orben.relogio_servidor (fuso) VALUES ('Pacific/Kiritimati');
+SELECT test.assert_true(abs(extract(epoch FROM orben.sysdate() - (now() AT TIME ZONE 'Pacific/Kiritimati'))) < 2,
+                        'the administrator''s zone sets the clock');
+UPDATE orben.relogio_servidor SET deslocamento = interval '2 hours';
+SELECT test.assert_true(abs(extract(epoch FROM orben.sysdate() - (now() AT TIME ZONE 'Pacific/Kiritimati'
+                                                                 + interval '2 hours'))) < 2,
+                        'zone and offset together');
+SELECT test.assert_raises($$UPDATE orben.relogio_servidor SET fuso = 'Marte/Olimpo'$$,
+                          'Fuso horário desconhecido', 'an unknown zone is refused');
+DELETE FROM orben.relogio_servidor;
+SELECT test.assert_raises($$SET LOCAL ROLE orben_user; INSERT INTO orben.relogio_servidor (fuso) VALUES ('UTC')$$,
+                          'permission denied', 'the working role cannot move the clock');
+
 -- The session user: the login name in upper case; SET ROLE does not change it.
 SELECT test.assert_eq(orben.usuario_atual(), upper(session_user::text), 'usuario_atual');
 SET ROLE orben_user;
@@ -51,6 +72,15 @@ SELECT test.assert_eq((SELECT string_agg(n::text, ',') FROM dblink('outra',
 SELECT dblink_exec('outra', 'DELETE FROM orben.clausula_in WHERE chave = 99');
 SELECT test.assert_eq((SELECT count(*) FROM orben.clausula_in WHERE chave = 99), 3::bigint,
                       'the other session''s delete leaves this session''s rows');
+-- A session that claims this session's id (the setting the id was once kept in) still
+-- reaches only its own rows (the working role has no rights on the table behind them:
+-- common_privilegios.sql).
+SELECT dblink_exec('outra', format($$SET orben.id_sessao = %L$$, orben.id_sessao()));
+SELECT test.assert_eq((SELECT n FROM dblink('outra', 'select count(*) from orben.clausula_in where chave = 99')
+                         AS t(n bigint)), 0::bigint, 'a claimed id reads nothing of this session');
+SELECT dblink_exec('outra', 'DELETE FROM orben.clausula_in WHERE chave = 99');
+SELECT test.assert_eq((SELECT count(*) FROM orben.clausula_in WHERE chave = 99), 3::bigint,
+                      'a claimed id deletes nothing of this session');
 SELECT test.assert_eq((SELECT data FROM orben.clausula_in WHERE chave = 2), '2026-01-05'::timestamp,
                       'dates keep the day-first convention');
 -- the rows feed a query through a sub-select

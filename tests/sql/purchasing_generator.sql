@@ -40,6 +40,30 @@ SELECT test.assert_eq(
   (SELECT count(*) FROM orben_mat.processo_compra WHERE codigo_empresa = 98), 50::bigint,
   'a second run adds its processes');
 
+-- Run by a superuser, the generator writes without the per-row foreign-key checks; every
+-- foreign key of the database must hold on what it wrote all the same.
+DO $$
+DECLARE
+  r record;
+  n bigint;
+BEGIN
+  FOR r IN
+    SELECT c.conname, c.conrelid::regclass AS filho, c.confrelid::regclass AS pai,
+           string_agg(format('f.%I IS NOT NULL', af.attname), ' AND ') AS preenchida,
+           string_agg(format('p.%I = f.%I', ap.attname, af.attname), ' AND ') AS liga
+      FROM pg_constraint c
+      CROSS JOIN LATERAL unnest(c.conkey, c.confkey) AS k(filho_col, pai_col)
+      JOIN pg_attribute af ON af.attrelid = c.conrelid AND af.attnum = k.filho_col
+      JOIN pg_attribute ap ON ap.attrelid = c.confrelid AND ap.attnum = k.pai_col
+     WHERE c.contype = 'f'
+     GROUP BY c.oid, c.conname, c.conrelid, c.confrelid
+  LOOP
+    EXECUTE format('SELECT count(*) FROM %s f WHERE %s AND NOT EXISTS (SELECT 1 FROM %s p WHERE %s)',
+                   r.filho, r.preenchida, r.pai, r.liga) INTO n;
+    PERFORM test.assert_eq(n, 0::bigint, 'foreign key ' || r.conname || ' holds');
+  END LOOP;
+END $$;
+
 SELECT test.assert_raises(
   'SELECT gerador.gera(processos => 5, solicitacoes => 5, materiais => 3, fornecedores => 2, participantes => 3)',
   'Tamanho inválido', 'more participants than suppliers');

@@ -160,13 +160,17 @@ BEGIN
     (0, compras_teste.participacao(v_id, 9204)),
     (1, 9101),
     (2, compras_teste.participacao(v_id, 9202));
+  -- as a working session: the routine reads the session's lists through their view and
+  -- appends the justification through the routine that writes it
+  SET LOCAL ROLE orben_user;
   CALL pkg_cotacao_compra_material.adicionar_vencedor(v_id, 9101, 'DIVIDIR A COMPRA ENTRE DOIS');
+  RESET ROLE;
   PERFORM test.assert_eq(compras_teste.vencedores(v_id), '9101:9201 9101:9204 9102:9201',
                          'winners of 9101 replaced, 9102 untouched');
   PERFORM test.assert_eq(
-    (SELECT vencedores_anteriores || ' > ' || vencedores_atuais
+    (SELECT vencedores_anteriores || ' > ' || vencedores_atuais || ' ' || usuario
        FROM orben_mat.cotacao_compra_justificativa WHERE id_cotacao_compra = v_id AND tipo = 'A'),
-    '9202 > 9201, 9204', 'justification of the added winners');
+    '9202 > 9201, 9204 ' || upper(session_user::text), 'justification of the added winners');
 
   DELETE FROM orben.clausula_in WHERE chave IN (0, 1, 2);
   INSERT INTO orben.clausula_in (chave, numero) VALUES

@@ -65,6 +65,8 @@ TestDatabase::~TestDatabase()
 
 std::string TestDatabase::conninfo() const { return "dbname=" + m_name; }
 
+std::string TestDatabase::conninfoComprador() const { return conninfo() + " user=comprador_teste"; }
+
 PGconn *TestDatabase::connect() const { return open(conninfo()).release(); }
 
 std::string TestDatabase::scalar(const std::string &sql) const

@@ -19,6 +19,9 @@ public:
     const std::string &name() const { return m_name; }
     // libpq connection string for this database.
     std::string conninfo() const;
+    // The same database as the fixture's buyer login (comprador_teste: only the working
+    // role's membership), for tests that drive the module as a person's session does.
+    std::string conninfoComprador() const;
     // Opens a new connection to this database; the caller owns it (PQfinish).
     PGconn *connect() const;
 

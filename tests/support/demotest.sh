@@ -14,4 +14,11 @@ done
 statuses=$(psql -X -qAt -d "$db" -c "select string_agg(distinct codigo_situacao_compra::text, ',' order by codigo_situacao_compra::text) from orben_mat.processo_compra p, orben_mat.situacao_processo_compra(p.ano_processo, p.numero_processo)")
 echo "statuses in the demo: $statuses"
 [ "$statuses" = "1,2,3,4,5,6,7,8,9" ] || { echo "the demo must show every status" >&2; exit 1; }
+# The run command's login is an ordinary buyer: only the working role's membership, and
+# the demo's processes are listed in its session under that role.
+rights=$(psql -X -qAt -d "$db" -c "select r.rolsuper or r.rolcreaterole or r.rolcreatedb or r.rolreplication or r.rolbypassrls, (select string_agg(g.rolname, ',') from pg_auth_members m join pg_roles g on g.oid = m.roleid where m.member = r.oid) from pg_roles r where r.rolname = 'comprador'")
+echo "demo buyer: $rights"
+[ "$rights" = "f|orben_user" ] || { echo "the demo's buyer must hold the working role's membership only" >&2; exit 1; }
+listed=$(psql -X -qAt -U comprador -d "$db" -c "SET ROLE orben_user" -c "select count(*) from orben_mat.v_processo_compra where nome_usuario = 'COMPRADOR'")
+[ "${listed:-0}" -gt 0 ] || { echo "the demo's buyer sees none of its processes" >&2; exit 1; }
 echo "ok: demo loads"

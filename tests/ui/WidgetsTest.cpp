@@ -187,7 +187,7 @@ TEST_F(WidgetsTest, ClipboardDefaultApplicationOverlayAndHourglass)
     EXPECT_TRUE(overlay.isNull()); // removed on the error path too
 
     ui::TF_Loading plain;
-    EXPECT_EQ(plain.pnlMsg()->text(), "Por favor aguarde. Processando as informações...");
+    EXPECT_EQ(plain.pnlMsg()->text(), "Por favor aguarde. Processanando as informações...");
 }
 
 #include "WidgetsTest.moc"

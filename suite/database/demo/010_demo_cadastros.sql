@@ -4,19 +4,25 @@
 -- the last two years, delivery places, payment forms, contracts and homologations, and
 -- the purchasing notification process with its ready-made texts.
 --
--- The user who loads the demo is the demo's buyer (employee 1); the host program runs
--- under that same user. Dates that must look recent are counted back from the server's
--- date at load time.
+-- The demo's buyer is the login COMPRADOR (employee 1); the run command logs the host
+-- program in as that user, never as the user who loads the demo (the cluster's
+-- superuser). Dates that must look recent are counted back from the server's date at
+-- load time.
 
--- The demo's other users, so that what they recorded shows with their names. Logins
--- without passwords: the demo cluster accepts connections only on its private socket.
+-- The demo's users, so that the module runs as one and what the others recorded shows
+-- with their names. Ordinary logins that hold the working role's membership and nothing
+-- more (the README's rule for every login), with the buyer logins' settings. Without
+-- passwords: the demo cluster accepts connections only on its private socket.
 DO $$
 DECLARE u text;
 BEGIN
-  FOREACH u IN ARRAY ARRAY['comprador2', 'almoxarife', 'gerente'] LOOP
+  FOREACH u IN ARRAY ARRAY['comprador', 'comprador2', 'almoxarife', 'gerente'] LOOP
     IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = u) THEN
-      EXECUTE format('CREATE ROLE %I LOGIN IN ROLE orben_user', u);
+      EXECUTE format('CREATE ROLE %I LOGIN NOSUPERUSER NOCREATEDB NOCREATEROLE NOREPLICATION '
+                     'NOBYPASSRLS IN ROLE orben_user', u);
     END IF;
+    -- the module's statements are short; compiling them costs more than it saves
+    EXECUTE format('ALTER ROLE %I SET jit = off', u);
   END LOOP;
 EXCEPTION WHEN duplicate_object THEN
   NULL;
@@ -51,7 +57,7 @@ INSERT INTO orben_fis.empresa (codigo_empresa, razao_social, nome_fantasia, cgc,
    '\x89504e470d0a1a0a0000000d49484452000000a000000040080200000012e9ebf80000015c4944415478daeddc416ec3201005509fa4eb1ca267ca397ba16cb26af7895c180617a64ffa5b0fd63c612536703c9f0f299c430b000b60012c8005b000964b818ffba72ed701fee16c89be6f06dce84a7a3fe0302de6d5815368312f0a9caecb7821e049ba23c6536f69fd6402ffeded029e0bdc3ed8d7c7ed35bd45005f0adc35cc0970a01ae0e9c0bd03fc0a1c2b0b780a70a07a23709631e029c02797b4038787009c031cab9b05dc680c381ff8fcaa5ee0c1490c38081c6e7a0078fc412d80013774bca56e0c786444e9061e994fb9c08caf036eac1b063689010b602906fc76b8bd0218702af0e0afd974e0c09b51c0663060c0800103060cd8ff60efa2c5d724f13d1830e0ffb537698b3559527c55a558175d76dde444603b1b8a00db9b541fd8eec2fac0f607d707b6c3bf3eb0333aea033b65c73959749d7487d65995b20a70afb4beef0afc965c972b030b60012c80053060012c7be51b972e349d3bf5efa60000000049454e44ae426082'::bytea);
 
 INSERT INTO orben.usuario_empresa (usuario, codigo_empresa)
-  SELECT u, e FROM (VALUES (orben.usuario_atual()), ('COMPRADOR2'), ('ALMOXARIFE'), ('GERENTE'))  us(u)
+  SELECT u, e FROM (VALUES ('COMPRADOR'), ('COMPRADOR2'), ('ALMOXARIFE'), ('GERENTE'))  us(u)
   CROSS JOIN (VALUES (1), (2)) em(e)
   ON CONFLICT DO NOTHING;
 
@@ -135,7 +141,7 @@ INSERT INTO orben_ven.entidade_email (id_entidade, tipo_mail, email) VALUES
 
 INSERT INTO orben_rh.funcionario (codigo_funcionario, nome, cpf, username, id_entidade, codigo_empresa, codigo_objeto_custo,
                                   permite_prorrogar_entr_venc, alterar_empenho_solicit_compra) VALUES
-  (1, 'CARLOS EDUARDO MENDES', '11144477735', orben.usuario_atual(), 1, 1, 10, 1, 1),
+  (1, 'CARLOS EDUARDO MENDES', '11144477735', 'COMPRADOR', 1, 1, 10, 1, 1),
   (2, 'ANA PAULA RIBEIRO', '98765432100', 'COMPRADOR2', 2, 2, 51, 0, 1),
   (3, 'JOSÉ ROBERTO ALMEIDA', '12398765482', 'ALMOXARIFE', 3, 1, 20, 0, 0),
   (4, 'MARIA HELENA SOUZA', '23487654385', 'GERENTE', 4, 1, 10, 1, 1),
@@ -204,7 +210,7 @@ INSERT INTO orben_mat.grupo (codigo_familia, codigo_grupo, nome, ativo, codigo_e
 INSERT INTO orben_mat.grupo_usuario (codigo_familia, codigo_grupo, usuario, solicita_compra)
   SELECT g.codigo_familia, g.codigo_grupo, u.usuario, 1
     FROM orben_mat.grupo g
-   CROSS JOIN (VALUES (orben.usuario_atual()), ('COMPRADOR2'), ('ALMOXARIFE'), ('GERENTE')) u(usuario)
+   CROSS JOIN (VALUES ('COMPRADOR'), ('COMPRADOR2'), ('ALMOXARIFE'), ('GERENTE')) u(usuario)
   ON CONFLICT DO NOTHING;
 
 INSERT INTO orben_mat.grupo_objeto_empenho (codigo_familia, codigo_grupo, codigo_empenho, codigo_objeto_custo) VALUES

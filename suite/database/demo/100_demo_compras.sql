@@ -99,7 +99,7 @@ BEGIN
   INSERT INTO orben_mat.processo_compra
     (ano_processo, numero_processo, data_abertura, descricao, situacao, codigo_usuario,
      codigo_empresa, sequencial_local_entrega, redespacho)
-  VALUES (v_ano, v_numero, v_abertura, p_descricao, 'D', orben.usuario_atual(), p_empresa,
+  VALUES (v_ano, v_numero, v_abertura, p_descricao, 'D', 'COMPRADOR', p_empresa,
           CASE p_empresa WHEN 1 THEN 1 ELSE 3 END, p_redespacho);
   INSERT INTO orben_mat.cotacao_compra (ano_processo, numero_processo)
   VALUES (v_ano, v_numero) RETURNING id_cotacao_compra INTO v_id;
@@ -115,7 +115,7 @@ BEGIN
          v_abertura + interval '20 days', 'PEDIDO DO PROCESSO ' || v_ano || '/' || v_numero,
          CASE p_empresa WHEN 1 THEN 3 ELSE 2 END,
          CASE p_empresa WHEN 1 THEN m.codigo_almoxarifado ELSE 4 END, 0, 'S',
-         v_abertura - interval '2 days', 'GERENTE', orben.usuario_atual(), v_ano, v_numero
+         v_abertura - interval '2 days', 'GERENTE', 'COMPRADOR', v_ano, v_numero
     FROM unnest(p_materiais, p_quantidades) WITH ORDINALITY q(codigo_material, quantidade, n)
     JOIN orben_mat.material m ON m.codigo_material = q.codigo_material
     LEFT JOIN orben_mat.conversao_unidade c
@@ -332,7 +332,7 @@ BEGIN
      SET quantidade_compra = 5, valor_total = round(5 * 31.20 * 1.18, 2),
          justificativa_quantidade = 'FORNECEDOR SÓ TEM 5 CAIXAS EM ESTOQUE PARA PRONTA ENTREGA',
          data_justificativa_qtd = date_trunc('day', orben.sysdate()) - interval '4 days',
-         usuario_justificativa_qtd = orben.usuario_atual()
+         usuario_justificativa_qtd = 'COMPRADOR'
    WHERE id_cotacao_compra_fornecedor = v_forn AND codigo_material = 4004;
   PERFORM pg_temp.encerra(c);
   CALL pkg_cotacao_compra.apurar_vencedor(c, orben.sysdate(), 'N');

@@ -9,8 +9,11 @@
 -- Everything it creates belongs to one company of its own (code 99 unless told) and uses
 -- register codes from 1000000 up, so it can run beside the demo data. Running it again
 -- adds further processes for the same company and reuses the registers it made before.
--- Every table is filled by a few set-based statements; 100,000 processes take a minute or
--- two on a small machine.
+-- Every table is filled by one set-based statement, each row written once (totals are
+-- computed before the rows that carry them). Run by a superuser, as the benchmark script
+-- does, it also skips the per-row checks of foreign keys, which would cost one query per
+-- row and key: the keys are built to match, and the generator's test proves every one of
+-- them on what it wrote. 100,000 processes then take well under a minute.
 
 CREATE SCHEMA IF NOT EXISTS gerador;
 
@@ -27,7 +30,9 @@ CREATE OR REPLACE FUNCTION gerador.gera(processos integer,
                                         participantes integer DEFAULT 3,
                                         empresa integer DEFAULT 99)
 RETURNS text
-LANGUAGE plpgsql AS $$
+-- The statements below are planned once on tables that are still empty or small; just-in-
+-- time compilation of such plans costs more than it gains.
+LANGUAGE plpgsql SET jit = off AS $$
 DECLARE
   c_base constant integer := 1000000;
   v_hoje timestamp := date_trunc('day', orben.sysdate());
@@ -36,6 +41,7 @@ DECLARE
   v_cot_base bigint;
   v_part_base bigint;
   v_ordem_base bigint;
+  v_sol_base bigint;
   v_local integer;
   v_inicio timestamp := clock_timestamp();
 BEGIN
@@ -43,6 +49,11 @@ BEGIN
      OR solicitacoes < processos THEN
     RAISE EXCEPTION 'Tamanho inválido: processos >= 1, solicitacoes >= processos, '
                     'materiais >= 1, fornecedores >= participantes >= 1.';
+  END IF;
+
+  IF (SELECT r.rolsuper FROM pg_catalog.pg_roles r WHERE r.rolname = current_user) THEN
+    -- per-row foreign-key triggers off for this transaction only (see the header)
+    SET LOCAL session_replication_role = replica;
   END IF;
 
   -- Registers ---------------------------------------------------------------------------
@@ -107,6 +118,8 @@ BEGIN
          v_cot_base + i AS id_cotacao,
          i % 10 AS tipo
     FROM generate_series(0, processos - 1) i;
+  CREATE INDEX ON gerador_processo (i);
+  ANALYZE gerador_processo;
 
   INSERT INTO orben_mat.processo_compra
     (ano_processo, numero_processo, data_abertura, descricao, situacao, codigo_usuario,
@@ -119,55 +132,63 @@ BEGIN
   SELECT g.id_cotacao, g.ano, g.numero FROM gerador_processo g;
 
   -- Requests: request r belongs to process r mod processos; materials drawn at random
+  v_sol_base := nextval('orben_mat.sq_solicitacao_compra');
+  PERFORM setval('orben_mat.sq_solicitacao_compra', v_sol_base + solicitacoes);
   INSERT INTO orben_mat.solicitacao_compra
-    (ano_solicitacao, codigo_empresa, data, codigo_material, quantidade,
-     codigo_unidade_medida, aprovado, data_aprovacao, ano_processo, numero_processo)
-  SELECT g.ano, empresa, g.abertura, c_base + 1 + gerador.aleatorio(r, 1, materiais),
-         1 + gerador.aleatorio(r, 2, 50), 'UN', 'S', g.abertura, g.ano, g.numero
+    (ano_solicitacao, numero_solicitacao, codigo_empresa, data, codigo_material, quantidade,
+     codigo_unidade_medida, aprovado, data_aprovacao, ano_processo, numero_processo,
+     codigo_usuario)
+  SELECT g.ano, (v_sol_base + r)::integer, empresa, g.abertura,
+         c_base + 1 + gerador.aleatorio(r, 1, materiais),
+         1 + gerador.aleatorio(r, 2, 50), 'UN', 'S', g.abertura, g.ano, g.numero, v_usuario
     FROM generate_series(0, solicitacoes - 1) r
     JOIN gerador_processo g ON g.i = r % processos;
 
-  -- Participations: supplier j of process i; positions 1..participantes
+  -- Items of each process (its requests' materials, summed) with a price per material
+  CREATE TEMP TABLE gerador_item ON COMMIT DROP AS
+  SELECT g.i, g.id_cotacao, g.tipo, s.codigo_material, sum(s.quantidade) AS qtde,
+         1 + gerador.aleatorio(s.codigo_material, 3, 10000) / 100.0 AS preco
+    FROM orben_mat.solicitacao_compra s
+    JOIN gerador_processo g ON g.ano = s.ano_processo AND g.numero = s.numero_processo
+   WHERE s.codigo_empresa = empresa
+     AND s.numero_processo BETWEEN v_proc_base AND v_proc_base + processos
+   GROUP BY g.i, g.id_cotacao, g.tipo, s.codigo_material;
+
+  -- Participations: supplier j of process i at position j + 1, whose prices are 5 % above
+  -- the previous position's; each offer's total is the sum of its lines' totals.
   v_part_base := nextval('orben_mat.sq_cotacao_compra_fornecedor');
   PERFORM setval('orben_mat.sq_cotacao_compra_fornecedor',
                  v_part_base + processos::bigint * participantes);
+  CREATE TEMP TABLE gerador_oferta ON COMMIT DROP AS
+  SELECT v_part_base + it.i::bigint * participantes + j AS id_participacao, j,
+         it.codigo_material, it.qtde, it.tipo,
+         round(it.preco * (1 + j * 0.05), 5) AS unitario,
+         round(it.qtde * round(it.preco * (1 + j * 0.05), 5), 2) AS total
+    FROM gerador_item it
+    CROSS JOIN generate_series(0, participantes - 1) j;
+
   INSERT INTO orben_mat.cotacao_compra_fornecedor
     (id_cotacao_compra_fornecedor, id_cotacao_compra, codigo_fornecedor, ordem, codigo_moeda,
      tipo_frete, prazo_entrega, id_condicao_pagamento_compra, data_validade, valor_total,
      encerrada, enviou_proposta, formato_envio)
   SELECT v_part_base + g.i::bigint * participantes + j, g.id_cotacao,
          c_base + 1 + (g.i::bigint * participantes + j) % fornecedores,
-         j + 1, 1, 'C', 5 + j * 5, c_base, g.abertura + interval '30 days', 0,
-         CASE WHEN g.tipo = 0 THEN 0 ELSE 1 END, 1, 'E'
+         j + 1, 1, 'C', 5 + j * 5, c_base, g.abertura + interval '30 days',
+         COALESCE(t.total, 0), CASE WHEN g.tipo = 0 THEN 0 ELSE 1 END, 1, 'E'
     FROM gerador_processo g
-    CROSS JOIN generate_series(0, participantes - 1) j;
+    CROSS JOIN generate_series(0, participantes - 1) j
+    LEFT JOIN (SELECT o.id_participacao, sum(o.total) AS total
+                 FROM gerador_oferta o GROUP BY o.id_participacao) t
+      ON t.id_participacao = v_part_base + g.i::bigint * participantes + j;
 
-  -- Offers: one line per participation and material; position 1 is the cheapest
+  -- Offers: one line per participation and material; position 1 is the cheapest and wins
+  -- once winners are determined (status kind 2 and up)
   INSERT INTO orben_mat.cotacao_compra_material
     (id_cotacao_compra_fornecedor, codigo_material, codigo_unidade_medida, quantidade,
      quantidade_compra, valor_unitario, valor_total, prazo_entrega, vencedor)
-  SELECT cf.id_cotacao_compra_fornecedor, m.codigo_material, 'UN', m.qtde, m.qtde,
-         m.preco * (1 + (cf.ordem - 1) * 0.05),
-         round(m.qtde * m.preco * (1 + (cf.ordem - 1) * 0.05), 2),
-         cf.prazo_entrega,
-         CASE WHEN cf.ordem = 1 AND g.tipo >= 2 THEN 1 ELSE 0 END
-    FROM gerador_processo g
-    JOIN (SELECT s.ano_processo, s.numero_processo, s.codigo_material, sum(s.quantidade) AS qtde,
-                 1 + gerador.aleatorio(s.codigo_material, 3, 10000) / 100.0 AS preco
-            FROM orben_mat.solicitacao_compra s
-           WHERE s.codigo_empresa = empresa
-             AND s.numero_processo BETWEEN v_proc_base AND v_proc_base + processos
-           GROUP BY s.ano_processo, s.numero_processo, s.codigo_material) m
-      ON m.ano_processo = g.ano AND m.numero_processo = g.numero
-    JOIN orben_mat.cotacao_compra_fornecedor cf ON cf.id_cotacao_compra = g.id_cotacao;
-
-  UPDATE orben_mat.cotacao_compra_fornecedor cf
-     SET valor_total = t.total
-    FROM (SELECT cm.id_cotacao_compra_fornecedor, sum(cm.valor_total) AS total
-            FROM orben_mat.cotacao_compra_material cm
-           WHERE cm.id_cotacao_compra_fornecedor > v_part_base
-           GROUP BY cm.id_cotacao_compra_fornecedor) t
-   WHERE cf.id_cotacao_compra_fornecedor = t.id_cotacao_compra_fornecedor;
+  SELECT o.id_participacao, o.codigo_material, 'UN', o.qtde, o.qtde, o.unitario, o.total,
+         5 + o.j * 5, CASE WHEN o.j = 0 AND o.tipo >= 2 THEN 1 ELSE 0 END
+    FROM gerador_oferta o;
 
   -- Orders of the processes past winner determination (status kind 3 and up), one per
   -- process from its position 1. Kinds:
@@ -226,7 +247,7 @@ BEGIN
     CROSS JOIN (VALUES (c_base + 1, 30), (c_base + 2, 60)) f(forma, dias)
    WHERE o.numero_ordem_compra > v_ordem_base AND o.codigo_empresa = empresa;
 
-  -- Deliveries of the received orders: one receipt each
+  -- Deliveries of the received orders: one receipt each, numbered as its order
   WITH notas AS (
     INSERT INTO orben_mat.nota_entrada
       (numero_nota, serie, codigo_empresa, codigo_fornecedor, data_emissao, data_entrada,
@@ -240,10 +261,9 @@ BEGIN
   )
   INSERT INTO orben_mat.ordem_compra_entregue
     (ano_ordem_compra, numero_ordem_compra, sequencial_nota_entrada)
-  SELECT o.ano_ordem_compra, o.numero_ordem_compra, n.sequencial_nota_entrada
+  SELECT g.ano, n.numero_nota, n.sequencial_nota_entrada
     FROM notas n
-    JOIN orben_mat.ordem_compra o
-      ON o.numero_ordem_compra = n.numero_nota AND o.codigo_empresa = empresa;
+    JOIN gerador_processo g ON g.i = n.numero_nota - v_ordem_base;
 
   ANALYZE orben_mat.processo_compra, orben_mat.cotacao_compra, orben_mat.solicitacao_compra,
           orben_mat.cotacao_compra_fornecedor, orben_mat.cotacao_compra_material,

@@ -6,32 +6,57 @@
 -- Server clock
 -- ---------------------------------------------------------------------------------------
 
--- Offset applied to the server clock. Empty in production; a test moves the clock by
--- storing one row, which every connection sees once committed.
+-- The server clock's zone and offset, written by the administrator only. Empty, the clock
+-- is the wall clock of the zone the server was installed in (fixed below when the schema
+-- is loaded); a row sets the zone (empty = the installation's) and moves the clock by its
+-- offset, for every connection once committed. Tests move the clock here. Nothing a
+-- session can set (a setting, its own TimeZone, its connection options) changes either.
 CREATE TABLE orben.relogio_servidor (
   id           smallint PRIMARY KEY DEFAULT 1 CHECK (id = 1),
-  deslocamento interval NOT NULL
+  fuso         text CHECK (fuso IS NULL OR fuso <> ''),
+  deslocamento interval NOT NULL DEFAULT interval '0'
 );
 -- Only the installation (or a test, as the owner) moves the clock; working sessions
 -- read it.
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON orben.relogio_servidor FROM orben_user;
 
--- The server's current date and time, to the second, for the whole suite. It is the wall
--- clock of the server's own time zone (the zone configured for the server, not one a
--- session may have set), constant within one statement as the suite's code expects.
--- The zone is looked up once per session: the catalog view is slow to read on every row.
+-- A zone the administrator writes must be one the server knows; a typing error would
+-- otherwise stop every statement that reads the clock.
+CREATE FUNCTION orben.tg_relogio_servidor_fuso() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+  IF NEW.fuso IS NOT NULL AND NOT EXISTS (SELECT 1 FROM pg_catalog.pg_timezone_names z
+                                           WHERE z.name = NEW.fuso)
+     AND NOT EXISTS (SELECT 1 FROM pg_catalog.pg_timezone_abbrevs z WHERE z.abbrev = NEW.fuso) THEN
+    RAISE EXCEPTION 'ORBEN-20004: Fuso horário desconhecido: %.', NEW.fuso;
+  END IF;
+  RETURN NEW;
+END $$;
+CREATE TRIGGER tg_relogio_servidor_fuso BEFORE INSERT OR UPDATE ON orben.relogio_servidor
+  FOR EACH ROW EXECUTE FUNCTION orben.tg_relogio_servidor_fuso();
+
+-- The zone of the installation: the server's configured zone as the loading session saw
+-- it (a loader sets no zone of its own), written into the function's text so that no
+-- session setting is ever read for it.
+DO $$
+BEGIN
+  EXECUTE format('CREATE FUNCTION orben.fuso_instalacao() RETURNS text
+                  LANGUAGE sql IMMUTABLE AS %L',
+                 format('SELECT %L::text', current_setting('TimeZone')));
+END $$;
+
+-- The server's current date and time, to the second, for the whole suite: the wall clock
+-- of the administrator's zone moved by the administrator's offset, constant within one
+-- statement as the suite's code expects.
 CREATE FUNCTION orben.sysdate() RETURNS timestamp without time zone
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
-  fuso text := current_setting('orben.fuso_servidor', true);
+  fuso text;
   desloc interval;
 BEGIN
-  IF fuso IS NULL OR fuso = '' THEN
-    SELECT s.reset_val INTO fuso FROM pg_catalog.pg_settings s WHERE s.name = 'TimeZone';
-    PERFORM set_config('orben.fuso_servidor', fuso, false);
-  END IF;
-  SELECT r.deslocamento INTO desloc FROM orben.relogio_servidor r;
-  RETURN date_trunc('second', (statement_timestamp() AT TIME ZONE fuso) + COALESCE(desloc, interval '0'));
+  SELECT r.fuso, r.deslocamento INTO fuso, desloc FROM orben.relogio_servidor r;
+  RETURN date_trunc('second', (statement_timestamp() AT TIME ZONE COALESCE(fuso, orben.fuso_instalacao()))
+                              + COALESCE(desloc, interval '0'));
 END $$;
 
 -- The login user of the session in upper case, as the suite records users. SET ROLE does
@@ -49,33 +74,19 @@ CREATE VIEW orben.all_users AS
 -- Session identity
 -- ---------------------------------------------------------------------------------------
 
--- Start time of this session's backend. Runs with its owner's rights: under SET ROLE
--- (the sessions work under orben_user) the statistics hide the start time of a backend
--- that another role logged in.
-CREATE FUNCTION orben.inicio_backend() RETURNS text
+-- Identifies this database session for as long as it lives: the backend's process id,
+-- the server's start time and the backend's start time, all read by the server each
+-- time, so that no session can pass for another (nothing is kept in a setting a session
+-- could change) and a process id reused by a later session gives another id. Runs with
+-- its owner's rights: under SET ROLE (the sessions work under orben_user) the statistics
+-- hide the start time of a backend that another role logged in.
+CREATE FUNCTION orben.id_sessao() RETURNS text
 LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog AS $$
-  SELECT to_char(a.backend_start, 'YYYYMMDDHH24MISSUS')
+  SELECT a.pid::text || ':' ||
+         to_char(pg_catalog.pg_postmaster_start_time(), 'YYYYMMDDHH24MISSUS') || ':' ||
+         to_char(a.backend_start, 'YYYYMMDDHH24MISSUS')
     FROM pg_catalog.pg_stat_get_activity(pg_catalog.pg_backend_pid()) a
 $$;
-
--- Identifies this database session for as long as it lives: the backend's process id
--- plus its start time, so that a process id reused by a later session gives another id.
--- Computed once and kept in a session setting.
-CREATE FUNCTION orben.id_sessao() RETURNS text
-LANGUAGE plpgsql STABLE AS $$
-DECLARE v text := current_setting('orben.id_sessao', true);
-BEGIN
-  IF v IS NULL OR v = '' THEN
-    v := pg_backend_pid()::text || ':' ||
-         to_char(pg_catalog.pg_postmaster_start_time(), 'YYYYMMDDHH24MISSUS') || ':' ||
-         orben.inicio_backend();
-    IF v IS NULL THEN
-      RAISE EXCEPTION 'ORBEN-20003: Não foi possível identificar a sessão do banco de dados.';
-    END IF;
-    PERFORM set_config('orben.id_sessao', v, false);
-  END IF;
-  RETURN v;
-END $$;
 
 -- Whether the session of an id is still connected. Runs with its owner's rights because
 -- the start time of other users' sessions is hidden from ordinary users, and a session
@@ -107,10 +118,12 @@ CREATE INDEX ix_clausula_in_sessao ON orben.clausula_in_sessao (sessao, chave);
 
 -- The module writes "DELETE FROM orben.clausula_in WHERE chave = ..." and inserts without
 -- naming the session; the view is auto-updatable and keeps each session to its own rows.
+-- The working role reaches the rows only through it (see 190_privilegios.sql). The
+-- session's id is a sub-select so that it is read once per statement, not once per row.
 CREATE VIEW orben.clausula_in WITH (security_barrier) AS
   SELECT chave, numero, data, caracter
     FROM orben.clausula_in_sessao
-   WHERE sessao = orben.id_sessao()
+   WHERE sessao = (SELECT orben.id_sessao())
   WITH CHECK OPTION;
 
 -- ---------------------------------------------------------------------------------------
@@ -135,14 +148,15 @@ CREATE INDEX ix_orben_session_dados ON orben.orben_session_dados (sessao, name);
 CREATE VIEW orben.orben_session WITH (security_barrier) AS
   SELECT name, c_value, n_value, d_value
     FROM orben.orben_session_dados
-   WHERE sessao = orben.id_sessao()
+   WHERE sessao = (SELECT orben.id_sessao())
   WITH CHECK OPTION;
 
 -- Removes the value-list and host-parameter rows of sessions that have ended. Runs at
 -- most once per session, on the first write of either table, so that a crashed client
--- leaves nothing behind for long.
+-- leaves nothing behind for long. Runs with its owner's rights: the working role has no
+-- rights on the tables behind the per-session views.
 CREATE FUNCTION orben.limpa_sessoes_encerradas() RETURNS trigger
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
   IF current_setting('orben.sessoes_limpas', true) IS DISTINCT FROM 'S' THEN
     PERFORM set_config('orben.sessoes_limpas', 'S', false);
@@ -199,6 +213,16 @@ CREATE TABLE orben.log_orben (
 );
 CREATE INDEX ix_log_orben_data ON orben.log_orben (data);
 CREATE INDEX ix_log_orben_form ON orben.log_orben (form, data);
+
+-- The only way a working session writes an audit row: who and when are the server's
+-- (the session's login and the suite's clock), never what the caller says. The working
+-- role may read the log but neither insert into it directly nor change or delete it.
+CREATE FUNCTION orben.grava_log_orben(p_form text, p_action text, p_observacao text)
+RETURNS void
+LANGUAGE sql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+  INSERT INTO orben.log_orben (usuario, data, form, action, observacao)
+  VALUES (orben.usuario_atual(), orben.sysdate(), p_form, p_action, p_observacao);
+$$;
 
 -- ---------------------------------------------------------------------------------------
 -- Screen permissions

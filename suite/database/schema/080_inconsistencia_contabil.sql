@@ -29,9 +29,11 @@ CREATE TABLE orben_fis.inconsistencia_contabilizacao_sessao (
 CREATE INDEX ix_inconsistencia_sessao ON orben_fis.inconsistencia_contabilizacao_sessao (sessao);
 
 -- The list the error screen shows and clears ("DELETE ORBEN_FIS.INCONSISTENCIA_CONTABILIZACAO"):
--- each session sees and deletes only its own rows.
+-- each session sees and deletes only its own rows. The working role has no rights on the
+-- tables behind it: it lists and clears through this view, and registers and moves rows
+-- through pkg_inconsistencia_contabil, which keys them on the session itself.
 CREATE VIEW orben_fis.inconsistencia_contabilizacao WITH (security_barrier) AS
   SELECT codigo_empresa, data, chave, especie, documento, descricao_erro
     FROM orben_fis.inconsistencia_contabilizacao_sessao
-   WHERE sessao = orben.id_sessao()
+   WHERE sessao = (SELECT orben.id_sessao())
   WITH CHECK OPTION;

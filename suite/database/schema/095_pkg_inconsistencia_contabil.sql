@@ -5,13 +5,14 @@
 -- raises the CTB_ONLINE error; the failed work is rolled back, the records stay. The
 -- client's error handler then runs grava_inconsistencia, lists
 -- orben_fis.inconsistencia_contabilizacao, and clears it with zera_inconsistencia and a
--- DELETE of that view. Everything is per session.
+-- DELETE of that view. Everything is per session: these routines run with their owner's
+-- rights and touch only the calling session's rows (and those of ended sessions).
 
 CREATE FUNCTION pkg_inconsistencia_contabil.registra(p_codigo_empresa numeric, p_chave text,
                                                      p_especie text, p_documento text,
                                                      p_descricao_erro text)
 RETURNS void
-LANGUAGE sql AS $$
+LANGUAGE sql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
   INSERT INTO orben_fis.inconsistencia_contabil_pendente
          (codigo_empresa, chave, especie, documento, descricao_erro)
   VALUES (p_codigo_empresa, p_chave, p_especie, p_documento,
@@ -29,7 +30,7 @@ END $$;
 
 -- Moves the session's registered inconsistencies into the list the client shows.
 CREATE FUNCTION pkg_inconsistencia_contabil.grava_inconsistencia() RETURNS void
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
   WITH movidas AS (
     DELETE FROM orben_fis.inconsistencia_contabil_pendente p
@@ -44,7 +45,7 @@ END $$;
 -- Forgets what the session registered and did not list, and what sessions that have
 -- ended left behind.
 CREATE FUNCTION pkg_inconsistencia_contabil.zera_inconsistencia() RETURNS void
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
   DELETE FROM orben_fis.inconsistencia_contabil_pendente p
    WHERE p.sessao = orben.id_sessao() OR NOT orben.sessao_ativa(p.sessao);

@@ -236,7 +236,10 @@ CREATE TABLE orben_mat.cotacao_compra_fornecedor (
   observacao_fornecedor         varchar(4000),
   anexo                         bytea,
   nome_anexo                    varchar(500),
-  CONSTRAINT uk_cot_fornecedor_fornecedor UNIQUE (id_cotacao_compra, codigo_fornecedor),
+  -- carries ENCERRADA so that the process list counts a quotation's closed
+  -- participations from the index alone
+  CONSTRAINT uk_cot_fornecedor_fornecedor UNIQUE (id_cotacao_compra, codigo_fornecedor)
+    INCLUDE (encerrada),
   -- checked at the end of each statement so that renumbering can shift positions
   CONSTRAINT uk_cot_fornecedor_ordem UNIQUE (id_cotacao_compra, ordem)
     DEFERRABLE INITIALLY IMMEDIATE
@@ -419,8 +422,11 @@ CREATE TABLE orben_mat.item_compra (
   CONSTRAINT fk_item_compra_ordem FOREIGN KEY (ano_ordem_compra, numero_ordem_compra)
     REFERENCES orben_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra) ON DELETE CASCADE
 );
+-- The quantities ride along so that the process list's status reads an order's lines from
+-- the index alone.
 CREATE INDEX ix_item_compra_ordem
-  ON orben_mat.item_compra (ano_ordem_compra, numero_ordem_compra);
+  ON orben_mat.item_compra (ano_ordem_compra, numero_ordem_compra)
+  INCLUDE (quantidade, quantidade_recebida);
 CREATE INDEX ix_item_compra_material
   ON orben_mat.item_compra (codigo_material);
 

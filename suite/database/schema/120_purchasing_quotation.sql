@@ -321,6 +321,22 @@ LANGUAGE sql STABLE AS $$
      AND cm.vencedor = 1
 $$;
 
+-- Appends the justification of a change of an item's winners: the winners it names now
+-- are read here, and who and when are the server's. The working role cannot write the
+-- justifications otherwise, nor change or delete them.
+CREATE FUNCTION pkg_cotacao_compra_material.grava_justificativa(
+  p_id_cotacao_compra bigint, p_codigo_material integer, p_tipo text,
+  p_vencedores_anteriores text, p_justificativa text)
+RETURNS void
+LANGUAGE sql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+  INSERT INTO orben_mat.cotacao_compra_justificativa
+    (id_cotacao_compra, codigo_material, tipo, vencedores_anteriores, vencedores_atuais,
+     justificativa, usuario, data)
+  VALUES (p_id_cotacao_compra, p_codigo_material, p_tipo, p_vencedores_anteriores,
+          pkg_cotacao_compra_material.vencedores(p_id_cotacao_compra, p_codigo_material),
+          p_justificativa, orben.usuario_atual(), orben.sysdate());
+$$;
+
 -- Makes one participation the only winner of an item, keeping the buyer's justification.
 CREATE PROCEDURE pkg_cotacao_compra_material.mudar_vencedor(
   p_id_cotacao_compra bigint, p_id_cotacao_compra_fornecedor bigint,
@@ -360,12 +376,8 @@ BEGIN
      AND cm.codigo_material = p_codigo_material
      AND (cm.vencedor = 1 OR cf.id_cotacao_compra_fornecedor = p_id_cotacao_compra_fornecedor);
 
-  INSERT INTO orben_mat.cotacao_compra_justificativa
-    (id_cotacao_compra, codigo_material, tipo, vencedores_anteriores, vencedores_atuais,
-     justificativa)
-  VALUES (p_id_cotacao_compra, p_codigo_material, 'M', v_anteriores,
-          pkg_cotacao_compra_material.vencedores(p_id_cotacao_compra, p_codigo_material),
-          p_justificativa);
+  PERFORM pkg_cotacao_compra_material.grava_justificativa(
+            p_id_cotacao_compra, p_codigo_material, 'M', v_anteriores, p_justificativa);
 END $$;
 
 -- Sets the winners of an item from the session's value lists: the participations in list
@@ -393,12 +405,8 @@ BEGIN
                   WHERE k.chave IN (0, 2)
                     AND k.numero = cm.id_cotacao_compra_fornecedor);
 
-  INSERT INTO orben_mat.cotacao_compra_justificativa
-    (id_cotacao_compra, codigo_material, tipo, vencedores_anteriores, vencedores_atuais,
-     justificativa)
-  VALUES (p_id_cotacao_compra, p_codigo_material, 'A', v_anteriores,
-          pkg_cotacao_compra_material.vencedores(p_id_cotacao_compra, p_codigo_material),
-          p_justificativa);
+  PERFORM pkg_cotacao_compra_material.grava_justificativa(
+            p_id_cotacao_compra, p_codigo_material, 'A', v_anteriores, p_justificativa);
 END $$;
 
 -- ---------------------------------------------------------------------------------------
@@ -407,8 +415,9 @@ END $$;
 
 -- Every change of a typed offer value is logged with who made it; the suppliers' web
 -- portal writes under its own user (ORBEN_WEB), so its changes are told apart.
+-- The trigger runs with its owner's rights: the working role may read the log, not write it.
 CREATE FUNCTION orben_mat.tg_cotacao_compra_material_log() RETURNS trigger
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
   v_antes jsonb := to_jsonb(OLD);
   v_depois jsonb := to_jsonb(NEW);
@@ -449,8 +458,9 @@ CREATE TRIGGER tg_cotacao_compra_material_log
 -- payment condition) go to the quotation's history, as numbers in text; so do the terms the
 -- supplier itself types on the web quotation page (the portal's user, ORBEN_WEB), open
 -- offer or not.
+-- With its owner's rights, as the offer log above.
 CREATE FUNCTION orben_mat.tg_hist_alt_cotacao_compra() RETURNS trigger
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
   IF OLD.prazo_entrega IS DISTINCT FROM NEW.prazo_entrega THEN
     INSERT INTO orben_mat.hist_alt_cotacao_compra
