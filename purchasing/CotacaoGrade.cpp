@@ -112,7 +112,7 @@ void TF_CotacaoCompraDetalhe::configuraGrade()
             [this](const QModelIndex &atual, const QModelIndex &anterior) { mudouLinhaVisao(atual, anterior); });
     // The query moving by itself (a reopening, a locate) moves the views.
     connect(Q_Material, &db::Query::currentRowChanged, this, [this](int linha) {
-        if (m_mudandoLinha || linha < 0 || linha >= m_modelo->rowCount())
+        if (m_mudandoLinha || linha < 0 || linha >= m_modelo->rowCount() || !isVisible())
             return;
         const QModelIndex atual = m_selecao->currentIndex();
         if (atual.isValid() && atual.row() == linha)
@@ -348,6 +348,13 @@ void TF_CotacaoCompraDetalhe::MontaConsultaMateriais()
             .setAsDateTime(processo.field(QStringLiteral("DATA_ABERTURA")).asDateTime());
         Q_Material->param(QStringLiteral("converter")).setAsString(m_converter);
     }
+    // The currency switch is read again at every rebuild: a supplier whose currency was
+    // changed and stored since the screen opened must be compared converted.
+    Q_VerificaConversao->close();
+    Q_VerificaConversao->param(QStringLiteral("id_cotacao_compra")).setAsInteger(m_idCotacao);
+    Q_VerificaConversao->open();
+    m_converter = Q_VerificaConversao->isEmpty() ? QStringLiteral("N")
+                                                 : Q_VerificaConversao->field(QStringLiteral("CONVERTER")).asString();
     m_indices.clear();
     m_existeVencedor = ExisteVencedor();
     m_variosVencedores = Q_Parametros->isActive() && !Q_Parametros->isEmpty()

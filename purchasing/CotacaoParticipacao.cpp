@@ -6,6 +6,7 @@
 
 #include "ConsultaMateriais.h"
 #include "Consultas.h"
+#include "Sessao.h"
 #include "DBRadioGroup.h"
 #include "DatabaseError.h"
 #include "Desktop.h"

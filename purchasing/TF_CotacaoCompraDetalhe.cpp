@@ -5,6 +5,7 @@
 #include "TF_CotacaoCompraDetalhe.h"
 
 #include "Consultas.h"
+#include "Sessao.h"
 #include "Guard.h"
 #include "QueryModel.h"
 #include "TF_Loading.h"
@@ -326,6 +327,11 @@ void TF_CotacaoCompraDetalhe::FormShow()
     FirstTabField = DBEdit2;
     TF_DetailGrid2::FormShow();
     ui::LoadingScope carregando(this, tr("Carregando dados. Por favor aguarde..."));
+    CarregaProcesso();
+}
+
+void TF_CotacaoCompraDetalhe::CarregaProcesso()
+{
     db::Query &q = *m_lista;
     FInserindoFornecedor = false;
     FItensRastreados = -1;
@@ -335,18 +341,13 @@ void TF_CotacaoCompraDetalhe::FormShow()
                                         QStringLiteral("upper(trim(username))"), QString(), UsuarioAtual());
     v_permiteAlterar = !permite.isNull() && permite.toInt() != 0;
 
-    Q_VerificaConversao->close();
-    Q_VerificaConversao->param(QStringLiteral("id_cotacao_compra")).setAsInteger(m_idCotacao);
-    Q_VerificaConversao->open();
-    m_converter = m_converterAbertura = Q_VerificaConversao->field(QStringLiteral("CONVERTER")).asString();
     Q_Parametros->close();
     Q_Parametros->param(QStringLiteral("codigo_empresa")).setAsInteger(m_codigoEmpresa);
     Q_Parametros->open();
-    m_indices.clear();
 
     const int total = TotalFornecedores(true);
     QStringList formatos{tr("Impresso"), tr("E-Mail")};
-    if (Q_Parametros->field(QStringLiteral("UTILIZA_PROCESSO_WEB")).asInteger() != 0)
+    if (!Q_Parametros->isEmpty() && Q_Parametros->field(QStringLiteral("UTILIZA_PROCESSO_WEB")).asInteger() != 0)
         formatos << tr("Web");
     for (int n = 1; n <= total; ++n) {
         CriaPainelFornecedor(n);

@@ -157,6 +157,9 @@ public:
 
     void B_LocalizaClick();
     void b_LocalClick();
+    // Reads the list's current process into the screen: parameters, supplier positions,
+    // items, participations and the controls' states (the show does it; reloading too).
+    void CarregaProcesso();
 
     // The first save of a process: the base save writes and commits the process row on
     // its own, then this step (given by the list) makes its quotation row. A failure of

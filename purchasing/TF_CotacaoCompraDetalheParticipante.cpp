@@ -2,6 +2,7 @@
 #include "TF_CotacaoCompraDetalheParticipante.h"
 
 #include "Consultas.h"
+#include <algorithm>
 #include "DatabaseError.h"
 #include "Dialogs.h"
 #include "Guard.h"

@@ -417,6 +417,7 @@ PgResultPtr Database::exec(const QString &sql, BoundParams &params)
 {
     PGconn *c = requireConnection();
     params.prepare();
+    ++m_statementsSent;
     const QByteArray text = sql.toUtf8();
     // Always the extended protocol: one statement per call, values never in the text.
     PgResultPtr r(PQexecParams(c, text.constData(), params.count(), params.types.data(),

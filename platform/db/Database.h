@@ -73,6 +73,9 @@ public:
     bool inTransaction() const;
     // Levels of db::Transaction open now (0 outside a transaction).
     int transactionDepth() const { return int(m_levels.size()); }
+    // Statements sent to the server so far (each of a pipeline counts), for measuring
+    // how a screen's work grows.
+    quint64 statementsSent() const { return m_statementsSent; }
     // Runs `f` once the outermost transaction has committed (at once when none is open);
     // a rollback of the level it was queued in drops it.
     void afterCommit(std::function<void()> f);
@@ -133,6 +136,7 @@ private:
     };
     std::vector<Level> m_levels;
     int m_savepointSerial = 0;
+    quint64 m_statementsSent = 0;
     static thread_local int s_eventDepth;
 
     // Statements prepared on this session: text and parameter types -> name.

@@ -47,6 +47,7 @@ std::vector<PgResultPtr> Database::execPipeline(std::vector<PipelineItem> &items
 
 std::vector<PgResultPtr> Database::execPipeline(std::vector<PipelineItem> &items, int *failedItem, bool retried)
 {
+    m_statementsSent += items.size();
     bool retry = false;
     if (failedItem)
         *failedItem = -1;

@@ -349,6 +349,8 @@ Qt::ItemFlags QueryModel::flags(const QModelIndex &index) const
     const Resolved &r = resolved(index.column());
     if (m_readOnly || c.readOnly || r.field < 0 || r.readOnly)
         return fl;
+    if (onCellEditable && !onCellEditable(index.row(), index.column()))
+        return fl;
     return fl | (c.checkBox ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable);
 }
 

@@ -70,6 +70,9 @@ public:
 
     // Styles a cell; called once for every painted cell, so it must be cheap.
     std::function<void(int row, int column, CellStyle &)> onCellStyle;
+    // Whether a cell may be edited, beyond the column's and field's own read-only flags
+    // (an offer column editable only on rows whose offer is open, for instance).
+    std::function<bool(int row, int column)> onCellEditable;
 
     // The footer text of a column ("" when it has none).
     QString footerText(int column) const;
