@@ -383,11 +383,8 @@ bool TF_CotacaoCompraDetalhe::FormClose()
         }
         guardado = true;
     });
-    if (!guardado)
-        return false;
-    if (auto *localiza = parentWidget() ? parentWidget()->findChild<QToolButton *>(QStringLiteral("B_Localiza")) : nullptr)
-        localiza->click();
-    return true;
+    // The list refreshes itself when the screen returns.
+    return guardado;
 }
 
 void TF_CotacaoCompraDetalhe::AtualizaEstadoCabecalho()
