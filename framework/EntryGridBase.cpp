@@ -1,8 +1,6 @@
 // Toolbar, menu and permissions of the list bases.
 #include "EntryGridBase.h"
 
-#include <QSignalBlocker>
-
 #include "Auditoria.h"
 #include "DBGrid.h"
 #include "Guard.h"
@@ -21,12 +19,9 @@ EntryGridBase::EntryGridBase(QWidget *parent) : BaseForm(parent)
 
 EntryGridBase::~EntryGridBase()
 {
-    // FormDestroy: the main query closes with its screen. The derived screen is gone by
-    // now, so the query's signals must not reach its handlers any more.
-    if (m_mainTable) {
-        const QSignalBlocker silencio(m_mainTable);
+    // FormDestroy: the main query closes with its screen.
+    if (m_mainTable)
         m_mainTable->close();
-    }
 }
 
 void EntryGridBase::buildMenu()

@@ -48,7 +48,13 @@ TF_CotacaoCompra::TF_CotacaoCompra(QWidget *parent) : TF_EntryGrid2(parent)
     retranslateUi();
 }
 
-TF_CotacaoCompra::~TF_CotacaoCompra() = default;
+TF_CotacaoCompra::~TF_CotacaoCompra()
+{
+    // The base closes the main query as it goes, after this part of the screen is gone:
+    // its signals must no longer reach this screen's handlers.
+    if (Q_Maintable)
+        Q_Maintable->disconnect(this);
+}
 
 void TF_CotacaoCompra::criaDatasets()
 {
