@@ -6,6 +6,7 @@
 #include "Consultas.h"
 #include "DatabaseError.h"
 #include "Dialogs.h"
+#include "Guard.h"
 #include "TF_CotacaoCompraDetalheFornecedor.h"
 #include "TF_CotacaoCompraDetalheParticipante.h"
 #include "TF_Loading.h"
@@ -106,9 +107,9 @@ void TF_CotacaoCompraDetalhe::InsereFornecedor(const QVariant &codigoMaterial, i
         db::Transaction transacao(Q_Material->database());
         std::unique_ptr<db::Query> q = NovaQuery(QStringLiteral(
             "SELECT cf.ordem\n"
-            "  FROM orben_mat.cotacao_compra_fornecedor cf\n"
-            " WHERE cf.id_cotacao_compra_fornecedor = pkg_cotacao_compra_fornecedor.insere_fornecedor(\n"
-            "         CAST(:cotacao AS bigint), CAST(:fornecedor AS integer), CAST(:material AS integer))"));
+            "  FROM pkg_cotacao_compra_fornecedor.insere_fornecedor(\n"
+            "         CAST(:cotacao AS bigint), CAST(:fornecedor AS integer), CAST(:material AS integer)) AS novo(id)\n"
+            "  JOIN orben_mat.cotacao_compra_fornecedor cf ON cf.id_cotacao_compra_fornecedor = novo.id"));
         q->param(QStringLiteral("cotacao")).setAsInteger(m_idCotacao);
         q->param(QStringLiteral("fornecedor")).setAsInteger(codigoFornecedor);
         q->param(QStringLiteral("material")).setValue(codigoMaterial);

@@ -18,8 +18,6 @@
 
 namespace {
 
-QString tr(const char *texto) { return QCoreApplication::translate("PainelFornecedor", texto); }
-
 template <typename W>
 W *cria(QWidget *pai, const char *nome, int posicao)
 {
@@ -101,20 +99,20 @@ QList<QWidget *> PainelFornecedor::editoresOferta() const
 
 void PainelFornecedor::retranslate()
 {
-    btnExcluiFornecedor->setToolTip(tr("Excluir Participante"));
-    btnCadastroPrazoPagamento->setToolTip(tr("Cadastrar Condições de Pagamento"));
-    btnObservacao->setToolTip(tr("Alterar Observações"));
-    lblCaminhoDocumento->setText(tr("Anexo"));
-    lblCreditoFornecedor->setText(tr("Existem Créditos..."));
-    btnAlteraVencedor->setText(tr("Adicionar Vencedor"));
-    btnAlteraVencedor->setToolTip(tr("Adicionar/Remover Vencedor"));
-    btnVencedor->setText(tr("Alterar Vencedor"));
-    btnVencedor->setToolTip(tr("Alterar o vencedor"));
+    btnExcluiFornecedor->setToolTip(QCoreApplication::translate("PainelFornecedor", "Excluir Participante"));
+    btnCadastroPrazoPagamento->setToolTip(QCoreApplication::translate("PainelFornecedor", "Cadastrar Condições de Pagamento"));
+    btnObservacao->setToolTip(QCoreApplication::translate("PainelFornecedor", "Alterar Observações"));
+    lblCaminhoDocumento->setText(QCoreApplication::translate("PainelFornecedor", "Anexo"));
+    lblCreditoFornecedor->setText(QCoreApplication::translate("PainelFornecedor", "Existem Créditos..."));
+    btnAlteraVencedor->setText(QCoreApplication::translate("PainelFornecedor", "Adicionar Vencedor"));
+    btnAlteraVencedor->setToolTip(QCoreApplication::translate("PainelFornecedor", "Adicionar/Remover Vencedor"));
+    btnVencedor->setText(QCoreApplication::translate("PainelFornecedor", "Alterar Vencedor"));
+    btnVencedor->setToolTip(QCoreApplication::translate("PainelFornecedor", "Alterar o vencedor"));
     const int formato = cmbFormatoAnexo->currentIndex();
     cmbFormatoAnexo->clear();
     cmbFormatoAnexo->addItems({QStringLiteral("PDF"), QStringLiteral("Excel")});
     cmbFormatoAnexo->setCurrentIndex(formato < 0 ? 0 : formato);
-    rdgFretePorConta->setCaptions({tr("Emitente"), tr("Destinatário"), tr("A Retirar")});
+    rdgFretePorConta->setCaptions({QCoreApplication::translate("PainelFornecedor", "Emitente"), QCoreApplication::translate("PainelFornecedor", "Destinatário"), QCoreApplication::translate("PainelFornecedor", "A Retirar")});
 }
 
 std::unique_ptr<PainelFornecedor> CriaPartesFornecedor(QWidget *dono, QWidget *area, int n)

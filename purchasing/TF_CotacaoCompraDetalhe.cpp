@@ -165,6 +165,7 @@ TF_CotacaoCompraDetalhe::TF_CotacaoCompraDetalhe(db::Query *mainTable, db::Query
     });
     DBEdit3->onExit = [this](QWidget *) { DBEdit3Exit(); };
     retranslateUi();
+    m_construida = true;
 }
 
 TF_CotacaoCompraDetalhe::~TF_CotacaoCompraDetalhe()
@@ -516,11 +517,16 @@ void TF_CotacaoCompraDetalhe::ajustaAlturas()
 void TF_CotacaoCompraDetalhe::resizeEvent(QResizeEvent *e)
 {
     TF_DetailGrid2::resizeEvent(e);
-    ajustaAlturas();
+    if (m_construida)
+        ajustaAlturas();
 }
 
 bool TF_CotacaoCompraDetalhe::eventFilter(QObject *watched, QEvent *e)
 {
+    // The base filters the application's events from its own construction on; until
+    // this screen is built there is nothing of it to look at.
+    if (!m_construida)
+        return TF_DetailGrid2::eventFilter(watched, e);
     if (watched == ScrollBox1->viewport() && e->type() == QEvent::Resize)
         ajustaAlturas();
     if (filtraEventoGrade(watched, e) || filtraEventoPainel(watched, e))

@@ -243,6 +243,7 @@ private:
     qint64 m_idCotacao = 0;
     QString m_converter = QStringLiteral("N");
     QString m_converterAbertura = QStringLiteral("N");
+    bool m_construida = false;
     bool m_mudandoLinha = false;
     bool m_rolando = false;
     bool m_gravandoItem = false;

@@ -5,6 +5,7 @@
 #include "ListaFixture.h"
 
 #include "ConsultaMateriais.h"
+#include "DatabaseError.h"
 #include "Decimal.h"
 #include "PainelFornecedor.h"
 #include "TF_CotacaoCompraDetalheJustificativa.h"
@@ -175,6 +176,11 @@ TEST_F(DetalheTest, TypedPricesFollowAndReadBackExactlyAfterStoring)
         d.RecalculaTotalItem();
         EXPECT_EQ(valor(d, 1003, "VALOR_TOTAL_2"), "15,185088");
         EXPECT_EQ(valor(d, 1003, "MENOR_VALOR"), "15,185088");
+        try {
+            d.AtualizaDadosMateriais();
+        } catch (const std::exception &e) {
+            ADD_FAILURE() << "store: " << e.what();
+        }
         mudaLinha(d, 1005);
         ASSERT_TRUE(dialogs->messageTexts().isEmpty()) << dialogs->messageTexts().join(" | ").toStdString();
         EXPECT_EQ(d.Q_Material->state(), db::State::Browse);
@@ -250,7 +256,7 @@ TEST_F(DetalheTest, AFailedWriteLeavesNoLineChangedAndARetryStores)
         dialogs->clear();
         mudaLinha(d, 1005);
         EXPECT_TRUE(dialogs->messageTexts().isEmpty()) << dialogs->messageTexts().join(" | ").toStdString();
-        EXPECT_EQ(d.Q_Material->state(), db::State::Browse);
+        EXPECT_EQ(d.Q_Material->state(), db::State::Browse) << dialogs->messageTexts().join(" | ").toStdString();
     });
     EXPECT_EQ(conta("SELECT count(*) FROM orben_mat.cotacao_compra_material WHERE valor_unitario <> 0 "
                     "AND id_cotacao_compra_fornecedor IN (SELECT id_cotacao_compra_fornecedor FROM "
@@ -307,8 +313,13 @@ TEST_F(DetalheTest, SuppliersAreAddedAtTheNextPositionAndRemovedWithRenumbering)
         EXPECT_TRUE(dialogs->messageTexts().last().startsWith("Deseja excluir o participante ROLASUL"));
         EXPECT_EQ(d.findChild<QLabel *>("txtRazaoFornecedor_2")->text(), "JOAO DA SILVA");
         EXPECT_TRUE(d.findChild<QFrame *>("pnlFornecedor_3")->isHidden());
+        EXPECT_FALSE(banco.inTransaction());
         d.InsereFornecedor(QVariant(1003), 102);
+        EXPECT_FALSE(banco.inTransaction());
+        EXPECT_EQ(conta("SELECT count(*) FROM orben_mat.cotacao_compra_fornecedor WHERE codigo_fornecedor = 102 "
+                        "AND id_cotacao_compra = CAST(:id AS bigint)", {id}), 1);
         d.OpenQueryFornecedor();
+        EXPECT_EQ(dialogs->messageTexts().size(), 1) << dialogs->messageTexts().join(" | ").toStdString();
         EXPECT_EQ(d.findChild<QLabel *>("txtRazaoFornecedor_3")->text(), "ROLASUL");
     });
     EXPECT_EQ(texto("SELECT string_agg(codigo_fornecedor || ':' || ordem, ' ' ORDER BY ordem) FROM "
