@@ -1,35 +1,40 @@
-// The process header of the quotation screen: its bound controls, their state by the
-// process's orders, the delivery place and the redispatch destination.
+// The quotation screen's frame: the toolbar, the process header with its delivery place
+// and redispatch destination, the item panel with its row captions, the "Valor Ideal"
+// column and the scroll box the supplier columns are laid in; showing, reloading and
+// closing the screen.
 #include "TF_CotacaoCompraDetalhe.h"
 
 #include "Consultas.h"
+#include "Sessao.h"
 #include "Guard.h"
+#include "QueryModel.h"
 #include "TF_Loading.h"
 #include "TF_PesquisaGlobal2.h"
 
 #include <QAction>
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTableView>
+#include <QTimer>
+#include <QToolTip>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <memory>
 
 TF_CotacaoCompraDetalhe::TF_CotacaoCompraDetalhe(db::Query *mainTable, db::Query *empresa, QWidget *parent)
-    : TF_DetailGrid2(parent), m_lista(mainTable)
+    : TF_DetailGrid2(parent), m_lista(mainTable), m_empresa(empresa)
 {
     setObjectName(QStringLiteral("F_CotacaoCompraDetalhe"));
     B_Localiza = addToolButton(QStringLiteral("B_Localiza"));
-
-    Q_ExisteOrdemCompra = new db::Query(this);
-    Q_ExisteOrdemCompra->setObjectName(QStringLiteral("Q_ExisteOrdemCompra"));
-    Q_ExisteOrdemCompra->setDatabaseName(AliasBancoPrincipal);
-    Q_ExisteOrdemCompra->setSqlText(QStringLiteral(
-        "SELECT o.ano_ordem_compra || '/' || o.numero_ordem_compra AS ordem_compra\n"
-        "  FROM orben_mat.ordem_compra o\n"
-        " WHERE o.ano_processo = :ano_processo AND o.numero_processo = :numero_processo\n"
-        " ORDER BY o.numero_ordem_compra"));
+    b_EnviarConvite = addToolButton(QStringLiteral("b_EnviarConvite"));
+    b_vencedor = addToolButton(QStringLiteral("b_vencedor"));
+    b_FecharCotacao = addToolButton(QStringLiteral("b_FecharCotacao"));
+    criaConsultas();
 
     QWidget *area = clientArea();
     Panel1 = new QWidget(area);
@@ -101,19 +106,43 @@ TF_CotacaoCompraDetalhe::TF_CotacaoCompraDetalhe(db::Query *mainTable, db::Query
     g->addWidget(SpeedButton2, 2, 6, Qt::AlignLeft);
     g->setColumnStretch(1, 1);
 
-    // The supplier columns are laid side by side in here.
-    ScrollBox1 = new QScrollArea(area);
+    // Below the header: items, "Valor Ideal", and the supplier columns side by side.
+    auto *corpo = new QWidget(area);
+    corpo->setObjectName(QStringLiteral("pnlCorpo"));
+    auto *linha = new QHBoxLayout(corpo);
+    linha->setContentsMargins(0, 0, 0, 0);
+    linha->setSpacing(0);
+    criaPainelItens(corpo);
+    criaPainelValorIdeal(corpo);
+    ScrollBox1 = new QScrollArea(corpo);
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
     ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ScrollBox1->setWidgetResizable(false);
     auto *conteudo = new QWidget(ScrollBox1);
     conteudo->setObjectName(QStringLiteral("ScrollBox1Conteudo"));
     ScrollBox1->setWidget(conteudo);
+    ScrollBox1->viewport()->installEventFilter(this);
+    linha->addWidget(pnlLabels);
+    linha->addWidget(pnlFornecedorTotal);
+    linha->addWidget(ScrollBox1, 1);
 
     auto *layout = new QVBoxLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Panel1);
-    layout->addWidget(ScrollBox1, 1);
+    layout->addWidget(corpo, 1);
     FirstTabField = DBEdit2;
+
+    FHintTimer = new QTimer(this);
+    FHintTimer->setObjectName(QStringLiteral("FHintTimer"));
+    FHintTimer->setSingleShot(true);
+    FHintTimer->setInterval(5000);
+    connect(FHintTimer, &QTimer::timeout, this, [this] {
+        QToolTip::hideText();
+        FHintDisplayed = false;
+    });
+
+    configuraGrade();
 
     auto *pesquisa = new QAction(DBEdit3);
     pesquisa->setObjectName(QStringLiteral("PesquisaLocal"));
@@ -123,6 +152,9 @@ TF_CotacaoCompraDetalhe::TF_CotacaoCompraDetalhe(db::Query *mainTable, db::Query
     ui::connectGuarded(pesquisa, &QAction::triggered, this, &TF_CotacaoCompraDetalhe::b_LocalClick);
     ui::connectGuarded(b_Local, &QToolButton::clicked, this, &TF_CotacaoCompraDetalhe::b_LocalClick);
     ui::connectGuarded(B_Localiza, &QToolButton::clicked, this, &TF_CotacaoCompraDetalhe::B_LocalizaClick);
+    ui::connectGuarded(btnAdicionaFornecedor, &QToolButton::clicked, this, &TF_CotacaoCompraDetalhe::IncluiParticipante);
+    for (QToolButton *b : {b_EnviarConvite, b_vencedor, b_FecharCotacao, b_AdicionaSolicitacao, b_ExcluiSolicitacao})
+        ui::connectGuarded(b, &QToolButton::clicked, this, [this] { AvisaIndisponivel(); });
     ui::connectGuarded(DBCkB_Redespacho, &QCheckBox::clicked, this, &TF_CotacaoCompraDetalhe::DBCkB_RedespachoClick);
     ui::connectGuarded(DBEdit2, &QLineEdit::textEdited, this, &TF_CotacaoCompraDetalhe::DBEdit2Change);
     ui::connectGuarded(SpeedButton3, &QToolButton::clicked, this, [this] {
@@ -133,6 +165,124 @@ TF_CotacaoCompraDetalhe::TF_CotacaoCompraDetalhe(db::Query *mainTable, db::Query
     });
     DBEdit3->onExit = [this](QWidget *) { DBEdit3Exit(); };
     retranslateUi();
+    m_construida = true;
+}
+
+TF_CotacaoCompraDetalhe::~TF_CotacaoCompraDetalhe()
+{
+    // The views go before the model and the queries they read.
+    for (const QPointer<QTableView> &v : m_visoes)
+        if (v)
+            v->setModel(nullptr);
+}
+
+void TF_CotacaoCompraDetalhe::criaPainelItens(QWidget *pai)
+{
+    using namespace LayoutCotacao;
+    pnlLabels = new QFrame(pai);
+    pnlLabels->setObjectName(QStringLiteral("pnlLabels"));
+    pnlLabels->setFixedWidth(330);
+    auto *coluna = new QVBoxLayout(pnlLabels);
+    coluna->setContentsMargins(1, 1, 1, 1);
+    coluna->setSpacing(0);
+
+    auto *topo = new QFrame(pnlLabels);
+    topo->setObjectName(QStringLiteral("pnlLabelsTopo"));
+    topo->setFixedHeight(kAlturaTopo);
+    auto *botoes = new QHBoxLayout(topo);
+    botoes->setContentsMargins(2, 2, 2, 2);
+    const auto botao = [&](const char *nome, const QString &texto) {
+        auto *b = new QToolButton(topo);
+        b->setObjectName(QLatin1String(nome));
+        b->setText(texto);
+        b->setFocusPolicy(Qt::NoFocus);
+        botoes->addWidget(b);
+        return b;
+    };
+    b_AdicionaSolicitacao = botao("b_AdicionaSolicitacao", QStringLiteral("+"));
+    b_ExcluiSolicitacao = botao("b_ExcluiSolicitacao", QStringLiteral("-"));
+    btnAdicionaFornecedor = botao("btnAdicionaFornecedor", QStringLiteral("+F"));
+    imgBRCFOOD = new QLabel(topo);
+    imgBRCFOOD->setObjectName(QStringLiteral("imgBRCFOOD"));
+    imgBRCFOOD->setText(QStringLiteral("BRC"));
+    imgBRCFOOD->hide();
+    botoes->addWidget(imgBRCFOOD);
+    botoes->addStretch(1);
+
+    cxGridDBTableView5 = new QTableView(pnlLabels);
+    cxGridDBTableView5->setObjectName(QStringLiteral("cxGridDBTableView5"));
+
+    // Row captions level with the offer-header rows of every supplier column.
+    Panel23 = new QFrame(pnlLabels);
+    Panel23->setObjectName(QStringLiteral("Panel23"));
+    Panel23->setFixedHeight(kAlturaLinha * kLinhasCabecalho + kAlturaBotoes);
+    auto *g = new QGridLayout(Panel23);
+    g->setContentsMargins(4, 0, 4, 2);
+    g->setVerticalSpacing(0);
+    for (int r = 0; r < kLinhasCabecalho; ++r)
+        g->setRowMinimumHeight(r, kAlturaLinha);
+    // Rows as the offer header lays them: remarks take two rows, the attachment row has
+    // its own caption in each column, and the format list is the buttons panel's second.
+    const int linhas[] = {0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11};
+    const char *nomes[] = {"lblLocalEntregaFornecedor", "lblPrazoEntrega", "lblValidade", "lblPrazoPagamento",
+                           "lblMoeda", "lblFretePorConta", "lblValorFrete", "lblObservacoes", "lblTotal",
+                           "lblDesconto", "lblAcrescimo"};
+    for (int i = 0; i < 11; ++i) {
+        auto *l = new QLabel(Panel23);
+        l->setObjectName(QLatin1String(nomes[i]));
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        g->addWidget(l, linhas[i], 0);
+    }
+    auto *formato = new QLabel(Panel23);
+    formato->setObjectName(QStringLiteral("lblFormatoEnvio"));
+    formato->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    g->setRowMinimumHeight(kLinhasCabecalho, kAlturaLinha + 4);
+    g->addWidget(formato, kLinhasCabecalho + 1, 0);
+    g->setRowStretch(kLinhasCabecalho + 2, 1);
+
+    coluna->addWidget(topo);
+    coluna->addWidget(cxGridDBTableView5, 1);
+    coluna->addWidget(Panel23);
+}
+
+void TF_CotacaoCompraDetalhe::criaPainelValorIdeal(QWidget *pai)
+{
+    using namespace LayoutCotacao;
+    pnlFornecedorTotal = new QFrame(pai);
+    pnlFornecedorTotal->setObjectName(QStringLiteral("pnlFornecedorTotal"));
+    pnlFornecedorTotal->setFixedWidth(110);
+    pnlFornecedorTotal->setAutoFillBackground(true);
+    QPalette p = pnlFornecedorTotal->palette();
+    p.setColor(QPalette::Window, QColor(0xE1, 0xFF, 0xE1));
+    p.setColor(QPalette::Base, QColor(0xE1, 0xFF, 0xE1));
+    pnlFornecedorTotal->setPalette(p);
+    auto *coluna = new QVBoxLayout(pnlFornecedorTotal);
+    coluna->setContentsMargins(1, 1, 1, 1);
+    coluna->setSpacing(0);
+    auto *topo = new QLabel(pnlFornecedorTotal);
+    topo->setObjectName(QStringLiteral("lblValorIdeal"));
+    topo->setFixedHeight(kAlturaTopo);
+    topo->setAlignment(Qt::AlignCenter);
+    cxGridValorIdeal = new QTableView(pnlFornecedorTotal);
+    cxGridValorIdeal->setObjectName(QStringLiteral("cxGridValorIdeal"));
+    cxGridValorIdeal->setPalette(p);
+    auto *rodape = new QFrame(pnlFornecedorTotal);
+    rodape->setObjectName(QStringLiteral("pnlRodapeValorIdeal"));
+    rodape->setFixedHeight(kAlturaLinha * kLinhasCabecalho + kAlturaBotoes);
+    auto *r = new QVBoxLayout(rodape);
+    r->setContentsMargins(2, 0, 2, 0);
+    lblTotalValorIdeal = new QLabel(rodape);
+    lblTotalValorIdeal->setObjectName(QStringLiteral("lblTotalValorIdeal"));
+    lblTotalValorIdeal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont negrito = lblTotalValorIdeal->font();
+    negrito.setBold(true);
+    lblTotalValorIdeal->setFont(negrito);
+    lblTotalValorIdeal->setFixedHeight(kAlturaLinha);
+    r->addWidget(lblTotalValorIdeal);
+    r->addStretch(1);
+    coluna->addWidget(topo);
+    coluna->addWidget(cxGridValorIdeal, 1);
+    coluna->addWidget(rodape);
 }
 
 void TF_CotacaoCompraDetalhe::retranslateUi()
@@ -141,6 +291,9 @@ void TF_CotacaoCompraDetalhe::retranslateUi()
     setWindowTitle(tr("Detalhes Compra de Suprimentos"));
     B_Localiza->setText(tr("Localiza"));
     B_Localiza->setToolTip(tr("Atualiza Tela"));
+    b_EnviarConvite->setText(tr("Enviar Convites"));
+    b_EnviarConvite->setToolTip(tr("Enviar convites da orden de compra "));
+    DefineTextosBotoes();
     lblProcesso->setText(tr("Processo Compra"));
     lblDescricao->setText(tr("Descrição"));
     lblLocalEntrega->setText(tr("Local Entrega"));
@@ -150,6 +303,23 @@ void TF_CotacaoCompraDetalhe::retranslateUi()
     Destino->setText(tr("Destino"));
     SpeedButton3->setToolTip(tr("Inicio dos Fornecedores"));
     SpeedButton2->setToolTip(tr("Final dos Fornecedores"));
+    b_AdicionaSolicitacao->setToolTip(tr("Incluir Solicitação"));
+    b_ExcluiSolicitacao->setToolTip(tr("Excluir Solicitação"));
+    btnAdicionaFornecedor->setToolTip(tr("Incluir Participante"));
+    const std::pair<const char *, QString> legendas[] = {
+        {"lblLocalEntregaFornecedor", tr("Local Entrega")}, {"lblPrazoEntrega", tr("Prazo Entrega")},
+        {"lblValidade", tr("Validade")}, {"lblPrazoPagamento", tr("Prazo Pagamento")}, {"lblMoeda", tr("Moeda")},
+        {"lblFretePorConta", tr("Frete por Conta")}, {"lblValorFrete", tr("Valor Frete")},
+        {"lblObservacoes", tr("Observações")}, {"lblTotal", tr("Total")}, {"lblDesconto", tr("Desconto")},
+        {"lblAcrescimo", tr("Acréscimo")}, {"lblFormatoEnvio", tr("Formato Envio")},
+        {"lblValorIdeal", tr("Valor Ideal")}};
+    for (const auto &[nome, texto] : legendas)
+        if (auto *l = findChild<QLabel *>(QLatin1String(nome)))
+            l->setText(texto);
+    for (const auto &[n, p] : m_paineis)
+        p->retranslate();
+    if (m_modelo)
+        configuraColunas();
 }
 
 void TF_CotacaoCompraDetalhe::FormShow()
@@ -158,8 +328,64 @@ void TF_CotacaoCompraDetalhe::FormShow()
     FirstTabField = DBEdit2;
     TF_DetailGrid2::FormShow();
     ui::LoadingScope carregando(this, tr("Carregando dados. Por favor aguarde..."));
+    CarregaProcesso();
+}
+
+void TF_CotacaoCompraDetalhe::CarregaProcesso()
+{
+    db::Query &q = *m_lista;
+    FInserindoFornecedor = false;
+    FItensRastreados = -1;
+    m_idCotacao = q.field(QStringLiteral("ID_COTACAO_COMPRA")).asInteger();
+    m_codigoEmpresa = int(q.field(QStringLiteral("CODIGO_EMPRESA")).asInteger());
+    const QVariant permite = BuscaValor(QStringLiteral("orben_rh.funcionario"), QStringLiteral("permite_prorrogar_entr_venc"),
+                                        QStringLiteral("upper(trim(username))"), QString(), UsuarioAtual());
+    v_permiteAlterar = !permite.isNull() && permite.toInt() != 0;
+
+    Q_Parametros->close();
+    Q_Parametros->param(QStringLiteral("codigo_empresa")).setAsInteger(m_codigoEmpresa);
+    Q_Parametros->open();
+
+    const int total = TotalFornecedores(true);
+    QStringList formatos{tr("Impresso"), tr("E-Mail")};
+    if (!Q_Parametros->isEmpty() && Q_Parametros->field(QStringLiteral("UTILIZA_PROCESSO_WEB")).asInteger() != 0)
+        formatos << tr("Web");
+    for (int n = 1; n <= total; ++n) {
+        CriaPainelFornecedor(n);
+        PainelFornecedor &p = *painel(n);
+        p.ComboProposta->clear();
+        p.ComboProposta->addItems(formatos);
+    }
+    MontaConsultaMateriais();
+    OpenQueryFornecedor();
+    for (int n = 1; n <= total; ++n)
+        rdgFretePorContaClick(n);
     AtualizaEstadoCabecalho();
+    DefineEstadoControles();
+
+    Q_Dados_Empresa->close();
+    Q_Dados_Empresa->param(QStringLiteral("codigo_empresa")).setAsInteger(m_codigoEmpresa);
+    Q_Dados_Empresa->open();
+    AtualizaGradesFornecedores();
     ScrollBox1->horizontalScrollBar()->setValue(0);
+}
+
+bool TF_CotacaoCompraDetalhe::FormClose()
+{
+    if (!TF_DetailGrid2::FormClose())
+        return false;
+    // Offers typed but not yet stored are stored on the way out; a refusal keeps the
+    // screen open on what was typed.
+    bool guardado = false;
+    ui::guarded([&] {
+        if (!ExisteVencedor()) {
+            AtualizaDadosMateriais();
+            AtualizaDadosFornecedor(0);
+        }
+        guardado = true;
+    });
+    // The list refreshes itself when the screen returns.
+    return guardado;
 }
 
 void TF_CotacaoCompraDetalhe::AtualizaEstadoCabecalho()
@@ -199,7 +425,113 @@ void TF_CotacaoCompraDetalhe::Grava()
 void TF_CotacaoCompraDetalhe::B_LocalizaClick()
 {
     ui::LoadingScope carregando(this, tr("Carregando dados. Por favor aguarde..."));
+    AtualizaDadosMateriais();
+    MontaConsultaMateriais();
+    OpenQueryFornecedor();
+    AtualizaGradesFornecedores();
     AtualizaEstadoCabecalho();
+    DefineEstadoControles();
+}
+
+int TF_CotacaoCompraDetalhe::TotalFornecedores(bool)
+{
+    // Always read again: another buyer may have added or removed a supplier.
+    db::Query &q = *m_lista;
+    Q_TotalFornecedores->close();
+    Q_TotalFornecedores->param(QStringLiteral("ano_processo")).setAsInteger(q.field(QStringLiteral("ANO_PROCESSO")).asInteger());
+    Q_TotalFornecedores->param(QStringLiteral("numero_processo"))
+        .setAsInteger(q.field(QStringLiteral("NUMERO_PROCESSO")).asInteger());
+    Q_TotalFornecedores->open();
+    return Q_TotalFornecedores->isEmpty() ? 0 : int(Q_TotalFornecedores->field(QStringLiteral("TOTAL")).asInteger());
+}
+
+QObject *TF_CotacaoCompraDetalhe::BuscaComponenteFornecedor(const QString &ANome) const
+{
+    if (ANome.isEmpty())
+        return nullptr;
+    return findChild<QObject *>(ANome);
+}
+
+QString TF_CotacaoCompraDetalhe::SufixoNomeComponente(const QString &ANome)
+{
+    const int i = ANome.lastIndexOf(u'_');
+    return i < 0 ? ANome : ANome.mid(i);
+}
+
+PainelFornecedor *TF_CotacaoCompraDetalhe::painel(int n) const
+{
+    const auto it = m_paineis.find(n);
+    return it == m_paineis.end() ? nullptr : it->second.get();
+}
+
+void TF_CotacaoCompraDetalhe::CriaPainelFornecedor(int n)
+{
+    if (painel(n))
+        return;
+    if (Q_Material->isActive())
+        Q_Material->close();
+    QWidget *area = ScrollBox1->widget();
+    std::unique_ptr<PainelFornecedor> p = CriaPartesFornecedor(this, area, n);
+    PainelFornecedor &ref = *p;
+    m_paineis[n] = std::move(p);
+    FUltimoIndiceFornecedorCriado = std::max(FUltimoIndiceFornecedorCriado, n);
+    configuraVisaoFornecedor(n);
+    ligaPainel(ref);
+    ajustaAlturas();
+}
+
+void TF_CotacaoCompraDetalhe::PosicionaPaineisFornecedores(bool oculta)
+{
+    const int total = oculta ? 0 : TotalFornecedores(true);
+    int x = 0;
+    for (int i = 1; i <= FUltimoIndiceFornecedorCriado; ++i) {
+        PainelFornecedor *p = painel(i);
+        if (!p)
+            continue;
+        if (oculta || i > total || p->Q_Fornecedor->isEmpty()) {
+            p->pnlFornecedor->hide();
+            continue;
+        }
+        p->pnlFornecedor->move(x, 0);
+        p->pnlFornecedor->show();
+        x += p->pnlFornecedor->width();
+    }
+    ScrollBox1->widget()->resize(std::max(x, 1), ScrollBox1->viewport()->height());
+}
+
+void TF_CotacaoCompraDetalhe::ajustaAlturas()
+{
+    // Columns fill the scroll box's height; the item and "Valor Ideal" panels end where
+    // the columns end, so their rows stay level with the offer grids' rows above the
+    // horizontal scroll bar.
+    const int altura = ScrollBox1->viewport()->height();
+    QWidget *conteudo = ScrollBox1->widget();
+    conteudo->resize(conteudo->width(), altura);
+    for (const auto &[n, p] : m_paineis)
+        p->pnlFornecedor->resize(p->pnlFornecedor->width(), altura);
+    const int margem = std::max(0, ScrollBox1->height() - altura);
+    pnlLabels->setContentsMargins(0, 0, 0, margem);
+    pnlFornecedorTotal->setContentsMargins(0, 0, 0, margem);
+}
+
+void TF_CotacaoCompraDetalhe::resizeEvent(QResizeEvent *e)
+{
+    TF_DetailGrid2::resizeEvent(e);
+    if (m_construida)
+        ajustaAlturas();
+}
+
+bool TF_CotacaoCompraDetalhe::eventFilter(QObject *watched, QEvent *e)
+{
+    // The base filters the application's events from its own construction on; until
+    // this screen is built there is nothing of it to look at.
+    if (!m_construida)
+        return TF_DetailGrid2::eventFilter(watched, e);
+    if (watched == ScrollBox1->viewport() && e->type() == QEvent::Resize)
+        ajustaAlturas();
+    if (filtraEventoGrade(watched, e) || filtraEventoPainel(watched, e))
+        return true;
+    return TF_DetailGrid2::eventFilter(watched, e);
 }
 
 void TF_CotacaoCompraDetalhe::DBCkB_RedespachoClick()
@@ -263,4 +595,21 @@ void TF_CotacaoCompraDetalhe::DBEdit3Exit()
                         : BuscaValor(QStringLiteral("orben_mat.local_entrega"), QStringLiteral("descricao_local"),
                                      QStringLiteral("sequencial_local_entrega"), QString(), codigo);
     q.field(QStringLiteral("DESCRICAO_LOCAL")).setValue(descricao.isNull() ? QString() : descricao.toString());
+}
+
+std::optional<TF_CotacaoCompraDetalhe::LocalEntrega> TF_CotacaoCompraDetalhe::PesquisaMoeda()
+{
+    std::unique_ptr<TF_PesquisaGlobal2> propria;
+    TF_PesquisaGlobal2 *pesquisa = F_PesquisaGlobal2;
+    if (!pesquisa) {
+        propria = std::make_unique<TF_PesquisaGlobal2>(this);
+        pesquisa = propria.get();
+    }
+    QVariant codigo;
+    pesquisa->Open(QStringLiteral("SELECT codigo_indice AS \"Código\", descricao AS \"Descrição\"\n"
+                                  "  FROM orben_fin.indice"),
+                   1, codigo, pgWordSearch, 1, 2);
+    if (codigo.isNull())
+        return std::nullopt;
+    return LocalEntrega{codigo, QString()};
 }

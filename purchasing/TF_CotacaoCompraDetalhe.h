@@ -1,17 +1,34 @@
 // The working screen of one purchase process ("Detalhes Compra de Suprimentos"): the
-// process header, edited on the list's current row and saved with it, above the area
-// where the quotation's items and supplier columns are laid out.
+// process header, edited on the list's current row and saved with it; the item panel
+// with the requested materials; the "Valor Ideal" column with the lowest offer of each
+// item; and one column per participating supplier, built at run time and named by its
+// position, where the offers are typed and compared.
+//
+// The class is spread over a few files by concern: the header and layout (this one's
+// .cpp), the item grid and its views (CotacaoGrade.cpp), the participations and their
+// editors (CotacaoParticipacao.cpp), the offer prices and totals (CotacaoPrecos.cpp) and
+// the controls' states (CotacaoEstado.cpp).
 #pragma once
 
 #include "DataWidgets.h"
+#include "Decimal.h"
+#include "PainelFornecedor.h"
 #include "Query.h"
+#include "QueryModel.h"
 #include "TF_DetailGrid2.h"
 
+#include <QPointer>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 
+class QFrame;
+class QItemSelectionModel;
 class QLabel;
 class QScrollArea;
+class QTableView;
+class QTimer;
 class QToolButton;
 
 class TF_CotacaoCompraDetalhe : public TF_DetailGrid2 {
@@ -20,15 +37,20 @@ public:
     // `mainTable` is the list's process query, `empresa` its company list (whose current
     // row is the company chosen in the list).
     TF_CotacaoCompraDetalhe(db::Query *mainTable, db::Query *empresa, QWidget *parent = nullptr);
+    ~TF_CotacaoCompraDetalhe() override;
     void retranslateUi() override;
 
-    // A delivery place chosen in the search.
+    // A place or code chosen in a search.
     struct LocalEntrega {
         QVariant codigo;
         QString descricao;
     };
 
+    // --- toolbar and header ----------------------------------------------------------
     QToolButton *B_Localiza;
+    QToolButton *b_EnviarConvite;
+    QToolButton *b_vencedor;
+    QToolButton *b_FecharCotacao;
     QWidget *Panel1;
     QLabel *lblProcesso;
     ui::DBText *DBText2;
@@ -47,11 +69,97 @@ public:
     ui::DBText *DBT_Destino;
     QToolButton *SpeedButton3;
     QToolButton *SpeedButton2;
+
+    // --- item panel and "Valor Ideal" ------------------------------------------------
+    QFrame *pnlLabels;
+    QToolButton *b_AdicionaSolicitacao;
+    QToolButton *b_ExcluiSolicitacao;
+    QToolButton *btnAdicionaFornecedor;
+    QLabel *imgBRCFOOD;
+    QTableView *cxGridDBTableView5;
+    QFrame *Panel23;
+    QFrame *pnlFornecedorTotal;
+    QTableView *cxGridValorIdeal;
+    QLabel *lblTotalValorIdeal;
     QScrollArea *ScrollBox1;
+
+    // --- datasets ----------------------------------------------------------------------
+    db::Query *Q_Material;
+    db::Query *Q_Parametros;
+    db::Query *Q_VerificaConversao;
     db::Query *Q_ExisteOrdemCompra;
+    db::Query *Q_ExisteVencedor;
+    db::Query *Q_TotalFornecedores;
+    db::Query *Q_Dados_Empresa;
+    db::Query *Q_ValorIndice;
+
+    // --- state -------------------------------------------------------------------------
+    int FUltimoIndiceFornecedorCriado = 0;
+    bool FConsultandoMaterial = false;
+    bool FInserindoFornecedor = false;
+    int FItensRastreados = -1;
+    bool v_permiteAlterar = false;
+    bool v_informouJustificativa = false;
+    QVariant oldCondicaoPagamento;
+    bool FHintDisplayed = false;
+    int FGridRecord = -1;
+    int FItem = -1;
+    QTimer *FHintTimer;
+
+    // --- routines the other quotation screens use ----------------------------------------
+    int TotalFornecedores(bool AForcaAtualizacao = true);
+    QObject *BuscaComponenteFornecedor(const QString &ANome) const;
+    static QString SufixoNomeComponente(const QString &ANome);
+    void CriaPainelFornecedor(int n);
+    void MontaConsultaMateriais();
+    void OpenQueryFornecedor();
+    void AtualizaGradesFornecedores();
+    void PosicionaPaineisFornecedores(bool oculta);
+    void HabilitaDesabilitaGrid();
+    void HabilitaDesabilitaBotaoVencedor();
+    // The currency switch of the item query ("N": one currency, totals as typed).
+    QString converter() const { return m_converter; }
+    // The position's parts; none for a position not built.
+    PainelFornecedor *painel(int n) const;
+    // The quotation of the open process.
+    qint64 idCotacao() const { return m_idCotacao; }
+    // Whether some offer line of the quotation is a winner.
+    bool ExisteVencedor();
+
+    // Part of the participations (CotacaoParticipacao.cpp) -------------------------------
+    void IncluiParticipante();
+    // Adds one participation for `codigoFornecedor`; `codigoMaterial` is the item the
+    // supplier's contract is looked up for (none: no contract).
+    void InsereFornecedor(const QVariant &codigoMaterial, int codigoFornecedor);
+    // The same for the item current in the item query.
+    void InsereFornecedor(int codigoFornecedor);
+    // The supplier's BRC homologation in force (0: none; -1: no supplier).
+    int VerificaHologBRCFornecedor(int codigoFornecedor);
+    // With the BRC normative and traced items, a supplier joins only with a homologation
+    // in force covering every traced item's type (a message and SilentAbort otherwise).
+    void VerificaBRCParticipante(int codigoFornecedor, const QString &nome);
+    void ExcluiParticipante(int n);
+    void AlteraParticipante(int n);
+    // Stores the participation of position n when it is being edited (0: every one).
+    void AtualizaDadosFornecedor(int AIndiceFornecedor);
+    // Recomputes the offer total of position n from its lines (in the participation).
+    void ValorTotalFornecedor(int n);
+
+    // Prices (CotacaoPrecos.cpp) ---------------------------------------------------------
+    // Stores the item row being edited: checks, recomputation, the offer lines of the
+    // changed positions and their totals, in one transaction. Throws (SilentAbort after
+    // a message) when refused; the row then stays in edit with what was typed.
+    void AtualizaDadosMateriais();
+    void RecalculaTotalItem();
+    void ValidaQuantidadeItem();
+    void ValidaValorItem();
+    void VerificaCotacaoEncerrada();
 
     void B_LocalizaClick();
     void b_LocalClick();
+    // Reads the list's current process into the screen: parameters, supplier positions,
+    // items, participations and the controls' states (the show does it; reloading too).
+    void CarregaProcesso();
 
     // The first save of a process: the base save writes and commits the process row on
     // its own, then this step (given by the list) makes its quotation row. A failure of
@@ -61,15 +169,89 @@ public:
 
 protected:
     void FormShow() override;
+    bool FormClose() override;
+    void resizeEvent(QResizeEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
-    // The word search over the delivery places; nothing when the person gave up.
+    // Layout (TF_CotacaoCompraDetalhe.cpp) and datasets (CotacaoConsultas.cpp)
+    void criaConsultas();
+    void configuraGrade();
+    void DefineTextosBotoes();
+    void criaPainelItens(QWidget *area);
+    void criaPainelValorIdeal(QWidget *area);
     std::optional<LocalEntrega> PesquisaLocalEntrega();
-    // The header controls that depend on the process's orders and redispatch.
+    std::optional<LocalEntrega> PesquisaMoeda();
     void AtualizaEstadoCabecalho();
     void DBEdit3Exit();
     void DBCkB_RedespachoClick();
     void DBEdit2Change();
+    void ajustaAlturas();
+
+    // Grid (CotacaoGrade.cpp)
+    void ligaVisao(QTableView *v);
+    void configuraVisaoFornecedor(int n);
+    void configuraColunas();
+    void mudouLinhaVisao(const QModelIndex &atual, const QModelIndex &anterior);
+    void estiloCelula(int linha, int coluna, ui::CellStyle &estilo);
+    bool celulaEditavel(int linha, int coluna) const;
+    void mostraDica(QTableView *v, const QPoint &pos, bool itens);
+    QString textoDicaMaterial(int linha) const;
+    QString textoDicaPercentual(int n, int linha) const;
+    void sincronizaRolagem(int valor);
+    void Q_MaterialAfterOpen();
+    bool filtraEventoGrade(QObject *watched, QEvent *e);
+
+    // Participations (CotacaoParticipacao.cpp)
+    void ligaPainel(PainelFornecedor &p);
+    bool filtraEventoPainel(QObject *watched, QEvent *e);
+    void Q_FornecedorAfterOpen(int n);
+    void Q_FornecedorBeforePost(int n);
+    void gravaParticipacao(int n);
+    void rdgFretePorContaClick(int n);
+    void ComboPropostaChange(int n);
+    void edtMoedaExit(int n);
+    void btnMoedaClick(int n);
+    void edtLocalEntregaExit(int n);
+    void btnLocalEntregaClick(int n);
+    void cmbPrazoPagamentoEnter(int n);
+    void cmbPrazoPagamentoExit(int n);
+    void btnAdicDocumentoClick(int n);
+    void btnExcDocumentoClick(int n);
+    void txtAnexoClick(int n);
+    void editaParticipacao(int n);
+    QString calculaConversor(int n) const;
+
+    // Prices (CotacaoPrecos.cpp)
+    void validaTiposEUnidades();
+    void gravaLinhasOferta(const std::vector<int> &posicoes);
+    std::vector<int> posicoesAlteradas() const;
+    db::Decimal valorIndice(int n);
+
+    // States (CotacaoEstado.cpp)
+    void DefineEstadoControles();
+    // A button whose work is not built yet says so instead of doing nothing.
+    void AvisaIndisponivel();
+    void aplicaFormatoEnvio(int n, bool lerGravado);
 
     db::Query *m_lista;
+    db::Query *m_empresa;
+    std::map<int, std::unique_ptr<PainelFornecedor>> m_paineis;
+    ui::QueryModel *m_modelo = nullptr;
+    QItemSelectionModel *m_selecao = nullptr;
+    QList<QPointer<QTableView>> m_visoes;
+    qint64 m_idCotacao = 0;
+    QString m_converter = QStringLiteral("N");
+    QString m_converterAbertura = QStringLiteral("N");
+    bool m_construida = false;
+    bool m_mudandoLinha = false;
+    bool m_rolando = false;
+    bool m_gravandoItem = false;
+    bool m_existeVencedor = false;
+    bool m_variosVencedores = false;
+    int m_codigoEmpresa = 0;
+    // Position of each offer column of the item query: column -> position (0 = none).
+    std::vector<int> m_posicaoColuna;
+    std::vector<int> m_campoColuna; // column -> index in the per-position columns
+    std::map<int, db::Decimal> m_indices; // position -> currency index, this opening
 };

@@ -36,6 +36,11 @@ if [ ! -f "$cluster/bench.stamp" ] || [ -n "$(find "$repo/suite/database" -name 
     psql -X -q -c "select gerador.gera(processos => $n, solicitacoes => $((n * 3)), materiais => 2000, fornecedores => 500, participantes => 3)"
     psql -X -q -c "VACUUM ANALYZE"
   fi
+  if psql -X -qAt -c "select 1 from pg_proc p join pg_namespace n on n.oid = p.pronamespace where n.nspname = 'gerador' and p.proname = 'gera_cotacao' limit 1" | grep -q 1; then
+    echo "Generating a quotation of 2,000 items and 30 suppliers..."
+    psql -X -q -c "select * from gerador.gera_cotacao(itens => 2000, fornecedores => 30)"
+    psql -X -q -c "VACUUM ANALYZE"
+  fi
   # The buyer login the benchmarks work as: the working role's membership and nothing
   # more, with the settings the README gives buyer logins; the generated processes'
   # company is one it may use.

@@ -290,8 +290,12 @@ QVariant QueryModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         return c.checkBox ? QVariant() : QVariant(displayText(index.row(), r));
-    case Qt::EditRole:
-        return m_query->valueAt(index.row(), r.field);
+    case Qt::EditRole: {
+        // A number is edited as a person types it, in the active conventions ("1,23456"),
+        // which is what writing it back reads; its plain form would be refused.
+        const QVariant v = m_query->valueAt(index.row(), r.field);
+        return r.numeric && !v.isNull() ? QVariant(db::textOf(v)) : v;
+    }
     case Qt::CheckStateRole:
         if (!c.checkBox)
             return {};
@@ -328,6 +332,11 @@ bool QueryModel::setData(const QModelIndex &index, const QVariant &value, int ro
     // Called from the view's editor inside the event loop: errors go to the guard, and
     // the cell keeps the query's value.
     bool ok = false;
+    // An editor closed on an unchanged value writes nothing: the row must not go into
+    // edit (and ask to be stored) only because a cell was visited.
+    const QVariant atual = m_query->valueAt(index.row(), f);
+    if (atual.isNull() == v.isNull() && db::textOf(atual) == db::textOf(v))
+        return true;
     guarded([&] {
         db::Query &q = *m_query;
         if (q.row() != index.row())

@@ -65,12 +65,15 @@ LANGUAGE sql STABLE AS $$
 $$;
 
 -- The session's conventions for dates and intervals: day before month when text is read
--- as a date, ISO when dates are written.
+-- as a date, ISO when dates are written. JIT compilation is off for the session: the
+-- screens' statements are short, and the quotation's item statement is hundreds of
+-- columns wide, which JIT takes seconds to compile for a result it reads in milliseconds.
 CREATE FUNCTION orben.set_nls_parameters() RETURNS void
 LANGUAGE plpgsql AS $$
 BEGIN
   PERFORM set_config('DateStyle', 'ISO, DMY', false);
   PERFORM set_config('IntervalStyle', 'postgres', false);
+  PERFORM set_config('jit', 'off', false);
 END $$;
 
 -- ---------------------------------------------------------------------------------------

@@ -1,0 +1,526 @@
+// The item grid of the quotation screen: one model over the item query, viewed by the
+// item grid, the "Valor Ideal" grid and each supplier's offer grid, each view showing
+// its own columns. The views share the model's selection, so the current item is one
+// for all of them, and follow each other's vertical position; a row typed in any of
+// them is stored (checks, totals, offer lines) before another row becomes current.
+#include "TF_CotacaoCompraDetalhe.h"
+
+#include "ConsultaMateriais.h"
+#include "Consultas.h"
+#include "Format.h"
+#include "Guard.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QTimer>
+#include <QToolTip>
+
+namespace {
+
+// The per-position columns an offer grid shows, with their captions and widths in the
+// proportions of the column (the view fits them to its width).
+struct ColunaOferta {
+    const char *campo;
+    const char *titulo;
+    int largura;
+    bool editavel;
+};
+const ColunaOferta kColunasOferta[] = {
+    {"QUANTIDADE_COMPRA", QT_TRANSLATE_NOOP("TF_CotacaoCompraDetalhe", "Disp."), 26, true},
+    {"VALOR_UNITARIO", QT_TRANSLATE_NOOP("TF_CotacaoCompraDetalhe", "Unitário"), 50, true},
+    {"PERCENTUAL_ICMS", QT_TRANSLATE_NOOP("TF_CotacaoCompraDetalhe", "%ICMS"), 40, true},
+    {"VALOR_IMPOSTO", QT_TRANSLATE_NOOP("TF_CotacaoCompraDetalhe", "IPI"), 33, true},
+    {"VALOR_ICMS_ST", QT_TRANSLATE_NOOP("TF_CotacaoCompraDetalhe", "ST"), 28, true},
+    {"TIPO_IMPOSTO", QT_TRANSLATE_NOOP("TF_CotacaoCompraDetalhe", "Tipo"), 23, true},
+    {"VALOR_ACRESCIMO", QT_TRANSLATE_NOOP("TF_CotacaoCompraDetalhe", "Acresc"), 36, true},
+    {"VALOR_DESCONTO", QT_TRANSLATE_NOOP("TF_CotacaoCompraDetalhe", "Desc"), 31, true},
+    {"VALOR_TOTAL", QT_TRANSLATE_NOOP("TF_CotacaoCompraDetalhe", "Total"), 62, false},
+    {"MARCA", QT_TRANSLATE_NOOP("TF_CotacaoCompraDetalhe", "Marca"), 34, true},
+};
+
+// Enter in a cell editor stores the value and moves on to the next cell; the tax type
+// column is a list of its two values.
+class DelegadoOferta : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    std::function<bool(const QModelIndex &)> ehLista;
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        if (ehLista && ehLista(index)) {
+            auto *c = new QComboBox(parent);
+            c->addItems({QStringLiteral("%"), QStringLiteral("$")});
+            return c;
+        }
+        return QStyledItemDelegate::createEditor(parent, option, index);
+    }
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        if (auto *c = qobject_cast<QComboBox *>(editor)) {
+            c->setCurrentText(index.data(Qt::EditRole).toString());
+            return;
+        }
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
+    {
+        if (auto *c = qobject_cast<QComboBox *>(editor)) {
+            model->setData(index, c->currentText(), Qt::EditRole);
+            return;
+        }
+        QStyledItemDelegate::setModelData(editor, model, index);
+    }
+
+protected:
+    bool eventFilter(QObject *editor, QEvent *e) override
+    {
+        if (e->type() == QEvent::KeyPress) {
+            const int k = static_cast<QKeyEvent *>(e)->key();
+            if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+                auto *w = static_cast<QWidget *>(editor);
+                emit commitData(w);
+                emit closeEditor(w, QAbstractItemDelegate::EditNextItem);
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(editor, e);
+    }
+};
+
+QString maiusculo(const char *s) { return QString::fromLatin1(s); }
+
+} // namespace
+
+void TF_CotacaoCompraDetalhe::configuraGrade()
+{
+    m_modelo = new ui::QueryModel(this);
+    m_modelo->setObjectName(QStringLiteral("DS_Material"));
+    m_modelo->setQuery(Q_Material);
+    m_selecao = new QItemSelectionModel(m_modelo, this);
+    m_modelo->onCellStyle = [this](int linha, int coluna, ui::CellStyle &estilo) { estiloCelula(linha, coluna, estilo); };
+    m_modelo->onCellEditable = [this](int linha, int coluna) { return celulaEditavel(linha, coluna); };
+    connect(m_selecao, &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &atual, const QModelIndex &anterior) { mudouLinhaVisao(atual, anterior); });
+    // The query moving by itself (a reopening, a locate) moves the views.
+    connect(Q_Material, &db::Query::currentRowChanged, this, [this](int linha) {
+        if (m_mudandoLinha || linha < 0 || linha >= m_modelo->rowCount() || !isVisible())
+            return;
+        const QModelIndex atual = m_selecao->currentIndex();
+        if (atual.isValid() && atual.row() == linha)
+            return;
+        m_mudandoLinha = true;
+        m_selecao->setCurrentIndex(m_modelo->index(linha, atual.isValid() ? atual.column() : 0),
+                                   QItemSelectionModel::ClearAndSelect);
+        m_mudandoLinha = false;
+    });
+    connect(Q_Material, &db::Query::reset, this, [this] { configuraColunas(); });
+
+    ligaVisao(cxGridDBTableView5);
+    ligaVisao(cxGridValorIdeal);
+    cxGridValorIdeal->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    cxGridDBTableView5->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    cxGridDBTableView5->setMouseTracking(true);
+
+    // Leaving the grids stores a typed row, unless the quotation has winners.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *antes, QWidget *depois) {
+        const auto naGrade = [this](QWidget *w) {
+            for (const QPointer<QTableView> &v : m_visoes)
+                if (v && w && (w == v || v->isAncestorOf(w)))
+                    return true;
+            return false;
+        };
+        if (!isVisible() || FConsultandoMaterial || !naGrade(antes) || naGrade(depois))
+            return;
+        if (Q_Material->state() == db::State::Edit)
+            ui::guarded([this] {
+                if (!ExisteVencedor())
+                    AtualizaDadosMateriais();
+            });
+    });
+}
+
+void TF_CotacaoCompraDetalhe::ligaVisao(QTableView *v)
+{
+    using namespace LayoutCotacao;
+    v->setModel(m_modelo);
+    v->setSelectionModel(m_selecao);
+    v->setSelectionMode(QAbstractItemView::SingleSelection);
+    v->setSelectionBehavior(QAbstractItemView::SelectItems);
+    v->verticalHeader()->hide();
+    v->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    v->verticalHeader()->setMinimumSectionSize(kAlturaLinhaGrade);
+    v->verticalHeader()->setDefaultSectionSize(kAlturaLinhaGrade);
+    v->horizontalHeader()->setSectionsMovable(false);
+    v->horizontalHeader()->setSectionsClickable(false);
+    v->horizontalHeader()->setFixedHeight(kAlturaLinhaGrade + 4);
+    v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    v->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    v->setTabKeyNavigation(true);
+    auto *delegado = new DelegadoOferta(v);
+    delegado->ehLista = [this](const QModelIndex &i) {
+        return i.column() < int(m_campoColuna.size()) && m_campoColuna[size_t(i.column())] >= 0
+               && compras::colunasPosicao()[m_campoColuna[size_t(i.column())]] == QLatin1String("TIPO_IMPOSTO");
+    };
+    v->setItemDelegate(delegado);
+    v->viewport()->installEventFilter(this);
+    v->installEventFilter(this);
+    connect(v->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int valor) { sincronizaRolagem(valor); });
+    m_visoes << v;
+}
+
+void TF_CotacaoCompraDetalhe::configuraVisaoFornecedor(int n)
+{
+    PainelFornecedor *p = painel(n);
+    ligaVisao(p->cxGridFor);
+    p->cxGridFor->setMouseTracking(false);
+    p->cxGridFor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (Q_Material->isActive())
+        configuraColunas();
+}
+
+void TF_CotacaoCompraDetalhe::sincronizaRolagem(int valor)
+{
+    if (m_rolando)
+        return;
+    m_rolando = true;
+    for (const QPointer<QTableView> &v : m_visoes)
+        if (v && v->verticalScrollBar()->value() != valor)
+            v->verticalScrollBar()->setValue(valor);
+    m_rolando = false;
+}
+
+void TF_CotacaoCompraDetalhe::configuraColunas()
+{
+    // Which position and which per-position field each column of the model is, read once
+    // per opening so that styling and editing a cell need no look-up by name.
+    const int colunas = m_modelo->columnCount();
+    m_posicaoColuna.assign(size_t(colunas), 0);
+    m_campoColuna.assign(size_t(colunas), -1);
+    const QStringList &porPosicao = compras::colunasPosicao();
+    for (int c = 0; c < colunas; ++c) {
+        const QString nome = m_modelo->fieldNameOf(c).toUpper();
+        const int sep = nome.lastIndexOf(u'_');
+        if (sep < 0)
+            continue;
+        bool ok = false;
+        const int n = nome.mid(sep + 1).toInt(&ok);
+        const int campo = ok ? int(porPosicao.indexOf(nome.left(sep))) : -1;
+        if (!ok || campo < 0)
+            continue;
+        m_posicaoColuna[size_t(c)] = n;
+        m_campoColuna[size_t(c)] = campo;
+    }
+
+    const auto mostra = [&](QTableView *v, const std::vector<std::pair<QString, int>> &visiveis) {
+        if (!v)
+            return;
+        for (int c = 0; c < colunas; ++c)
+            v->setColumnHidden(c, true);
+        for (const auto &[campo, largura] : visiveis) {
+            const int c = m_modelo->columnOf(campo);
+            if (c < 0)
+                continue;
+            v->setColumnHidden(c, false);
+            v->setColumnWidth(c, largura);
+        }
+    };
+    const auto titulo = [&](const QString &campo, const QString &texto) {
+        if (Q_Material->hasField(campo) || !Q_Material->isActive())
+            Q_Material->fieldOptions(campo).displayLabel = texto;
+    };
+    titulo(QStringLiteral("NOME_MATERIAL"), tr("Material"));
+    titulo(QStringLiteral("QUANTIDADE_SOLICITACAO"), tr("Qtde"));
+    titulo(QStringLiteral("CODIGO_UNIDADE_MEDIDA"), tr("Und"));
+    titulo(QStringLiteral("MENOR_VALOR"), tr("Valor Ideal"));
+    for (int n = 1; n <= FUltimoIndiceFornecedorCriado; ++n)
+        for (const ColunaOferta &c : kColunasOferta)
+            titulo(compras::colunaPosicao(maiusculo(c.campo), n), tr(c.titulo));
+    m_modelo->refresh();
+
+    mostra(cxGridDBTableView5, {{QStringLiteral("NOME_MATERIAL"), 210},
+                                {QStringLiteral("QUANTIDADE_SOLICITACAO"), 60},
+                                {QStringLiteral("CODIGO_UNIDADE_MEDIDA"), 40}});
+    mostra(cxGridValorIdeal, {{QStringLiteral("MENOR_VALOR"), 104}});
+    for (const auto &[n, p] : m_paineis) {
+        std::vector<std::pair<QString, int>> visiveis;
+        // Widths in the template's proportions, scaled to the column's width.
+        const int largura = LayoutCotacao::kLarguraColuna - 8;
+        int soma = 0;
+        for (const ColunaOferta &c : kColunasOferta)
+            soma += c.largura;
+        for (const ColunaOferta &c : kColunasOferta)
+            visiveis.emplace_back(compras::colunaPosicao(maiusculo(c.campo), n), c.largura * largura / soma);
+        mostra(p->cxGridFor, visiveis);
+    }
+}
+
+bool TF_CotacaoCompraDetalhe::celulaEditavel(int linha, int coluna) const
+{
+    if (coluna < 0 || coluna >= int(m_campoColuna.size()) || m_campoColuna[size_t(coluna)] < 0)
+        return false;
+    const QString &campo = compras::colunasPosicao()[m_campoColuna[size_t(coluna)]];
+    bool editavel = false;
+    for (const ColunaOferta &c : kColunasOferta)
+        if (campo == QLatin1String(c.campo))
+            editavel = c.editavel;
+    if (!editavel || m_existeVencedor || NO_Update())
+        return false;
+    // An offer is typed while it is open: ENCERRADA 0. No line for the item: empty.
+    const int n = m_posicaoColuna[size_t(coluna)];
+    const int encerrada = Q_Material->fieldIndex(compras::colunaPosicao(QStringLiteral("ENCERRADA"), n));
+    return encerrada >= 0 && Q_Material->valueAt(linha, encerrada).toString() == QLatin1String("0");
+}
+
+void TF_CotacaoCompraDetalhe::estiloCelula(int linha, int coluna, ui::CellStyle &estilo)
+{
+    if (FConsultandoMaterial || coluna < 0 || coluna >= int(m_posicaoColuna.size()))
+        return;
+    const int n = m_posicaoColuna[size_t(coluna)];
+    if (n <= 0)
+        return;
+    const CoresPosicao cores = CoresPosicao::de(n);
+    bool vence = false;
+    if (m_variosVencedores) {
+        const int v = Q_Material->fieldIndex(compras::colunaPosicao(QStringLiteral("VENCEDOR"), n));
+        vence = v >= 0 && Q_Material->valueAt(linha, v).toInt() == 1;
+    } else {
+        const int v = Q_Material->fieldIndex(QStringLiteral("VENCEDOR"));
+        vence = v >= 0 && Q_Material->valueAt(linha, v).toInt() == n;
+    }
+    if (vence) {
+        estilo.background = cores.vencedor;
+        estilo.foreground = cores.textoVencedor;
+    } else {
+        estilo.background = cores.claro;
+    }
+}
+
+void TF_CotacaoCompraDetalhe::mudouLinhaVisao(const QModelIndex &atual, const QModelIndex &anterior)
+{
+    if (m_mudandoLinha || FConsultandoMaterial || !atual.isValid())
+        return;
+    if (anterior.isValid() && anterior.row() == atual.row())
+        return;
+    bool guardou = true;
+    if (Q_Material->state() == db::State::Edit) {
+        guardou = false;
+        ui::guarded([&] {
+            AtualizaDadosMateriais();
+            guardou = true;
+        });
+    }
+    m_mudandoLinha = true;
+    if (!guardou && anterior.isValid()) {
+        // The row was refused: stay on it with what was typed.
+        QTimer::singleShot(0, this, [this, anterior] {
+            m_mudandoLinha = true;
+            m_selecao->setCurrentIndex(anterior, QItemSelectionModel::ClearAndSelect);
+            m_mudandoLinha = false;
+        });
+    } else {
+        Q_Material->setRow(atual.row());
+    }
+    m_mudandoLinha = false;
+}
+
+void TF_CotacaoCompraDetalhe::MontaConsultaMateriais()
+{
+    db::Query &processo = *m_lista;
+    const int total = TotalFornecedores(true);
+    for (int n = 1; n <= total; ++n)
+        CriaPainelFornecedor(n);
+    Q_Material->close();
+    Q_Material->setSql(compras::montaSqlMateriais(total));
+    Q_Material->param(QStringLiteral("ano_processo")).setAsInteger(processo.field(QStringLiteral("ANO_PROCESSO")).asInteger());
+    Q_Material->param(QStringLiteral("numero_processo"))
+        .setAsInteger(processo.field(QStringLiteral("NUMERO_PROCESSO")).asInteger());
+    if (total > 0) {
+        Q_Material->param(QStringLiteral("data_base"))
+            .setAsDateTime(processo.field(QStringLiteral("DATA_ABERTURA")).asDateTime());
+        Q_Material->param(QStringLiteral("converter")).setAsString(m_converter);
+    }
+    // The currency switch is read again at every rebuild: a supplier whose currency was
+    // changed and stored since the screen opened must be compared converted.
+    Q_VerificaConversao->close();
+    Q_VerificaConversao->param(QStringLiteral("id_cotacao_compra")).setAsInteger(m_idCotacao);
+    Q_VerificaConversao->open();
+    m_converter = Q_VerificaConversao->isEmpty() ? QStringLiteral("N")
+                                                 : Q_VerificaConversao->field(QStringLiteral("CONVERTER")).asString();
+    m_indices.clear();
+    m_existeVencedor = ExisteVencedor();
+    m_variosVencedores = Q_Parametros->isActive() && !Q_Parametros->isEmpty()
+                         && Q_Parametros->field(QStringLiteral("PERMITE_VARIOS_VENCEDORES")).asInteger() != 0;
+    FConsultandoMaterial = true;
+    try {
+        Q_Material->open();
+        Q_MaterialAfterOpen();
+    } catch (...) {
+        FConsultandoMaterial = false;
+        throw;
+    }
+    FConsultandoMaterial = false;
+    AtualizaGradesFornecedores();
+}
+
+void TF_CotacaoCompraDetalhe::Q_MaterialAfterOpen()
+{
+    if (FInserindoFornecedor)
+        return;
+    const auto formato = [&](const QString &campo, const QString &picture) {
+        if (Q_Material->hasField(campo))
+            Q_Material->fieldOptions(campo).displayFormat = picture;
+    };
+    const QString dois = QStringLiteral(",0.00");
+    formato(QStringLiteral("MENOR_VALOR"), dois);
+    formato(QStringLiteral("TOTAL_MENOR_VALOR"), dois);
+    formato(QStringLiteral("VALOR_ULTIMA_COMPRA"), dois);
+    for (int n = 1; n <= FUltimoIndiceFornecedorCriado; ++n) {
+        formato(compras::colunaPosicao(QStringLiteral("VALOR_UNITARIO"), n), QStringLiteral(",0.00000"));
+        for (const char *c : {"VALOR_IMPOSTO", "PERCENTUAL_ICMS", "VALOR_TOTAL", "VALOR_ACRESCIMO", "VALOR_DESCONTO",
+                              "VALOR_ICMS_ST"})
+            formato(compras::colunaPosicao(QLatin1String(c), n), dois);
+    }
+    configuraColunas();
+
+    const bool brc = Q_Parametros->isActive() && !Q_Parametros->isEmpty()
+                     && Q_Parametros->field(QStringLiteral("UTILIZA_NORMATIVA_BRC")).asInteger() == 1;
+    if (!brc) {
+        imgBRCFOOD->hide();
+        FItensRastreados = -1;
+    } else if (Q_Material->isEmpty()) {
+        imgBRCFOOD->hide();
+        FItensRastreados = -1;
+    } else {
+        FItensRastreados = int(Q_Material->field(QStringLiteral("ITENS_BRC_RASTREADO")).asInteger());
+        imgBRCFOOD->setVisible(FItensRastreados > 0);
+    }
+}
+
+void TF_CotacaoCompraDetalhe::AtualizaGradesFornecedores()
+{
+    const QString total = Q_Material->isActive() && !Q_Material->isEmpty()
+                              ? Q_Material->field(QStringLiteral("TOTAL_MENOR_VALOR")).displayText()
+                              : db::formatDecimal(QStringLiteral(",0.00"), db::Decimal(0));
+    lblTotalValorIdeal->setText(total);
+    for (const QPointer<QTableView> &v : m_visoes)
+        if (v)
+            v->viewport()->update();
+}
+
+void TF_CotacaoCompraDetalhe::HabilitaDesabilitaGrid()
+{
+    // Editing follows each row's own offer state (see celulaEditavel); the views only
+    // need to ask again.
+    const int linha = Q_Material->row();
+    if (linha >= 0)
+        emit m_modelo->dataChanged(m_modelo->index(linha, 0), m_modelo->index(linha, m_modelo->columnCount() - 1));
+}
+
+QString TF_CotacaoCompraDetalhe::textoDicaMaterial(int linha) const
+{
+    const auto valor = [&](const char *campo) {
+        const int c = Q_Material->fieldIndex(QLatin1String(campo));
+        return c < 0 ? QString() : db::textOf(Q_Material->valueAt(linha, c));
+    };
+    const QString codigo = valor("CODIGO_MATERIAL");
+    // The requester of the item's request in this process.
+    QString solicitante;
+    if (!codigo.isEmpty()) {
+        std::unique_ptr<db::Query> q = NovaQuery(QStringLiteral(
+            "SELECT f.codigo_funcionario || ' - ' || f.nome AS solicitante\n"
+            "  FROM orben_mat.solicitacao_compra s\n"
+            "  JOIN orben_rh.funcionario f ON f.codigo_funcionario = s.codigo_funcionario\n"
+            " WHERE s.ano_processo = CAST(:ano AS integer) AND s.numero_processo = CAST(:numero AS integer)\n"
+            "   AND s.codigo_material = CAST(:material AS integer)\n"
+            " ORDER BY s.numero_solicitacao LIMIT 1"));
+        q->param(QStringLiteral("ano")).setAsInteger(m_lista->field(QStringLiteral("ANO_PROCESSO")).asInteger());
+        q->param(QStringLiteral("numero")).setAsInteger(m_lista->field(QStringLiteral("NUMERO_PROCESSO")).asInteger());
+        q->param(QStringLiteral("material")).setAsInteger(codigo.toLongLong());
+        q->open();
+        if (!q->isEmpty())
+            solicitante = q->field(QStringLiteral("SOLICITANTE")).asString();
+    }
+    return tr("Código: ") + codigo + u'\n' + tr("Descrição: ") + valor("NOME_MATERIAL") + QStringLiteral("\n\n")
+           + tr("Solicitante: ") + solicitante + u'\n' + tr("Marca Solicitada: ") + valor("MARCA_SOLICITACAO");
+}
+
+QString TF_CotacaoCompraDetalhe::textoDicaPercentual(int n, int linha) const
+{
+    const int c = Q_Material->fieldIndex(compras::colunaPosicao(QStringLiteral("PERCENTUAL_MENOR_VALOR"), n));
+    if (c < 0)
+        return {};
+    const QVariant v = Q_Material->valueAt(linha, c);
+    if (v.isNull())
+        return {};
+    const db::Decimal p = v.value<db::Decimal>();
+    if (p.isZero())
+        return tr("Valor Ideal");
+    const QString texto = db::formatDecimal(QStringLiteral(",0.00%"), p.abs());
+    return texto + (p.isNegative() ? tr(" menor que o ideal") : tr(" maior que o ideal"));
+}
+
+void TF_CotacaoCompraDetalhe::mostraDica(QTableView *v, const QPoint &pos, bool itens)
+{
+    const QModelIndex i = v->indexAt(pos);
+    if (!i.isValid()) {
+        QToolTip::hideText();
+        FHintDisplayed = false;
+        return;
+    }
+    if (FHintDisplayed && i.row() == FGridRecord && i.column() == FItem)
+        return;
+    FGridRecord = i.row();
+    FItem = i.column();
+    QString texto;
+    if (itens) {
+        if (m_modelo->fieldNameOf(i.column()).compare(QLatin1String("NOME_MATERIAL"), Qt::CaseInsensitive) == 0)
+            texto = textoDicaMaterial(i.row());
+    } else {
+        const int n = i.column() < int(m_posicaoColuna.size()) ? m_posicaoColuna[size_t(i.column())] : 0;
+        const int campo = i.column() < int(m_campoColuna.size()) ? m_campoColuna[size_t(i.column())] : -1;
+        if (n > 0 && campo >= 0
+            && (compras::colunasPosicao()[campo] == QLatin1String("VALOR_UNITARIO")
+                || compras::colunasPosicao()[campo] == QLatin1String("VALOR_TOTAL"))) {
+            if (!m_mudandoLinha && Q_Material->row() != i.row())
+                m_selecao->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
+            texto = textoDicaPercentual(n, i.row());
+        }
+    }
+    if (texto.isEmpty()) {
+        QToolTip::hideText();
+        FHintDisplayed = false;
+        return;
+    }
+    QToolTip::showText(v->viewport()->mapToGlobal(pos), texto, v->viewport());
+    FHintDisplayed = true;
+    FHintTimer->start();
+}
+
+bool TF_CotacaoCompraDetalhe::filtraEventoGrade(QObject *watched, QEvent *e)
+{
+    if (FConsultandoMaterial)
+        return false;
+    for (const QPointer<QTableView> &v : m_visoes) {
+        if (!v || watched != v->viewport())
+            continue;
+        if (v == cxGridDBTableView5 && e->type() == QEvent::MouseMove)
+            ui::guarded([&] { mostraDica(v, static_cast<QMouseEvent *>(e)->pos(), true); });
+        else if (v != cxGridDBTableView5 && v != cxGridValorIdeal && e->type() == QEvent::MouseButtonRelease)
+            ui::guarded([&] { mostraDica(v, static_cast<QMouseEvent *>(e)->pos(), false); });
+        else if (e->type() == QEvent::Leave) {
+            QToolTip::hideText();
+            FHintDisplayed = false;
+        }
+        return false;
+    }
+    return false;
+}

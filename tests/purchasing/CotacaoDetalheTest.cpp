@@ -1,0 +1,334 @@
+// The quotation screen as a buyer works it: one named column per supplier over one item
+// grid, "Valor Ideal" and the percentages following what is typed, a row stored with its
+// offer lines and totals and read back exactly, positions reused and hidden, suppliers
+// added and removed, and what happens when another buyer or the database refuses.
+#include "ListaFixture.h"
+
+#include "ConsultaMateriais.h"
+#include "DatabaseError.h"
+#include "Decimal.h"
+#include "PainelFornecedor.h"
+#include "TF_CotacaoCompraDetalheJustificativa.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+QString campo(const char *nome, int n) { return compras::colunaPosicao(QLatin1String(nome), n); }
+
+} // namespace
+
+class DetalheTest : public ListaTest {
+protected:
+    // A pending process of company 1 with two materials (1003: 10 PC, 1005: 4 L) and the
+    // given suppliers, in order. Returns the quotation's id.
+    qlonglong cotacao(const QList<int> &fornecedores, const QString &descricao = QStringLiteral("COTACAO TESTE"))
+    {
+        const qlonglong id = banco.scalar(QStringLiteral(
+            "SELECT compras_teste.novo_processo(1, ARRAY[1003, 1005], ARRAY[10, 4]::numeric[])")).toLongLong();
+        banco.scalar(QStringLiteral("UPDATE orben_mat.processo_compra p SET descricao = :d FROM orben_mat.cotacao_compra c "
+                                    "WHERE c.id_cotacao_compra = CAST(:id AS bigint) AND p.ano_processo = c.ano_processo "
+                                    "AND p.numero_processo = c.numero_processo RETURNING 1"),
+                     {descricao, id});
+        for (int f : fornecedores)
+            banco.scalar(QStringLiteral("SELECT compras_teste.participa(CAST(:id AS bigint), CAST(:f AS integer))"), {id, f});
+        return id;
+    }
+    // A supplier's offer line for a material: offered quantity, price and total.
+    void oferta(qlonglong id, int fornecedor, int material, const QString &qtd, const QString &preco, const QString &total)
+    {
+        banco.scalar(QStringLiteral(
+            "UPDATE orben_mat.cotacao_compra_material SET quantidade_compra = CAST(:q AS numeric), "
+            "valor_unitario = CAST(:p AS numeric), valor_total = CAST(:t AS numeric) "
+            "WHERE id_cotacao_compra_fornecedor = compras_teste.participacao(CAST(:id AS bigint), CAST(:f AS integer)) "
+            "AND codigo_material = CAST(:m AS integer) RETURNING 1"),
+            {qtd, preco, total, id, fornecedor, material});
+    }
+
+    TF_CotacaoCompraDetalhe &detalhe() { return *tela->F_CotacaoCompraDetalhe; }
+
+    // Opens the process with this description in the detail screen and runs `f` there.
+    void abreDetalhe(const QString &descricao, const std::function<void(TF_CotacaoCompraDetalhe &)> &f)
+    {
+        if (!tela)
+            abre();
+        vaiPara(descricao);
+        bool aberto = false;
+        dialogs->onModal([&](QDialog &) {
+            aberto = true;
+            f(detalhe());
+            detalhe().B_Sair->click();
+        });
+        tela->B_Altera->click();
+        ASSERT_TRUE(aberto);
+    }
+
+    // The value of a column of the item with this material, as the screen holds it.
+    QString valor(TF_CotacaoCompraDetalhe &d, int material, const QString &coluna)
+    {
+        db::Query &q = *d.Q_Material;
+        const int cm = q.fieldIndex(QStringLiteral("CODIGO_MATERIAL"));
+        const int c = q.fieldIndex(coluna);
+        for (int r = 0; r < q.recordCount(); ++r)
+            if (q.valueAt(r, cm).toInt() == material)
+                return db::textOf(q.valueAt(r, c));
+        return QStringLiteral("?");
+    }
+
+    // Types a value into a supplier's cell of the item with this material, as a person:
+    // the cell made current, the text typed, Enter.
+    void digitaCelula(TF_CotacaoCompraDetalhe &d, int n, int material, const QString &coluna, const QString &texto)
+    {
+        auto *v = d.findChild<QTableView *>(QStringLiteral("cxGridFor_%1").arg(n));
+        ASSERT_NE(v, nullptr);
+        db::Query &q = *d.Q_Material;
+        const int cm = q.fieldIndex(QStringLiteral("CODIGO_MATERIAL"));
+        int linha = -1;
+        for (int r = 0; r < q.recordCount(); ++r)
+            if (q.valueAt(r, cm).toInt() == material)
+                linha = r;
+        ASSERT_GE(linha, 0);
+        const int c = q.fieldIndex(coluna);
+        const QModelIndex i = v->model()->index(linha, c);
+        v->setFocus();
+        v->setCurrentIndex(i);
+        QApplication::processEvents();
+        ASSERT_TRUE(v->model()->setData(i, texto, Qt::EditRole)) << coluna.toStdString();
+    }
+
+    // Makes another item current, which stores the typed row.
+    void mudaLinha(TF_CotacaoCompraDetalhe &d, int material)
+    {
+        db::Query &q = *d.Q_Material;
+        const int cm = q.fieldIndex(QStringLiteral("CODIGO_MATERIAL"));
+        for (int r = 0; r < q.recordCount(); ++r)
+            if (q.valueAt(r, cm).toInt() == material)
+                d.cxGridDBTableView5->setCurrentIndex(d.cxGridDBTableView5->model()->index(r, 1));
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(DetalheTest, EachSupplierHasItsNamedColumnOverTheSharedItems)
+{
+    const qlonglong id = cotacao({101, 102, 103});
+    oferta(id, 101, 1003, "10", "2.50000", "25.00");
+    oferta(id, 102, 1003, "10", "2.00000", "20.00");
+    oferta(id, 103, 1003, "10", "2.00000", "20.00");
+    abreDetalhe(QStringLiteral("COTACAO TESTE"), [&](TF_CotacaoCompraDetalhe &d) {
+        EXPECT_EQ(d.FUltimoIndiceFornecedorCriado, 3);
+        for (int n = 1; n <= 3; ++n) {
+            for (const char *nome : {"pnlFornecedor", "cxGridFor", "btnVencedor", "btnAlteraVencedor", "ComboProposta",
+                                     "cmbFormatoAnexo", "btnEnviarProposta", "btnEncerrarCotacao", "edtMoeda",
+                                     "rdgFretePorConta", "txtValorTotal", "lblCreditoFornecedor", "Q_Fornecedor"}) {
+                EXPECT_NE(d.BuscaComponenteFornecedor(campo(nome, n)), nullptr) << nome << n;
+            }
+            auto *coluna = d.findChild<QFrame *>(campo("pnlFornecedor", n));
+            EXPECT_TRUE(coluna->isVisible());
+            EXPECT_EQ(coluna->width(), 380);
+            EXPECT_EQ(coluna->palette().color(QPalette::Window), CoresPosicao::de(n).claro);
+        }
+        EXPECT_EQ(d.BuscaComponenteFornecedor(QStringLiteral("pnlFornecedor_4")), nullptr);
+        EXPECT_EQ(TF_CotacaoCompraDetalhe::SufixoNomeComponente("btnVencedor_3"), "_3");
+        EXPECT_EQ(TF_CotacaoCompraDetalhe::SufixoNomeComponente("Sem"), "Sem");
+        EXPECT_EQ(d.findChild<QLabel *>("txtRazaoFornecedor_1")->text(), "BOA VISTA");
+        EXPECT_EQ(d.findChild<QLabel *>("txtRazaoFornecedor_3")->text(), "JOAO DA SILVA");
+
+        // One model, one current row for every view.
+        auto *v1 = d.findChild<QTableView *>("cxGridFor_1");
+        auto *v3 = d.findChild<QTableView *>("cxGridFor_3");
+        EXPECT_EQ(v1->model(), d.cxGridDBTableView5->model());
+        EXPECT_EQ(v1->selectionModel(), v3->selectionModel());
+        EXPECT_EQ(d.Q_Material->recordCount(), 2);
+
+        // The lowest offer is the ideal; equal lowest offers are both at 0 %.
+        EXPECT_EQ(valor(d, 1003, "MENOR_VALOR"), "20");
+        EXPECT_EQ(valor(d, 1003, "PERCENTUAL_MENOR_VALOR_1"), "25");
+        EXPECT_EQ(valor(d, 1003, "PERCENTUAL_MENOR_VALOR_2"), "0");
+        EXPECT_EQ(valor(d, 1003, "PERCENTUAL_MENOR_VALOR_3"), "0");
+        // Nobody priced 1005: no ideal value, no percentages.
+        EXPECT_EQ(valor(d, 1005, "MENOR_VALOR"), "0");
+        EXPECT_EQ(valor(d, 1005, "PERCENTUAL_MENOR_VALOR_1"), "");
+        EXPECT_EQ(d.lblTotalValorIdeal->text(), "20,00");
+        // Toolbar by state: no orders, no winner.
+        EXPECT_EQ(d.b_FecharCotacao->text(), "&Fechar Compra");
+        EXPECT_FALSE(d.b_FecharCotacao->isEnabled());
+        EXPECT_EQ(d.b_vencedor->text(), "&Obter Vencedor");
+        EXPECT_FALSE(d.b_vencedor->isEnabled()); // offers still open
+        EXPECT_TRUE(d.b_EnviarConvite->isEnabled());
+        EXPECT_TRUE(d.findChild<QToolButton *>("btnEncerrarCotacao_2")->isEnabled());
+        EXPECT_FALSE(d.findChild<QToolButton *>("btnVencedor_2")->isEnabled());
+    });
+}
+
+TEST_F(DetalheTest, TypedPricesFollowAndReadBackExactlyAfterStoring)
+{
+    const qlonglong id = cotacao({101, 102});
+    oferta(id, 101, 1003, "10", "2.50000", "25.00");
+    abreDetalhe(QStringLiteral("COTACAO TESTE"), [&](TF_CotacaoCompraDetalhe &d) {
+        // 10 at 1,23456 with 18 % ICMS and 5 % IPI: 12,3456 + 2,839488 = 15,185088.
+        digitaCelula(d, 2, 1003, "QUANTIDADE_COMPRA_2", "10");
+        digitaCelula(d, 2, 1003, "VALOR_UNITARIO_2", "1,23456");
+        digitaCelula(d, 2, 1003, "PERCENTUAL_ICMS_2", "18");
+        digitaCelula(d, 2, 1003, "VALOR_IMPOSTO_2", "5");
+        d.RecalculaTotalItem();
+        EXPECT_EQ(valor(d, 1003, "VALOR_TOTAL_2"), "15,185088");
+        EXPECT_EQ(valor(d, 1003, "MENOR_VALOR"), "15,185088");
+        try {
+            d.AtualizaDadosMateriais();
+        } catch (const std::exception &e) {
+            ADD_FAILURE() << "store: " << e.what();
+        }
+        mudaLinha(d, 1005);
+        ASSERT_TRUE(dialogs->messageTexts().isEmpty()) << dialogs->messageTexts().join(" | ").toStdString();
+        EXPECT_EQ(d.Q_Material->state(), db::State::Browse);
+    });
+    EXPECT_EQ(texto("SELECT valor_unitario::text FROM orben_mat.cotacao_compra_material WHERE codigo_material = 1003 "
+                    "AND id_cotacao_compra_fornecedor = compras_teste.participacao(CAST(:id AS bigint), 102)",
+                    {id}),
+              "1.23456");
+    EXPECT_EQ(texto("SELECT valor_total::text FROM orben_mat.cotacao_compra_material WHERE codigo_material = 1003 "
+                    "AND id_cotacao_compra_fornecedor = compras_teste.participacao(CAST(:id AS bigint), 102)",
+                    {id}),
+              "15.1850880");
+    // The offer total of the participation follows its lines.
+    EXPECT_EQ(texto("SELECT valor_total::text FROM orben_mat.cotacao_compra_fornecedor "
+                    "WHERE id_cotacao_compra_fornecedor = compras_teste.participacao(CAST(:id AS bigint), 102)",
+                    {id}),
+              "15.1850880");
+    // Reopened, the screen shows what it showed after typing.
+    abreDetalhe(QStringLiteral("COTACAO TESTE"), [&](TF_CotacaoCompraDetalhe &d) {
+        EXPECT_EQ(valor(d, 1003, "VALOR_UNITARIO_2"), "1,23456");
+        EXPECT_EQ(valor(d, 1003, "MENOR_VALOR"), "15,185088");
+        EXPECT_EQ(valor(d, 1003, "PERCENTUAL_MENOR_VALOR_2"), "0");
+    });
+}
+
+TEST_F(DetalheTest, ALineChangedByAnotherBuyerIsRefusedAndNothingTypedIsLost)
+{
+    const qlonglong id = cotacao({101, 102});
+    abreDetalhe(QStringLiteral("COTACAO TESTE"), [&](TF_CotacaoCompraDetalhe &d) {
+        digitaCelula(d, 1, 1003, "VALOR_UNITARIO_1", "3");
+        // Another buyer prices the same line in the meantime.
+        oferta(id, 101, 1003, "10", "2.00000", "20.00");
+        mudaLinha(d, 1005);
+        ASSERT_FALSE(dialogs->messageTexts().isEmpty());
+        EXPECT_TRUE(dialogs->messageTexts().last().contains("outro usuário")) << dialogs->messageTexts().last().toStdString();
+        EXPECT_EQ(d.Q_Material->state(), db::State::Edit);
+        EXPECT_EQ(valor(d, 1003, "VALOR_UNITARIO_1"), "3");
+        dialogs->clear();
+        d.Q_Material->cancel();
+    });
+    EXPECT_EQ(texto("SELECT valor_unitario::text FROM orben_mat.cotacao_compra_material WHERE codigo_material = 1003 "
+                    "AND id_cotacao_compra_fornecedor = compras_teste.participacao(CAST(:id AS bigint), 101)",
+                    {id}),
+              "2.00000");
+}
+
+TEST_F(DetalheTest, AFailedWriteLeavesNoLineChangedAndARetryStores)
+{
+    const qlonglong id = cotacao({101, 102});
+    // The second supplier's total cannot be written once: the first supplier's line must
+    // not stay written either.
+    // A sequence counts the attempts: a rollback does not give its values back.
+    banco.exec(QStringLiteral("CREATE SEQUENCE compras_teste.sq_falha"));
+    banco.exec(QStringLiteral(
+        "CREATE FUNCTION compras_teste.falha_uma_vez() RETURNS trigger LANGUAGE plpgsql AS $$"
+        " BEGIN IF nextval('compras_teste.sq_falha') = 1 THEN RAISE EXCEPTION 'falha de teste'; END IF;"
+        " RETURN NEW; END $$"));
+    banco.exec(QStringLiteral(
+        "CREATE TRIGGER falha BEFORE UPDATE OF valor_total ON orben_mat.cotacao_compra_fornecedor"
+        " FOR EACH ROW WHEN (NEW.codigo_fornecedor = 102) EXECUTE FUNCTION compras_teste.falha_uma_vez()"));
+    abreDetalhe(QStringLiteral("COTACAO TESTE"), [&](TF_CotacaoCompraDetalhe &d) {
+        digitaCelula(d, 1, 1003, "VALOR_UNITARIO_1", "3");
+        digitaCelula(d, 1, 1003, "QUANTIDADE_COMPRA_1", "10");
+        digitaCelula(d, 2, 1003, "VALOR_UNITARIO_2", "4");
+        digitaCelula(d, 2, 1003, "QUANTIDADE_COMPRA_2", "10");
+        mudaLinha(d, 1005);
+        EXPECT_EQ(d.Q_Material->state(), db::State::Edit);
+        EXPECT_EQ(conta("SELECT count(*) FROM orben_mat.cotacao_compra_material WHERE valor_unitario <> 0 "
+                        "AND id_cotacao_compra_fornecedor IN (SELECT id_cotacao_compra_fornecedor FROM "
+                        "orben_mat.cotacao_compra_fornecedor WHERE id_cotacao_compra = CAST(:id AS bigint))",
+                        {id}),
+                  0);
+        dialogs->clear();
+        mudaLinha(d, 1005);
+        EXPECT_TRUE(dialogs->messageTexts().isEmpty()) << dialogs->messageTexts().join(" | ").toStdString();
+        EXPECT_EQ(d.Q_Material->state(), db::State::Browse) << dialogs->messageTexts().join(" | ").toStdString();
+    });
+    EXPECT_EQ(conta("SELECT count(*) FROM orben_mat.cotacao_compra_material WHERE valor_unitario <> 0 "
+                    "AND id_cotacao_compra_fornecedor IN (SELECT id_cotacao_compra_fornecedor FROM "
+                    "orben_mat.cotacao_compra_fornecedor WHERE id_cotacao_compra = CAST(:id AS bigint))",
+                    {id}),
+              2);
+}
+
+TEST_F(DetalheTest, BadInputInACellIsRefusedWithAMessage)
+{
+    cotacao({101});
+    abreDetalhe(QStringLiteral("COTACAO TESTE"), [&](TF_CotacaoCompraDetalhe &d) {
+        auto *v = d.findChild<QTableView *>("cxGridFor_1");
+        const int c = d.Q_Material->fieldIndex("VALOR_UNITARIO_1");
+        const QModelIndex i = v->model()->index(0, c);
+        v->setCurrentIndex(i);
+        for (const char *ruim : {"abc", "1,2,3", "1e308"}) {
+            dialogs->clear();
+            v->model()->setData(i, QString::fromLatin1(ruim), Qt::EditRole);
+            EXPECT_FALSE(dialogs->messageTexts().isEmpty()) << ruim;
+        }
+        // A tax type other than "%" or "$" stops the store.
+        d.Q_Material->edit();
+        d.Q_Material->field("TIPO_IMPOSTO_1").setValue(QStringLiteral("X"));
+        dialogs->clear();
+        EXPECT_THROW(d.AtualizaDadosMateriais(), db::SilentAbort);
+        EXPECT_TRUE(dialogs->messageTexts().last().startsWith("Tipo imposto inválido"));
+        d.Q_Material->cancel();
+    });
+}
+
+TEST_F(DetalheTest, PositionsAreReusedAndHiddenForAProcessWithFewerSuppliers)
+{
+    cotacao({101, 102, 103}, QStringLiteral("TRES"));
+    cotacao({102}, QStringLiteral("UM"));
+    abreDetalhe(QStringLiteral("TRES"), [&](TF_CotacaoCompraDetalhe &d) { EXPECT_EQ(d.FUltimoIndiceFornecedorCriado, 3); });
+    QFrame *primeira = detalhe().findChild<QFrame *>("pnlFornecedor_1");
+    abreDetalhe(QStringLiteral("UM"), [&](TF_CotacaoCompraDetalhe &d) {
+        EXPECT_EQ(d.FUltimoIndiceFornecedorCriado, 3);
+        EXPECT_EQ(d.findChild<QFrame *>("pnlFornecedor_1"), primeira);
+        EXPECT_TRUE(d.findChild<QFrame *>("pnlFornecedor_1")->isVisible());
+        EXPECT_TRUE(d.findChild<QFrame *>("pnlFornecedor_2")->isHidden());
+        EXPECT_TRUE(d.findChild<QFrame *>("pnlFornecedor_3")->isHidden());
+        EXPECT_EQ(d.findChild<QLabel *>("txtRazaoFornecedor_1")->text(), "ROLASUL");
+    });
+}
+
+TEST_F(DetalheTest, SuppliersAreAddedAtTheNextPositionAndRemovedWithRenumbering)
+{
+    const qlonglong id = cotacao({101, 102, 103});
+    abreDetalhe(QStringLiteral("COTACAO TESTE"), [&](TF_CotacaoCompraDetalhe &d) {
+        dialogs->answer(ui::mrYes);
+        d.findChild<QToolButton *>("btnExcluiFornecedor_2")->click();
+        EXPECT_TRUE(dialogs->messageTexts().last().startsWith("Deseja excluir o participante ROLASUL"));
+        EXPECT_EQ(d.findChild<QLabel *>("txtRazaoFornecedor_2")->text(), "JOAO DA SILVA");
+        EXPECT_TRUE(d.findChild<QFrame *>("pnlFornecedor_3")->isHidden());
+        EXPECT_FALSE(banco.inTransaction());
+        d.InsereFornecedor(QVariant(1003), 102);
+        EXPECT_FALSE(banco.inTransaction());
+        EXPECT_EQ(conta("SELECT count(*) FROM orben_mat.cotacao_compra_fornecedor WHERE codigo_fornecedor = 102 "
+                        "AND id_cotacao_compra = CAST(:id AS bigint)", {id}), 1);
+        d.OpenQueryFornecedor();
+        EXPECT_EQ(dialogs->messageTexts().size(), 1) << dialogs->messageTexts().join(" | ").toStdString();
+        EXPECT_EQ(d.findChild<QLabel *>("txtRazaoFornecedor_3")->text(), "ROLASUL");
+    });
+    EXPECT_EQ(texto("SELECT string_agg(codigo_fornecedor || ':' || ordem, ' ' ORDER BY ordem) FROM "
+                    "orben_mat.cotacao_compra_fornecedor WHERE id_cotacao_compra = CAST(:id AS bigint)",
+                    {id}),
+              "101:1 103:2 102:3");
+    // Every new participation has its offer lines.
+    EXPECT_EQ(conta("SELECT count(*) FROM orben_mat.cotacao_compra_material WHERE id_cotacao_compra_fornecedor = "
+                    "compras_teste.participacao(CAST(:id AS bigint), 102)",
+                    {id}),
+              2);
+}
