@@ -278,6 +278,8 @@ void TF_CotacaoCompraDetalhe::criaPainelValorIdeal(QWidget *pai)
     negrito.setBold(true);
     lblTotalValorIdeal->setFont(negrito);
     lblTotalValorIdeal->setFixedHeight(kAlturaLinha);
+    // Level with the suppliers' "Total" row (after the remarks' two rows).
+    r->addSpacing(kAlturaLinha * 9);
     r->addWidget(lblTotalValorIdeal);
     r->addStretch(1);
     coluna->addWidget(topo);
@@ -311,8 +313,7 @@ void TF_CotacaoCompraDetalhe::retranslateUi()
         {"lblValidade", tr("Validade")}, {"lblPrazoPagamento", tr("Prazo Pagamento")}, {"lblMoeda", tr("Moeda")},
         {"lblFretePorConta", tr("Frete por Conta")}, {"lblValorFrete", tr("Valor Frete")},
         {"lblObservacoes", tr("Observações")}, {"lblTotal", tr("Total")}, {"lblDesconto", tr("Desconto")},
-        {"lblAcrescimo", tr("Acréscimo")}, {"lblFormatoEnvio", tr("Formato Envio")},
-        {"lblValorIdeal", tr("Valor Ideal")}};
+        {"lblAcrescimo", tr("Acréscimo")}, {"lblFormatoEnvio", tr("Formato Envio")}};
     for (const auto &[nome, texto] : legendas)
         if (auto *l = findChild<QLabel *>(QLatin1String(nome)))
             l->setText(texto);
