@@ -103,7 +103,9 @@ void LinhaGravada(benchmark::State &state)
     for (auto _ : state) {
         q.setRow(vez % 50);
         q.edit();
-        q.field(QStringLiteral("VALOR_UNITARIO_1")).setValue(QVariant::fromValue(db::Decimal::fromParts(100000 + vez, 5)));
+        // A price always different from the stored one, so that every round stores.
+        const db::Decimal atual = q.field(QStringLiteral("VALOR_UNITARIO_1")).asDecimal();
+        q.field(QStringLiteral("VALOR_UNITARIO_1")).setValue(QVariant::fromValue(atual + db::Decimal::fromParts(1, 5)));
         t.detalhe->AtualizaDadosMateriais();
         ++vez;
     }

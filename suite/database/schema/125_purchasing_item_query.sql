@@ -157,3 +157,8 @@ BEGIN
      AND EXISTS (SELECT 1 FROM orben_ven.relacionamento_entidade r
                   WHERE r.id_entidade = p_id_entidade AND r.id_tipo_entidade = 7);
 END $$;
+
+-- Whether a quotation has winners is asked before every stored offer row; the winning
+-- lines are few, so a partial index answers it without reading the quotation's lines.
+CREATE INDEX ix_cot_material_vencedor
+  ON orben_mat.cotacao_compra_material (id_cotacao_compra_fornecedor) WHERE vencedor = 1;
