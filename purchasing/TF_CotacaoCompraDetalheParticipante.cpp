@@ -232,6 +232,8 @@ void TF_CotacaoCompraDetalheParticipante::abreLista(bool sugeridos, bool comPesq
         q.param(QStringLiteral("pParametro"))
             .setAsString(ValorPesquisa(palavra->text(), coluna->currentIndex(), operador->currentIndex()));
     q.open();
+    // A list starts with nothing chosen: the current row is not a choice.
+    (sugeridos ? DBGrid1 : DBGrid2)->clearSelection();
 }
 
 void TF_CotacaoCompraDetalheParticipante::pesquisa(bool sugeridos)

@@ -9,6 +9,7 @@
 #include "Decimal.h"
 #include "PainelFornecedor.h"
 #include "TF_CotacaoCompraDetalheJustificativa.h"
+#include "TF_CotacaoCompraDetalheParticipante.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -331,4 +332,51 @@ TEST_F(DetalheTest, SuppliersAreAddedAtTheNextPositionAndRemovedWithRenumbering)
                     "compras_teste.participacao(CAST(:id AS bigint), 102)",
                     {id}),
               2);
+}
+
+TEST_F(DetalheTest, TheAddDialogSuggestsRegisteredSuppliersSearchesAndAddsTheChosenOnes)
+{
+    const qlonglong id = cotacao({101});
+    abreDetalhe(QStringLiteral("COTACAO TESTE"), [&](TF_CotacaoCompraDetalhe &d) {
+        bool visto = false;
+        dialogs->clear();
+        dialogs->onModal([&](QDialog &dlg) {
+            visto = true;
+            auto &p = dynamic_cast<TF_CotacaoCompraDetalheParticipante &>(dlg);
+            EXPECT_EQ(p.windowTitle(), "Adiciona Participante na Cotação de Compra");
+            EXPECT_EQ(p.ComboBox1->currentText(), "Razão Social");
+            EXPECT_EQ(p.ComboBox2->currentText(), "Contendo");
+            // 102 sells 1003; the blocked 104 and the participant 101 are never offered.
+            ASSERT_EQ(p.Q_Sugerido->recordCount(), 1);
+            EXPECT_EQ(p.Q_Sugerido->field("Fornecedor").asInteger(), 102);
+            for (int r = 0; r < p.Q_Todos->recordCount(); ++r) {
+                const int f = p.Q_Todos->valueAt(r, p.Q_Todos->fieldIndex("Fornecedor")).toInt();
+                EXPECT_NE(f, 104);
+                EXPECT_NE(f, 101);
+                EXPECT_NE(f, 102);
+            }
+            // Nothing chosen: refused.
+            p.B_OK->click();
+            ASSERT_FALSE(dialogs->messageTexts().isEmpty());
+            EXPECT_EQ(dialogs->messageTexts().last(), "Selecione pelo menos um Fornecedor");
+            // A search bound as a value: a quote in the word is just text.
+            p.Word_Search2->setText("JOAO' OR '1'='1");
+            p.B_PesquisaTodos->click();
+            EXPECT_EQ(p.Q_Todos->recordCount(), 0);
+            p.Word_Search2->setText("JOAO");
+            p.B_PesquisaTodos->click();
+            ASSERT_EQ(p.Q_Todos->recordCount(), 1);
+            p.DBGrid2->selectRow(0);
+            p.B_OK->click();
+            EXPECT_FALSE(dlg.isVisible());
+        });
+        EXPECT_TRUE(d.btnAdicionaFornecedor->isEnabled());
+        d.btnAdicionaFornecedor->click();
+        EXPECT_TRUE(visto);
+        EXPECT_EQ(d.findChild<QLabel *>("txtRazaoFornecedor_2")->text(), "JOAO DA SILVA");
+    });
+    EXPECT_EQ(texto("SELECT string_agg(codigo_fornecedor || ':' || ordem, ' ' ORDER BY ordem) FROM "
+                    "orben_mat.cotacao_compra_fornecedor WHERE id_cotacao_compra = CAST(:id AS bigint)",
+                    {id}),
+              "101:1 103:2");
 }
