@@ -205,6 +205,14 @@ void TF_CotacaoCompraDetalhe::configuraColunas()
     const int colunas = m_modelo->columnCount();
     m_posicaoColuna.assign(size_t(colunas), 0);
     m_campoColuna.assign(size_t(colunas), -1);
+    m_colunaDigitavel.assign(size_t(colunas), false);
+    m_campoEncerrada.assign(size_t(FUltimoIndiceFornecedorCriado) + 1, -1);
+    m_campoVencedor.assign(size_t(FUltimoIndiceFornecedorCriado) + 1, -1);
+    m_campoVencedorGeral = Q_Material->fieldIndex(QStringLiteral("VENCEDOR"));
+    for (int n = 1; n <= FUltimoIndiceFornecedorCriado; ++n) {
+        m_campoEncerrada[size_t(n)] = Q_Material->fieldIndex(compras::colunaPosicao(QStringLiteral("ENCERRADA"), n));
+        m_campoVencedor[size_t(n)] = Q_Material->fieldIndex(compras::colunaPosicao(QStringLiteral("VENCEDOR"), n));
+    }
     const QStringList &porPosicao = compras::colunasPosicao();
     for (int c = 0; c < colunas; ++c) {
         const QString nome = m_modelo->fieldNameOf(c).toUpper();
@@ -216,8 +224,13 @@ void TF_CotacaoCompraDetalhe::configuraColunas()
         const int campo = ok ? int(porPosicao.indexOf(nome.left(sep))) : -1;
         if (!ok || campo < 0)
             continue;
+        if (n > FUltimoIndiceFornecedorCriado)
+            continue;
         m_posicaoColuna[size_t(c)] = n;
         m_campoColuna[size_t(c)] = campo;
+        for (const ColunaOferta &o : kColunasOferta)
+            if (porPosicao[campo] == QLatin1String(o.campo))
+                m_colunaDigitavel[size_t(c)] = o.editavel;
     }
 
     const auto mostra = [&](QTableView *v, const std::vector<std::pair<QString, int>> &visiveis) {
@@ -265,18 +278,12 @@ void TF_CotacaoCompraDetalhe::configuraColunas()
 
 bool TF_CotacaoCompraDetalhe::celulaEditavel(int linha, int coluna) const
 {
-    if (coluna < 0 || coluna >= int(m_campoColuna.size()) || m_campoColuna[size_t(coluna)] < 0)
+    if (coluna < 0 || coluna >= int(m_colunaDigitavel.size()) || !m_colunaDigitavel[size_t(coluna)])
         return false;
-    const QString &campo = compras::colunasPosicao()[m_campoColuna[size_t(coluna)]];
-    bool editavel = false;
-    for (const ColunaOferta &c : kColunasOferta)
-        if (campo == QLatin1String(c.campo))
-            editavel = c.editavel;
-    if (!editavel || m_existeVencedor || NO_Update())
+    if (m_existeVencedor || NO_Update())
         return false;
     // An offer is typed while it is open: ENCERRADA 0. No line for the item: empty.
-    const int n = m_posicaoColuna[size_t(coluna)];
-    const int encerrada = Q_Material->fieldIndex(compras::colunaPosicao(QStringLiteral("ENCERRADA"), n));
+    const int encerrada = m_campoEncerrada[size_t(m_posicaoColuna[size_t(coluna)])];
     return encerrada >= 0 && Q_Material->valueAt(linha, encerrada).toString() == QLatin1String("0");
 }
 
@@ -290,11 +297,10 @@ void TF_CotacaoCompraDetalhe::estiloCelula(int linha, int coluna, ui::CellStyle 
     const CoresPosicao cores = CoresPosicao::de(n);
     bool vence = false;
     if (m_variosVencedores) {
-        const int v = Q_Material->fieldIndex(compras::colunaPosicao(QStringLiteral("VENCEDOR"), n));
+        const int v = m_campoVencedor[size_t(n)];
         vence = v >= 0 && Q_Material->valueAt(linha, v).toInt() == 1;
     } else {
-        const int v = Q_Material->fieldIndex(QStringLiteral("VENCEDOR"));
-        vence = v >= 0 && Q_Material->valueAt(linha, v).toInt() == n;
+        vence = m_campoVencedorGeral >= 0 && Q_Material->valueAt(linha, m_campoVencedorGeral).toInt() == n;
     }
     if (vence) {
         estilo.background = cores.vencedor;

@@ -14,7 +14,6 @@
 #include "Guard.h"
 #include "TF_Loading.h"
 #include "Transaction.h"
-#include "ValorDecimal.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -44,8 +43,8 @@ QPixmap marca(const QColor &fundo, QChar letra)
     return p;
 }
 
-bool naoZero(const QVariant &v) { return !compras::decimal(v).isZero(); }
-bool positivo(const QVariant &v) { return compras::decimal(v).signum() > 0; }
+bool naoZero(const QVariant &v) { return !db::toDecimal(v).value_or(db::Decimal()).isZero(); }
+bool positivo(const QVariant &v) { return db::toDecimal(v).value_or(db::Decimal()).signum() > 0; }
 
 void corDeFundo(QWidget *w, const QColor &cor)
 {
@@ -367,11 +366,12 @@ void TF_CotacaoCompraDetalhe::btnMoedaClick(int n)
     AtualizaDadosMateriais();
     PainelFornecedor &p = *painel(n);
     p.edtMoeda->setFocus();
-    const auto escolhida = PesquisaMoeda();
-    if (!escolhida)
+    const QVariant codigo = PesquisaCodigo(QStringLiteral(
+        "SELECT codigo_indice AS \"Código\", descricao AS \"Descrição\"\n  FROM orben_fin.indice"));
+    if (codigo.isNull())
         return;
     editaParticipacao(n);
-    p.Q_Fornecedor->field(F("CODIGO_MOEDA")).setValue(escolhida->codigo);
+    p.Q_Fornecedor->field(F("CODIGO_MOEDA")).setValue(codigo);
     edtMoedaExit(n);
 }
 

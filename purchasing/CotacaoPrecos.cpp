@@ -16,7 +16,6 @@
 #include "Dialogs.h"
 #include "TF_CotacaoCompraDetalheJustificativa.h"
 #include "Transaction.h"
-#include "ValorDecimal.h"
 
 #include <QScopedValueRollback>
 #include <QTableView>
@@ -33,7 +32,8 @@ const char *const kCamposOferta[] = {"QUANTIDADE_COMPRA", "UNIDADE_COMPRA", "VAL
 
 QString campo(const char *nome, int n) { return compras::colunaPosicao(QLatin1String(nome), n); }
 
-Decimal dec(const QVariant &v) { return compras::decimal(v); }
+// Numbers of the queries as exact decimals; null reads as zero.
+Decimal dec(const QVariant &v) { return db::toDecimal(v).value_or(Decimal()); }
 
 bool mudou(const db::Field &f)
 {
@@ -79,10 +79,10 @@ std::vector<int> TF_CotacaoCompraDetalhe::posicoesAlteradas() const
 
 void TF_CotacaoCompraDetalhe::validaTiposEUnidades()
 {
-    const int total = TotalFornecedores(true);
+    // The positions the item query was built with: no count to read again per row.
     const QString unidadeItem = Q_Material->field(QStringLiteral("CODIGO_UNIDADE_MEDIDA")).asString();
     const qlonglong material = Q_Material->field(QStringLiteral("CODIGO_MATERIAL")).asInteger();
-    for (int n = 1; n <= total && Q_Material->hasField(campo("TIPO_IMPOSTO", n)); ++n) {
+    for (int n = 1; Q_Material->hasField(campo("TIPO_IMPOSTO", n)); ++n) {
         const QString tipo = Q_Material->field(campo("TIPO_IMPOSTO", n)).asString();
         if (!tipo.isEmpty() && tipo != QLatin1String("%") && tipo != QLatin1String("$")) {
             ui::error(tr("Tipo imposto inválido. Os valores permitidos são \"%\" e \"$\" !"), this);

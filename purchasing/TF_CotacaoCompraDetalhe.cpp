@@ -552,7 +552,7 @@ void TF_CotacaoCompraDetalhe::DBEdit2Change()
     DBEdit2->setCursorPosition(cursor);
 }
 
-std::optional<TF_CotacaoCompraDetalhe::LocalEntrega> TF_CotacaoCompraDetalhe::PesquisaLocalEntrega()
+QVariant TF_CotacaoCompraDetalhe::PesquisaCodigo(const QString &sql)
 {
     // The module's one search dialog; a screen used without the module's start block
     // makes one of its own.
@@ -563,9 +563,15 @@ std::optional<TF_CotacaoCompraDetalhe::LocalEntrega> TF_CotacaoCompraDetalhe::Pe
         pesquisa = propria.get();
     }
     QVariant codigo;
-    pesquisa->Open(QStringLiteral("SELECT sequencial_local_entrega AS \"Código\", descricao_local AS \"Descrição\"\n"
-                                  "  FROM orben_mat.local_entrega"),
-                   1, codigo, pgWordSearch, 1, 2);
+    pesquisa->Open(sql, 1, codigo, pgWordSearch, 1, 2);
+    return codigo;
+}
+
+std::optional<TF_CotacaoCompraDetalhe::LocalEntrega> TF_CotacaoCompraDetalhe::PesquisaLocalEntrega()
+{
+    const QVariant codigo = PesquisaCodigo(QStringLiteral(
+        "SELECT sequencial_local_entrega AS \"Código\", descricao_local AS \"Descrição\"\n"
+        "  FROM orben_mat.local_entrega"));
     if (codigo.isNull())
         return std::nullopt;
     const QVariant descricao = BuscaValor(QStringLiteral("orben_mat.local_entrega"), QStringLiteral("descricao_local"),
@@ -596,21 +602,4 @@ void TF_CotacaoCompraDetalhe::DBEdit3Exit()
                         : BuscaValor(QStringLiteral("orben_mat.local_entrega"), QStringLiteral("descricao_local"),
                                      QStringLiteral("sequencial_local_entrega"), QString(), codigo);
     q.field(QStringLiteral("DESCRICAO_LOCAL")).setValue(descricao.isNull() ? QString() : descricao.toString());
-}
-
-std::optional<TF_CotacaoCompraDetalhe::LocalEntrega> TF_CotacaoCompraDetalhe::PesquisaMoeda()
-{
-    std::unique_ptr<TF_PesquisaGlobal2> propria;
-    TF_PesquisaGlobal2 *pesquisa = F_PesquisaGlobal2;
-    if (!pesquisa) {
-        propria = std::make_unique<TF_PesquisaGlobal2>(this);
-        pesquisa = propria.get();
-    }
-    QVariant codigo;
-    pesquisa->Open(QStringLiteral("SELECT codigo_indice AS \"Código\", descricao AS \"Descrição\"\n"
-                                  "  FROM orben_fin.indice"),
-                   1, codigo, pgWordSearch, 1, 2);
-    if (codigo.isNull())
-        return std::nullopt;
-    return LocalEntrega{codigo, QString()};
 }

@@ -181,7 +181,8 @@ private:
     void criaPainelItens(QWidget *area);
     void criaPainelValorIdeal(QWidget *area);
     std::optional<LocalEntrega> PesquisaLocalEntrega();
-    std::optional<LocalEntrega> PesquisaMoeda();
+    // The word search over a code and description statement; null when given up.
+    QVariant PesquisaCodigo(const QString &sql);
     void AtualizaEstadoCabecalho();
     void DBEdit3Exit();
     void DBCkB_RedespachoClick();
@@ -242,7 +243,6 @@ private:
     QList<QPointer<QTableView>> m_visoes;
     qint64 m_idCotacao = 0;
     QString m_converter = QStringLiteral("N");
-    QString m_converterAbertura = QStringLiteral("N");
     bool m_construida = false;
     bool m_mudandoLinha = false;
     bool m_rolando = false;
@@ -253,5 +253,9 @@ private:
     // Position of each offer column of the item query: column -> position (0 = none).
     std::vector<int> m_posicaoColuna;
     std::vector<int> m_campoColuna; // column -> index in the per-position columns
+    std::vector<bool> m_colunaDigitavel; // column -> an offer field a person types
+    std::vector<int> m_campoEncerrada;   // position -> field ENCERRADA_<n> (-1: none)
+    std::vector<int> m_campoVencedor;    // position -> field VENCEDOR_<n>
+    int m_campoVencedorGeral = -1;       // field VENCEDOR
     std::map<int, db::Decimal> m_indices; // position -> currency index, this opening
 };
