@@ -171,8 +171,8 @@ void TF_CotacaoCompraDetalhe::ligaVisao(QTableView *v)
                && compras::colunasPosicao()[m_campoColuna[size_t(i.column())]] == QLatin1String("TIPO_IMPOSTO");
     };
     v->setItemDelegate(delegado);
-    v->viewport()->installEventFilter(this);
-    v->installEventFilter(this);
+    // Its events (and its viewport's) reach eventFilter through the base screen, which
+    // watches the whole application; no filter of its own, or each would come twice.
     connect(v->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int valor) { sincronizaRolagem(valor); });
     m_visoes << v;
 }

@@ -89,17 +89,19 @@ void TF_CotacaoCompraDetalhe::ligaPainel(PainelFornecedor &p)
     p.edtAcrescimo->onExit = recalcula;
     ui::connectGuarded(p.edtTipoDesconto, &QComboBox::activated, this, [this, n] { ValorTotalFornecedor(n); });
     ui::connectGuarded(p.edtTipoAcrescimo, &QComboBox::activated, this, [this, n] { ValorTotalFornecedor(n); });
-    p.cmbPrazoPagamento->installEventFilter(this);
+    // The base screen watches every event of the application, these controls' included:
+    // watching them here as well would run each handler twice (the attachment opened
+    // twice, the supplier dialog shown twice).
     ui::connectGuarded(p.btnAdicDocumento, &QToolButton::clicked, this, [this, n] { btnAdicDocumentoClick(n); });
     ui::connectGuarded(p.btnExcDocumento, &QToolButton::clicked, this, [this, n] { btnExcDocumentoClick(n); });
-    p.txtAnexo->installEventFilter(this);
-    p.txtRazaoFornecedor->installEventFilter(this);
 
     // What these buttons open belongs to screens built with the winner, invitation,
     // closing, payment-condition and side-dialog work; until then they stay off.
     p.btnCadastroPrazoPagamento->setEnabled(false);
     p.btnObservacao->setEnabled(false);
-    for (QToolButton *b : {p.btnVencedor, p.btnAlteraVencedor, p.btnEnviarProposta, p.btnEncerrarCotacao})
+    ui::connectGuarded(p.btnVencedor, &QToolButton::clicked, this, [this, n] { AlterarVencedor(n); });
+    ui::connectGuarded(p.btnAlteraVencedor, &QToolButton::clicked, this, [this, n] { AdicionarRemoverVencedor(n); });
+    for (QToolButton *b : {p.btnEnviarProposta, p.btnEncerrarCotacao})
         ui::connectGuarded(b, &QToolButton::clicked, this, [this] { AvisaIndisponivel(); });
 
     // Leaving the offer header stores the participation.
@@ -357,8 +359,20 @@ void TF_CotacaoCompraDetalhe::edtMoedaExit(int n)
         "SELECT descricao, cifra FROM orben_fin.indice WHERE codigo_indice = CAST(:codigo AS integer)"));
     m->param(F("codigo")).setValue(codigo);
     m->open();
-    q.field(F("DESCRICAO_MOEDA")).setValue(m->isEmpty() ? QVariant() : m->field(F("DESCRICAO")).value());
-    q.field(F("CIFRA_MOEDA")).setValue(m->isEmpty() ? QVariant() : m->field(F("CIFRA")).value());
+    if (m->isEmpty()) {
+        // An unknown code would only fail later, when the offer is stored; the offer keeps
+        // the currency it had.
+        const QVariant antes = q.field(F("CODIGO_MOEDA")).oldValue();
+        q.field(F("CODIGO_MOEDA")).setValue(antes);
+        ui::error(tr("Moeda %1 não cadastrada!").arg(codigo.toString()), this);
+        painel(n)->edtMoeda->setFocus();
+        if (antes.isNull() || antes == codigo)
+            return;
+        edtMoedaExit(n);
+        return;
+    }
+    q.field(F("DESCRICAO_MOEDA")).setValue(m->field(F("DESCRICAO")).value());
+    q.field(F("CIFRA_MOEDA")).setValue(m->field(F("CIFRA")).value());
 }
 
 void TF_CotacaoCompraDetalhe::btnMoedaClick(int n)

@@ -360,11 +360,14 @@ void TF_CotacaoCompraDetalhe::gravaLinhasOferta(const std::vector<int> &posicoes
         QStringLiteral("         - CASE WHEN COALESCE(cf.desconto, 0) = 0 THEN 0"),
         QStringLiteral("                WHEN COALESCE(cf.tipo_desconto, 'P') = 'P' THEN cf.desconto / 100 * s.total"),
         QStringLiteral("                ELSE cf.desconto END"),
-        QStringLiteral("  FROM (SELECT cm.id_cotacao_compra_fornecedor AS id, COALESCE(sum(cm.valor_total), 0) AS total"),
-        QStringLiteral("          FROM orben_mat.cotacao_compra_material cm"),
-        QStringLiteral("         WHERE cm.id_cotacao_compra_fornecedor IN (") + ids.join(QStringLiteral(", ")) + QStringLiteral(")"),
-        QStringLiteral("         GROUP BY cm.id_cotacao_compra_fornecedor) s"),
-        QStringLiteral(" WHERE cf.id_cotacao_compra_fornecedor = s.id")});
+        // One sum per listed participation, so the planner sees as many rows as were
+        // listed and reaches each participation by its key (a grouped IN list is
+        // estimated at thousands of groups and scans every participation).
+        QStringLiteral("  FROM (VALUES (") + ids.join(QStringLiteral("), (")) + QStringLiteral(")) AS v(id)"),
+        QStringLiteral("       CROSS JOIN LATERAL (SELECT COALESCE(sum(cm.valor_total), 0) AS total"),
+        QStringLiteral("                             FROM orben_mat.cotacao_compra_material cm"),
+        QStringLiteral("                            WHERE cm.id_cotacao_compra_fornecedor = v.id) s"),
+        QStringLiteral(" WHERE cf.id_cotacao_compra_fornecedor = v.id")});
     for (const auto &[nome, valor] : valores)
         if (nome.startsWith(QLatin1String("id_")))
             t->param(nome).setValue(valor);
@@ -399,6 +402,7 @@ void TF_CotacaoCompraDetalhe::AtualizaDadosMateriais()
         trava->open();
     }
     validaTiposEUnidades();
+    ValidaMaterialBRC();
     ValidaQuantidadeItem();
     ValidaValorItem();
     RecalculaTotalItem();

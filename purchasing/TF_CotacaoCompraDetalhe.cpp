@@ -122,7 +122,6 @@ TF_CotacaoCompraDetalhe::TF_CotacaoCompraDetalhe(db::Query *mainTable, db::Query
     auto *conteudo = new QWidget(ScrollBox1);
     conteudo->setObjectName(QStringLiteral("ScrollBox1Conteudo"));
     ScrollBox1->setWidget(conteudo);
-    ScrollBox1->viewport()->installEventFilter(this);
     linha->addWidget(pnlLabels);
     linha->addWidget(pnlFornecedorTotal);
     linha->addWidget(ScrollBox1, 1);
@@ -153,7 +152,8 @@ TF_CotacaoCompraDetalhe::TF_CotacaoCompraDetalhe(db::Query *mainTable, db::Query
     ui::connectGuarded(b_Local, &QToolButton::clicked, this, &TF_CotacaoCompraDetalhe::b_LocalClick);
     ui::connectGuarded(B_Localiza, &QToolButton::clicked, this, &TF_CotacaoCompraDetalhe::B_LocalizaClick);
     ui::connectGuarded(btnAdicionaFornecedor, &QToolButton::clicked, this, &TF_CotacaoCompraDetalhe::IncluiParticipante);
-    for (QToolButton *b : {b_EnviarConvite, b_vencedor, b_FecharCotacao, b_AdicionaSolicitacao, b_ExcluiSolicitacao})
+    ui::connectGuarded(b_vencedor, &QToolButton::clicked, this, &TF_CotacaoCompraDetalhe::b_vencedorClick);
+    for (QToolButton *b : {b_EnviarConvite, b_FecharCotacao, b_AdicionaSolicitacao, b_ExcluiSolicitacao})
         ui::connectGuarded(b, &QToolButton::clicked, this, [this] { AvisaIndisponivel(); });
     ui::connectGuarded(DBCkB_Redespacho, &QCheckBox::clicked, this, &TF_CotacaoCompraDetalhe::DBCkB_RedespachoClick);
     ui::connectGuarded(DBEdit2, &QLineEdit::textEdited, this, &TF_CotacaoCompraDetalhe::DBEdit2Change);

@@ -125,6 +125,26 @@ public:
     qint64 idCotacao() const { return m_idCotacao; }
     // Whether some offer line of the quotation is a winner.
     bool ExisteVencedor();
+    // The list's process row the screen works on.
+    db::Query &processo() const { return *m_lista; }
+
+    // Winners (CotacaoVencedor.cpp) ------------------------------------------------------
+    // "&Obter Vencedor" determines the winners, "Limpar Venced&or" undoes that.
+    void b_vencedorClick();
+    // Makes position n the winner of the current item, with a justification.
+    void AlterarVencedor(int n);
+    // Chooses the current item's winners and quantities (several winners allowed).
+    void AdicionarRemoverVencedor(int n);
+    // Refuses a traced item among untraced ones and the reverse.
+    void ValidaMaterialBRC();
+    // Stores a change of the current item's winner to participation `participacao`
+    // (supplier `fornecedorNovo`) with its justification and audit row, in one transaction.
+    void mudaVencedor(qlonglong participacao, int fornecedorNovo, const QString &justificativa);
+    // Stores the current item's winners chosen in the winners dialog with their
+    // justifications (a null text: that justification was not asked), in one transaction.
+    void gravaVencedores(const QList<qlonglong> &vencedores, const QList<qlonglong> &outros, const QString &anteriores,
+                         const QString &atuais, const QString &justificativaVencedor,
+                         const QString &justificativaQuantidade);
 
     // Part of the participations (CotacaoParticipacao.cpp) -------------------------------
     void IncluiParticipante();
@@ -228,6 +248,16 @@ private:
     void gravaLinhasOferta(const std::vector<int> &posicoes);
     std::vector<int> posicoesAlteradas() const;
     db::Decimal valorIndice(int n);
+
+    // Winners (CotacaoVencedor.cpp)
+    void travaCotacao();
+    // Refuses with the "another user" messages when the stored state is not the one the
+    // button shows (`apurando`: the button determines).
+    void verificaOutroUsuario(bool apurando);
+    void verificaPropostasAbertas();
+    void verificaCondicoesApuracao();
+    void verificaVencedoresBRC();
+    void releItensAposFalha();
 
     // States (CotacaoEstado.cpp)
     void DefineEstadoControles();

@@ -86,9 +86,29 @@ void TF_CotacaoCompraDetalheJustificativa::B_OKClick()
         gravaJustificativaQuantidade();
         return;
     }
-    // A change of winner is the winner determination's business; this dialog is only
-    // opened for it once that screen part exists.
-    done(2);
+    // A change of winner.
+    const int r = ui::confirmation(tr("Deseja mudar o vencedor do material ") + nomeItem() + tr(" ?"), ui::btYesNo, this);
+    if (r == ui::mrYes) {
+        const QString texto = Memo1->toPlainText().trimmed();
+        if (texto.isEmpty()) {
+            ui::error(tr("É necessário informar a justificativa!"), this);
+            return;
+        }
+        if (texto.size() < kMinimo) {
+            ui::error(tr("A justificativa deve ter no minimo 15 caracteres"), this);
+            return;
+        }
+        if (QueryFornecedor && !QueryFornecedor->isEmpty() && m_detalhe)
+            m_detalhe->mudaVencedor(QueryFornecedor->field(QStringLiteral("ID_COTACAO_COMPRA_FORNECEDOR")).asInteger(),
+                                    int(QueryFornecedor->field(QStringLiteral("CODIGO_FORNECEDOR")).asInteger()),
+                                    Memo1->toPlainText());
+    }
+    if (m_detalhe) {
+        m_detalhe->MontaConsultaMateriais();
+        m_detalhe->AtualizaGradesFornecedores();
+        m_detalhe->v_informouJustificativa = true;
+    }
+    done(1);
 }
 
 void TF_CotacaoCompraDetalheJustificativa::gravaJustificativaQuantidade()

@@ -1,6 +1,7 @@
-// Why a buyer accepts an offered quantity that differs from the requested one (or edits
-// such a reason stored before): a memo of at most 500 characters, stored on the offer
-// line of the participation and the quotation screen's current item.
+// Why a buyer makes another supplier an item's winner, or accepts an offered quantity that
+// differs from the requested one (or edits such a reason stored before): a memo of at
+// most 500 characters, stored with the change of winner or on the offer line of the
+// participation and the quotation screen's current item.
 #pragma once
 
 #include "GlobalForms.h"

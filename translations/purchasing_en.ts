@@ -234,159 +234,159 @@
 <context>
     <name>TF_CotacaoCompraDetalhe</name>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="293" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="295" />
         <source>Atualiza Tela</source>
         <translation>Refresh Screen</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="306" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="308" />
         <source>Incluir Solicitação</source>
         <translation>Add Request</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="307" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="309" />
         <source>Excluir Solicitação</source>
         <translation>Remove Request</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="308" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="310" />
         <source>Incluir Participante</source>
         <translation>Add Participant</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="310" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="312" />
         <source>Prazo Entrega</source>
         <translation>Delivery Term</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="311" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="313" />
         <source>Validade</source>
         <translation>Validity</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="311" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="313" />
         <source>Prazo Pagamento</source>
         <translation>Payment Term</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="311" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="313" />
         <source>Moeda</source>
         <translation>Currency</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="312" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="314" />
         <source>Frete por Conta</source>
         <translation>Freight Paid By</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="312" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="314" />
         <source>Valor Frete</source>
         <translation>Freight Value</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="313" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="315" />
         <source>Observações</source>
         <translation>Remarks</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="313" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="315" />
         <source>Desconto</source>
         <translation>Discount</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="314" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="316" />
         <source>Acréscimo</source>
         <translation>Surcharge</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="314" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="316" />
         <source>Formato Envio</source>
         <translation>Sending Format</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="330" />
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="427" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="331" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="428" />
         <source>Carregando dados. Por favor aguarde...</source>
         <translation>Loading data. Please wait...</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="350" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="351" />
         <source>Impresso</source>
         <translation>Printed</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="350" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="351" />
         <source>E-Mail</source>
         <translation>E-Mail</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="352" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="353" />
         <source>Web</source>
         <translation>Web</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="300" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="302" />
         <source>Data Abertura</source>
         <translation>Opening Date</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="294" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="296" />
         <source>Enviar Convites</source>
         <translation>Send Invitations</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="295" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="297" />
         <source>Enviar convites da orden de compra </source>
         <translation>Send the purchase order's invitations </translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="298" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="300" />
         <source>Descrição</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="303" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="305" />
         <source>Destino</source>
         <translation>Destination</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="291" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="293" />
         <source>Detalhes Compra de Suprimentos</source>
         <translation>Supplies Purchasing Details</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="305" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="307" />
         <source>Final dos Fornecedores</source>
         <translation>Last Suppliers</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="304" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="306" />
         <source>Inicio dos Fornecedores</source>
         <translation>First Suppliers</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="299" />
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="310" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="301" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="312" />
         <source>Local Entrega</source>
         <translation>Delivery Place</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="292" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="294" />
         <source>Localiza</source>
         <translation>Locate</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="301" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="303" />
         <source>Ordem Compra</source>
         <translation>Purchase Order</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="297" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="299" />
         <source>Processo Compra</source>
         <translation>Purchase Process</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="302" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="304" />
         <source>Redespacho</source>
         <translation>Redispatch</translation>
     </message>
@@ -407,6 +407,7 @@
     </message>
     <message>
         <location filename="../purchasing/CotacaoEstado.cpp" line="16" />
+        <location filename="../purchasing/CotacaoVencedor.cpp" line="172" />
         <source>&amp;Obter Vencedor</source>
         <translation>&amp;Get Winner</translation>
     </message>
@@ -487,7 +488,7 @@
     </message>
     <message>
         <location filename="../purchasing/CotacaoGrade.cpp" line="46" />
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="313" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="315" />
         <source>Total</source>
         <translation>Total</translation>
     </message>
@@ -497,54 +498,53 @@
         <translation>Brand</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="240" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="253" />
         <source>Material</source>
         <translation>Material</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="241" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="254" />
         <source>Qtde</source>
         <translation>Qty</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="242" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="255" />
         <source>Und</source>
         <translation>Unit</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="243" />
-        <location filename="../purchasing/CotacaoGrade.cpp" line="466" />
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="315" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="256" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="472" />
         <source>Valor Ideal</source>
         <translation>Ideal Value</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="452" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="458" />
         <source>Código: </source>
         <translation>Code: </translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="452" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="458" />
         <source>Descrição: </source>
         <translation>Description: </translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="453" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="459" />
         <source>Solicitante: </source>
         <translation>Requester: </translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="453" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="459" />
         <source>Marca Solicitada: </source>
         <translation>Requested Brand: </translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="468" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="474" />
         <source> menor que o ideal</source>
         <translation> below the ideal</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="468" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="474" />
         <source> maior que o ideal</source>
         <translation> above the ideal</translation>
     </message>
@@ -569,89 +569,94 @@
         <translation>. Please check.</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="201" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="202" />
         <source>Desfazer Encerramento Cotação</source>
         <translation>Undo Quotation Closing</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="203" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="204" />
         <source>Cotação encerrada</source>
         <translation>Quotation closed</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="205" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="206" />
         <source>Encerrar Cotação</source>
         <translation>Close Quotation</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="211" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="212" />
         <source>Fornecedor finalizou digitação</source>
         <translation>Supplier finished typing</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="214" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="215" />
         <source>Liberado para digitação de preços</source>
         <translation>Released for price typing</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="221" />
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="471" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="222" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="485" />
         <source>Nenhum</source>
         <translation>None</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="262" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="263" />
         <source>A Data de Validade deve ser maior ou igual a data atual! </source>
         <translation>The Validity Date must be on or after today! </translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="428" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="367" />
+        <source>Moeda %1 não cadastrada!</source>
+        <translation>Currency %1 is not registered!</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="442" />
         <source>Prazo Pagamento não localizado para o Fornecedor!</source>
         <translation>Payment Term not found for the Supplier!</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="445" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="459" />
         <source>Anexo</source>
         <translation>Attachment</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="445" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="459" />
         <source>All Files (*.*)</source>
         <translation>All Files (*.*)</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="450" />
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="503" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="464" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="517" />
         <source>O arquivo não foi encontrado!</source>
         <translation>The file was not found!</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="454" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="468" />
         <source>Não foi possível ler o arquivo %1: %2</source>
         <translation>Could not read file %1: %2</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="470" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="484" />
         <source>Erro ao Anexar o Arquivo. Por favor verifique.</source>
         <translation>Error Attaching the File. Please check.</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="514" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="528" />
         <source>Não foi possível gravar o arquivo %1: %2</source>
         <translation>Could not write file %1: %2</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="537" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="551" />
         <source>Deseja excluir o participante </source>
         <translation>Do you want to remove participant </translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="538" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="552" />
         <source> ?</source>
         <translation> ?</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="543" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="557" />
         <source>Excluindo participante. Por favor aguarde...</source>
         <translation>Removing participant. Please wait...</translation>
     </message>
@@ -684,6 +689,78 @@
         <location filename="../purchasing/CotacaoPrecos.cpp" line="275" />
         <source>Não é possível alterar os dados, a cotação está encerrada!</source>
         <translation>The data cannot be changed: the quotation is closed!</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoVencedor.cpp" line="44" />
+        <source>O processo de cancelamento da Apuração do Vencedor já foi feito por outro usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! </source>
+        <translation>The winner determination has already been undone by another user! Please leave and open this Purchase Process again to refresh your screen! </translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoVencedor.cpp" line="50" />
+        <source>O Vencedor já foi apurado por outro usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! </source>
+        <translation>The winner has already been determined by another user! Please leave and open this Purchase Process again to refresh your screen! </translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoVencedor.cpp" line="69" />
+        <location filename="../purchasing/CotacaoVencedor.cpp" line="90" />
+        <source>Os participantes (</source>
+        <translation>The participants (</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoVencedor.cpp" line="70" />
+        <location filename="../purchasing/CotacaoVencedor.cpp" line="90" />
+        <source>) ainda não encerraram a cotação !</source>
+        <translation>) have not closed their quotation yet!</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoVencedor.cpp" line="110" />
+        <source>ATENÇÃO: Não foi digitado valor em nenhuma cotação para o material </source>
+        <translation>WARNING: No price was entered in any quotation for material </translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoVencedor.cpp" line="111" />
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoVencedor.cpp" line="134" />
+        <source>ATENÇÃO. De acordo com o valor das cotações deste processo será necessário haver %1 fornecedores participantes. Por favor, adicione mais participantes ao processo para prosseguir</source>
+        <translation>WARNING. For the value of this process's quotations %1 participating suppliers are required. Please add more participants to the process to proceed</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoVencedor.cpp" line="153" />
+        <source>ATENÇÃO. Não foi possível obter o Vendedor para o Material (</source>
+        <translation>WARNING. No winner could be determined for Material (</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoVencedor.cpp" line="155" />
+        <source>, não há fornecedor(es) informado(s) com homologação BRC Vigente.</source>
+        <translation>, there is no supplier with a BRC approval in force.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoVencedor.cpp" line="176" />
+        <source>Deseja apurar o vencedor deste processo de compra ?</source>
+        <translation>Do you want to determine the winner of this purchase process?</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoVencedor.cpp" line="180" />
+        <source>Deseja cancelar o processo de apuração do vencedor deste processo de compra ?</source>
+        <translation>Do you want to undo the winner determination of this purchase process?</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoVencedor.cpp" line="228" />
+        <source>Este fornecedor não poderá ser o vencedor, pois não foram digitados os valores para o mesmo !</source>
+        <translation>This supplier cannot be the winner, as no prices were entered for it!</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoVencedor.cpp" line="347" />
+        <source>ATENÇÃO! Já existe(m) item(s) rastreado(s) e não é permitido inserir um item não rastreado. Por favor verifique.</source>
+        <translation>WARNING! There are traced items already and an untraced item is not allowed. Please check.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoVencedor.cpp" line="353" />
+        <source>ATENÇÃO! Já existe(m) item(s) não rastreado(s) e não é permitido inserir um item rastreado. Por favor verifique.</source>
+        <translation>WARNING! There are untraced items already and a traced item is not allowed. Please check.</translation>
     </message>
 </context>
 <context>
@@ -768,16 +845,28 @@
     </message>
     <message>
         <location filename="../purchasing/TF_CotacaoCompraDetalheJustificativa.cpp" line="80" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheJustificativa.cpp" line="90" />
         <source> ?</source>
         <translation> ?</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheJustificativa.cpp" line="98" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheJustificativa.cpp" line="90" />
+        <source>Deseja mudar o vencedor do material </source>
+        <translation>Do you want to change the winner of material </translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheJustificativa.cpp" line="94" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheJustificativa.cpp" line="118" />
         <source>É necessário informar a justificativa!</source>
         <translation>A justification is required!</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheJustificativa.cpp" line="102" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheJustificativa.cpp" line="98" />
+        <source>A justificativa deve ter no minimo 15 caracteres</source>
+        <translation>The justification must have at least 15 characters</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheJustificativa.cpp" line="122" />
         <source>A justificativa deve ter no mínimo 15 caracteres</source>
         <translation>The justification must have at least 15 characters</translation>
     </message>
@@ -863,19 +952,85 @@
         <translation>CPF/CNPJ</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="264" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="266" />
         <source>Selecione pelo menos um Fornecedor</source>
         <translation>Select at least one Supplier</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="268" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="270" />
         <source>Adicionando fornecedor(es). Por favor aguarde...</source>
         <translation>Adding supplier(s). Please wait...</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="275" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="277" />
         <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation>Attention! This Supplier is inactive in the System. Check the Entity Register! </translation>
+    </message>
+</context>
+<context>
+    <name>TF_CotacaoCompraDetalheVencedores</name>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheVencedores.cpp" line="92" />
+        <source>Vencedores</source>
+        <translation>Winners</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheVencedores.cpp" line="96" />
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheVencedores.cpp" line="97" />
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheVencedores.cpp" line="98" />
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheVencedores.cpp" line="99" />
+        <source>Vencedor</source>
+        <translation>Winner</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheVencedores.cpp" line="120" />
+        <source>Informe uma quantidade maior ou igual a zero!</source>
+        <translation>Enter a quantity of zero or more!</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheVencedores.cpp" line="171" />
+        <source>Informe a quantidade comprada de cada vencedor!</source>
+        <translation>Enter the quantity bought from each winner!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_CotacaoCompraDetalheVencedoresJustificativa</name>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheVencedoresJustificativa.cpp" line="59" />
+        <source>Justificativa</source>
+        <translation>Justification</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheVencedoresJustificativa.cpp" line="60" />
+        <source>Digite a justificativa por adicionar/remover vencedores na proposta de compra</source>
+        <translation>Type the justification for adding/removing winners in the purchase proposal</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheVencedoresJustificativa.cpp" line="61" />
+        <source>Digite a justificativa por informar quantidade maior que a solicitada</source>
+        <translation>Type the justification for a quantity above the requested one</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheVencedoresJustificativa.cpp" line="79" />
+        <source>É necessário informar a justificativa por adicionar/remover vencedores no Processo de Compra!</source>
+        <translation>A justification for adding/removing winners in the Purchase Process is required!</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheVencedoresJustificativa.cpp" line="85" />
+        <source>É necessário informar a justificativa por informar quantidade maior que a solicitada!</source>
+        <translation>A justification for a quantity above the requested one is required!</translation>
     </message>
 </context>
 <context>

@@ -234,159 +234,159 @@
 <context>
     <name>TF_CotacaoCompraDetalhe</name>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="293" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="295" />
         <source>Atualiza Tela</source>
         <translation>Actualiza Pantalla</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="306" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="308" />
         <source>Incluir Solicitação</source>
         <translation>Incluir Solicitud</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="307" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="309" />
         <source>Excluir Solicitação</source>
         <translation>Excluir Solicitud</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="308" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="310" />
         <source>Incluir Participante</source>
         <translation>Incluir Participante</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="310" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="312" />
         <source>Prazo Entrega</source>
         <translation>Plazo Entrega</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="311" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="313" />
         <source>Validade</source>
         <translation>Validez</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="311" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="313" />
         <source>Prazo Pagamento</source>
         <translation>Plazo Pago</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="311" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="313" />
         <source>Moeda</source>
         <translation>Moneda</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="312" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="314" />
         <source>Frete por Conta</source>
         <translation>Flete por Cuenta</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="312" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="314" />
         <source>Valor Frete</source>
         <translation>Valor Flete</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="313" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="315" />
         <source>Observações</source>
         <translation>Observaciones</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="313" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="315" />
         <source>Desconto</source>
         <translation>Descuento</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="314" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="316" />
         <source>Acréscimo</source>
         <translation>Recargo</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="314" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="316" />
         <source>Formato Envio</source>
         <translation>Formato Envío</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="330" />
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="427" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="331" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="428" />
         <source>Carregando dados. Por favor aguarde...</source>
         <translation>Cargando datos. Por favor espere...</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="350" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="351" />
         <source>Impresso</source>
         <translation>Impreso</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="350" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="351" />
         <source>E-Mail</source>
         <translation>E-Mail</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="352" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="353" />
         <source>Web</source>
         <translation>Web</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="300" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="302" />
         <source>Data Abertura</source>
         <translation>Fecha Apertura</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="294" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="296" />
         <source>Enviar Convites</source>
         <translation>Enviar Invitaciones</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="295" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="297" />
         <source>Enviar convites da orden de compra </source>
         <translation>Enviar invitaciones de la orden de compra </translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="298" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="300" />
         <source>Descrição</source>
         <translation>Descripción</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="303" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="305" />
         <source>Destino</source>
         <translation>Destino</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="291" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="293" />
         <source>Detalhes Compra de Suprimentos</source>
         <translation>Detalles Compra de Suministros</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="305" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="307" />
         <source>Final dos Fornecedores</source>
         <translation>Final de los Proveedores</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="304" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="306" />
         <source>Inicio dos Fornecedores</source>
         <translation>Inicio de los Proveedores</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="299" />
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="310" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="301" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="312" />
         <source>Local Entrega</source>
         <translation>Lugar Entrega</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="292" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="294" />
         <source>Localiza</source>
         <translation>Localiza</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="301" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="303" />
         <source>Ordem Compra</source>
         <translation>Orden Compra</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="297" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="299" />
         <source>Processo Compra</source>
         <translation>Proceso Compra</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="302" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="304" />
         <source>Redespacho</source>
         <translation>Redespacho</translation>
     </message>
@@ -407,6 +407,7 @@
     </message>
     <message>
         <location filename="../purchasing/CotacaoEstado.cpp" line="16" />
+        <location filename="../purchasing/CotacaoVencedor.cpp" line="172" />
         <source>&amp;Obter Vencedor</source>
         <translation>&amp;Obtener Ganador</translation>
     </message>
@@ -487,7 +488,7 @@
     </message>
     <message>
         <location filename="../purchasing/CotacaoGrade.cpp" line="46" />
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="313" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="315" />
         <source>Total</source>
         <translation>Total</translation>
     </message>
@@ -497,54 +498,53 @@
         <translation>Marca</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="240" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="253" />
         <source>Material</source>
         <translation>Material</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="241" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="254" />
         <source>Qtde</source>
         <translation>Ctd</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="242" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="255" />
         <source>Und</source>
         <translation>Und</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="243" />
-        <location filename="../purchasing/CotacaoGrade.cpp" line="466" />
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="315" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="256" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="472" />
         <source>Valor Ideal</source>
         <translation>Valor Ideal</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="452" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="458" />
         <source>Código: </source>
         <translation>Código: </translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="452" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="458" />
         <source>Descrição: </source>
         <translation>Descripción: </translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="453" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="459" />
         <source>Solicitante: </source>
         <translation>Solicitante: </translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="453" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="459" />
         <source>Marca Solicitada: </source>
         <translation>Marca Solicitada: </translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="468" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="474" />
         <source> menor que o ideal</source>
         <translation> menor que el ideal</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="468" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="474" />
         <source> maior que o ideal</source>
         <translation> mayor que el ideal</translation>
     </message>
@@ -569,89 +569,94 @@
         <translation>. Por favor verifique.</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="201" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="202" />
         <source>Desfazer Encerramento Cotação</source>
         <translation>Deshacer Cierre Cotización</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="203" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="204" />
         <source>Cotação encerrada</source>
         <translation>Cotización cerrada</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="205" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="206" />
         <source>Encerrar Cotação</source>
         <translation>Cerrar Cotización</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="211" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="212" />
         <source>Fornecedor finalizou digitação</source>
         <translation>Proveedor finalizó digitación</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="214" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="215" />
         <source>Liberado para digitação de preços</source>
         <translation>Liberado para digitación de precios</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="221" />
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="471" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="222" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="485" />
         <source>Nenhum</source>
         <translation>Ninguno</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="262" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="263" />
         <source>A Data de Validade deve ser maior ou igual a data atual! </source>
         <translation>¡La Fecha de Validez debe ser mayor o igual a la fecha actual! </translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="428" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="367" />
+        <source>Moeda %1 não cadastrada!</source>
+        <translation>¡Moneda %1 no registrada!</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="442" />
         <source>Prazo Pagamento não localizado para o Fornecedor!</source>
         <translation>¡Plazo de Pago no localizado para el Proveedor!</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="445" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="459" />
         <source>Anexo</source>
         <translation>Anexo</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="445" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="459" />
         <source>All Files (*.*)</source>
         <translation>Todos los archivos (*.*)</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="450" />
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="503" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="464" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="517" />
         <source>O arquivo não foi encontrado!</source>
         <translation>¡El archivo no fue encontrado!</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="454" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="468" />
         <source>Não foi possível ler o arquivo %1: %2</source>
         <translation>No fue posible leer el archivo %1: %2</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="470" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="484" />
         <source>Erro ao Anexar o Arquivo. Por favor verifique.</source>
         <translation>Error al Anexar el Archivo. Por favor verifique.</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="514" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="528" />
         <source>Não foi possível gravar o arquivo %1: %2</source>
         <translation>No fue posible grabar el archivo %1: %2</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="537" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="551" />
         <source>Deseja excluir o participante </source>
         <translation>¿Desea excluir el participante </translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="538" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="552" />
         <source> ?</source>
         <translation> ?</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="543" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="557" />
         <source>Excluindo participante. Por favor aguarde...</source>
         <translation>Excluyendo participante. Por favor espere...</translation>
     </message>
@@ -684,6 +689,78 @@
         <location filename="../purchasing/CotacaoPrecos.cpp" line="275" />
         <source>Não é possível alterar os dados, a cotação está encerrada!</source>
         <translation>¡No es posible cambiar los datos, la cotización está cerrada!</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoVencedor.cpp" line="44" />
+        <source>O processo de cancelamento da Apuração do Vencedor já foi feito por outro usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! </source>
+        <translation>¡La cancelación de la determinación del ganador ya fue hecha por otro usuario! Por favor, salga y entre nuevamente en este Proceso de Compra para actualizar su pantalla! </translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoVencedor.cpp" line="50" />
+        <source>O Vencedor já foi apurado por outro usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! </source>
+        <translation>¡El ganador ya fue determinado por otro usuario! Por favor, salga y entre nuevamente en este Proceso de Compra para actualizar su pantalla! </translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoVencedor.cpp" line="69" />
+        <location filename="../purchasing/CotacaoVencedor.cpp" line="90" />
+        <source>Os participantes (</source>
+        <translation>¡Los participantes (</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoVencedor.cpp" line="70" />
+        <location filename="../purchasing/CotacaoVencedor.cpp" line="90" />
+        <source>) ainda não encerraram a cotação !</source>
+        <translation>) todavía no cerraron la cotización!</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoVencedor.cpp" line="110" />
+        <source>ATENÇÃO: Não foi digitado valor em nenhuma cotação para o material </source>
+        <translation>ATENCIÓN: No se ingresó valor en ninguna cotización para el material </translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoVencedor.cpp" line="111" />
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoVencedor.cpp" line="134" />
+        <source>ATENÇÃO. De acordo com o valor das cotações deste processo será necessário haver %1 fornecedores participantes. Por favor, adicione mais participantes ao processo para prosseguir</source>
+        <translation>ATENCIÓN. De acuerdo con el valor de las cotizaciones de este proceso serán necesarios %1 proveedores participantes. Por favor, agregue más participantes al proceso para continuar</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoVencedor.cpp" line="153" />
+        <source>ATENÇÃO. Não foi possível obter o Vendedor para o Material (</source>
+        <translation>ATENCIÓN. No fue posible obtener el Ganador para el Material (</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoVencedor.cpp" line="155" />
+        <source>, não há fornecedor(es) informado(s) com homologação BRC Vigente.</source>
+        <translation>, no hay proveedor(es) informado(s) con homologación BRC vigente.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoVencedor.cpp" line="176" />
+        <source>Deseja apurar o vencedor deste processo de compra ?</source>
+        <translation>¿Desea determinar el ganador de este proceso de compra?</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoVencedor.cpp" line="180" />
+        <source>Deseja cancelar o processo de apuração do vencedor deste processo de compra ?</source>
+        <translation>¿Desea cancelar la determinación del ganador de este proceso de compra?</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoVencedor.cpp" line="228" />
+        <source>Este fornecedor não poderá ser o vencedor, pois não foram digitados os valores para o mesmo !</source>
+        <translation>¡Este proveedor no puede ser el ganador, pues no se ingresaron sus valores!</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoVencedor.cpp" line="347" />
+        <source>ATENÇÃO! Já existe(m) item(s) rastreado(s) e não é permitido inserir um item não rastreado. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Ya existe(n) ítem(s) rastreado(s) y no se permite insertar un ítem no rastreado. Por favor verifique.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoVencedor.cpp" line="353" />
+        <source>ATENÇÃO! Já existe(m) item(s) não rastreado(s) e não é permitido inserir um item rastreado. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Ya existe(n) ítem(s) no rastreado(s) y no se permite insertar un ítem rastreado. Por favor verifique.</translation>
     </message>
 </context>
 <context>
@@ -768,16 +845,28 @@
     </message>
     <message>
         <location filename="../purchasing/TF_CotacaoCompraDetalheJustificativa.cpp" line="80" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheJustificativa.cpp" line="90" />
         <source> ?</source>
         <translation> ?</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheJustificativa.cpp" line="98" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheJustificativa.cpp" line="90" />
+        <source>Deseja mudar o vencedor do material </source>
+        <translation>¿Desea cambiar el ganador del material </translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheJustificativa.cpp" line="94" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheJustificativa.cpp" line="118" />
         <source>É necessário informar a justificativa!</source>
         <translation>¡Es necesario informar la justificación!</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheJustificativa.cpp" line="102" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheJustificativa.cpp" line="98" />
+        <source>A justificativa deve ter no minimo 15 caracteres</source>
+        <translation>La justificación debe tener como mínimo 15 caracteres</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheJustificativa.cpp" line="122" />
         <source>A justificativa deve ter no mínimo 15 caracteres</source>
         <translation>La justificación debe tener como mínimo 15 caracteres</translation>
     </message>
@@ -863,19 +952,85 @@
         <translation>CPF/CNPJ</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="264" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="266" />
         <source>Selecione pelo menos um Fornecedor</source>
         <translation>Seleccione por lo menos un Proveedor</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="268" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="270" />
         <source>Adicionando fornecedor(es). Por favor aguarde...</source>
         <translation>Agregando proveedor(es). Por favor espere...</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="275" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="277" />
         <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation>¡Atención! Este Proveedor está inactivo en el Sistema. ¡Verifique el Registro de Entidades! </translation>
+    </message>
+</context>
+<context>
+    <name>TF_CotacaoCompraDetalheVencedores</name>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheVencedores.cpp" line="92" />
+        <source>Vencedores</source>
+        <translation>Ganadores</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheVencedores.cpp" line="96" />
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheVencedores.cpp" line="97" />
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheVencedores.cpp" line="98" />
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheVencedores.cpp" line="99" />
+        <source>Vencedor</source>
+        <translation>Ganador</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheVencedores.cpp" line="120" />
+        <source>Informe uma quantidade maior ou igual a zero!</source>
+        <translation>¡Informe una cantidad mayor o igual a cero!</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheVencedores.cpp" line="171" />
+        <source>Informe a quantidade comprada de cada vencedor!</source>
+        <translation>¡Informe la cantidad comprada de cada ganador!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_CotacaoCompraDetalheVencedoresJustificativa</name>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheVencedoresJustificativa.cpp" line="59" />
+        <source>Justificativa</source>
+        <translation>Justificación</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheVencedoresJustificativa.cpp" line="60" />
+        <source>Digite a justificativa por adicionar/remover vencedores na proposta de compra</source>
+        <translation>Escriba la justificación por agregar/quitar ganadores en la propuesta de compra</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheVencedoresJustificativa.cpp" line="61" />
+        <source>Digite a justificativa por informar quantidade maior que a solicitada</source>
+        <translation>Escriba la justificación por informar una cantidad mayor que la solicitada</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheVencedoresJustificativa.cpp" line="79" />
+        <source>É necessário informar a justificativa por adicionar/remover vencedores no Processo de Compra!</source>
+        <translation>¡Es necesario informar la justificación por agregar/quitar ganadores en el Proceso de Compra!</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheVencedoresJustificativa.cpp" line="85" />
+        <source>É necessário informar a justificativa por informar quantidade maior que a solicitada!</source>
+        <translation>¡Es necesario informar la justificación por informar una cantidad mayor que la solicitada!</translation>
     </message>
 </context>
 <context>

@@ -44,8 +44,11 @@ int ScriptedDialogs::message(MessageKind kind, const QString &text, Buttons butt
     if (results.size() == 1) {
         s.answer = results.first();
     } else if (!m_answers.empty()) {
-        s.answer = m_answers.front();
+        auto [resposta, enquanto] = std::move(m_answers.front());
         m_answers.pop_front();
+        s.answer = resposta;
+        if (enquanto)
+            enquanto();
     } else {
         s.answer = results.contains(mrCancel) ? int(mrCancel)
                  : results.contains(mrNo)     ? int(mrNo)

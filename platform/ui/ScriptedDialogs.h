@@ -25,7 +25,14 @@ public:
     using ModalHandler = std::function<void(QDialog &)>;
 
     // Queues answers for message boxes with more than one button.
-    ScriptedDialogs &answer(int modalResult) { m_answers.push_back(modalResult); return *this; }
+    ScriptedDialogs &answer(int modalResult) { m_answers.push_back({modalResult, {}}); return *this; }
+    // The same, running `meanwhile` while the box is up (another user acting while the
+    // person reads the question, for instance).
+    ScriptedDialogs &answer(int modalResult, std::function<void()> meanwhile)
+    {
+        m_answers.push_back({modalResult, std::move(meanwhile)});
+        return *this;
+    }
     // Queues an input box answer; no value means the person cancelled.
     ScriptedDialogs &answerInput(std::optional<QString> text) { m_inputs.push_back(std::move(text)); return *this; }
     // Queues a file chosen in an open or save dialog ("" = cancelled).
@@ -55,7 +62,7 @@ public:
 private:
     QString chooseFile(Kind kind, const QString &caption);
 
-    std::deque<int> m_answers;
+    std::deque<std::pair<int, std::function<void()>>> m_answers;
     std::deque<std::optional<QString>> m_inputs;
     std::deque<QString> m_files;
     std::deque<ModalHandler> m_modals;

@@ -2,7 +2,7 @@
 // grid, "Valor Ideal" and the percentages following what is typed, a row stored with its
 // offer lines and totals and read back exactly, positions reused and hidden, suppliers
 // added and removed, and what happens when another buyer or the database refuses.
-#include "ListaFixture.h"
+#include "DetalheFixture.h"
 
 #include "ConsultaMateriais.h"
 #include "DatabaseError.h"
@@ -11,106 +11,16 @@
 #include "TF_CotacaoCompraDetalheJustificativa.h"
 #include "TF_CotacaoCompraDetalheParticipante.h"
 
+#include "DataWidgets.h"
+#include "DBRadioGroup.h"
+
 #include <QComboBox>
+#include <QDesktopServices>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QTableView>
 #include <QTest>
 
-namespace {
-
-QString campo(const char *nome, int n) { return compras::colunaPosicao(QLatin1String(nome), n); }
-
-} // namespace
-
-class DetalheTest : public ListaTest {
-protected:
-    // A pending process of company 1 with two materials (1003: 10 PC, 1005: 4 L) and the
-    // given suppliers, in order. Returns the quotation's id.
-    qlonglong cotacao(const QList<int> &fornecedores, const QString &descricao = QStringLiteral("COTACAO TESTE"))
-    {
-        const qlonglong id = banco.scalar(QStringLiteral(
-            "SELECT compras_teste.novo_processo(1, ARRAY[1003, 1005], ARRAY[10, 4]::numeric[])")).toLongLong();
-        banco.scalar(QStringLiteral("UPDATE orben_mat.processo_compra p SET descricao = :d FROM orben_mat.cotacao_compra c "
-                                    "WHERE c.id_cotacao_compra = CAST(:id AS bigint) AND p.ano_processo = c.ano_processo "
-                                    "AND p.numero_processo = c.numero_processo RETURNING 1"),
-                     {descricao, id});
-        for (int f : fornecedores)
-            banco.scalar(QStringLiteral("SELECT compras_teste.participa(CAST(:id AS bigint), CAST(:f AS integer))"), {id, f});
-        return id;
-    }
-    // A supplier's offer line for a material: offered quantity, price and total.
-    void oferta(qlonglong id, int fornecedor, int material, const QString &qtd, const QString &preco, const QString &total)
-    {
-        banco.scalar(QStringLiteral(
-            "UPDATE orben_mat.cotacao_compra_material SET quantidade_compra = CAST(:q AS numeric), "
-            "valor_unitario = CAST(:p AS numeric), valor_total = CAST(:t AS numeric) "
-            "WHERE id_cotacao_compra_fornecedor = compras_teste.participacao(CAST(:id AS bigint), CAST(:f AS integer)) "
-            "AND codigo_material = CAST(:m AS integer) RETURNING 1"),
-            {qtd, preco, total, id, fornecedor, material});
-    }
-
-    TF_CotacaoCompraDetalhe &detalhe() { return *tela->F_CotacaoCompraDetalhe; }
-
-    // Opens the process with this description in the detail screen and runs `f` there.
-    void abreDetalhe(const QString &descricao, const std::function<void(TF_CotacaoCompraDetalhe &)> &f)
-    {
-        if (!tela)
-            abre();
-        vaiPara(descricao);
-        bool aberto = false;
-        dialogs->onModal([&](QDialog &) {
-            aberto = true;
-            f(detalhe());
-            detalhe().B_Sair->click();
-        });
-        tela->B_Altera->click();
-        ASSERT_TRUE(aberto);
-    }
-
-    // The value of a column of the item with this material, as the screen holds it.
-    QString valor(TF_CotacaoCompraDetalhe &d, int material, const QString &coluna)
-    {
-        db::Query &q = *d.Q_Material;
-        const int cm = q.fieldIndex(QStringLiteral("CODIGO_MATERIAL"));
-        const int c = q.fieldIndex(coluna);
-        for (int r = 0; r < q.recordCount(); ++r)
-            if (q.valueAt(r, cm).toInt() == material)
-                return db::textOf(q.valueAt(r, c));
-        return QStringLiteral("?");
-    }
-
-    // Types a value into a supplier's cell of the item with this material, as a person:
-    // the cell made current, the text typed, Enter.
-    void digitaCelula(TF_CotacaoCompraDetalhe &d, int n, int material, const QString &coluna, const QString &texto)
-    {
-        auto *v = d.findChild<QTableView *>(QStringLiteral("cxGridFor_%1").arg(n));
-        ASSERT_NE(v, nullptr);
-        db::Query &q = *d.Q_Material;
-        const int cm = q.fieldIndex(QStringLiteral("CODIGO_MATERIAL"));
-        int linha = -1;
-        for (int r = 0; r < q.recordCount(); ++r)
-            if (q.valueAt(r, cm).toInt() == material)
-                linha = r;
-        ASSERT_GE(linha, 0);
-        const int c = q.fieldIndex(coluna);
-        const QModelIndex i = v->model()->index(linha, c);
-        v->setFocus();
-        v->setCurrentIndex(i);
-        QApplication::processEvents();
-        ASSERT_TRUE(v->model()->setData(i, texto, Qt::EditRole)) << coluna.toStdString();
-    }
-
-    // Makes another item current, which stores the typed row.
-    void mudaLinha(TF_CotacaoCompraDetalhe &d, int material)
-    {
-        db::Query &q = *d.Q_Material;
-        const int cm = q.fieldIndex(QStringLiteral("CODIGO_MATERIAL"));
-        for (int r = 0; r < q.recordCount(); ++r)
-            if (q.valueAt(r, cm).toInt() == material)
-                d.cxGridDBTableView5->setCurrentIndex(d.cxGridDBTableView5->model()->index(r, 1));
-        QApplication::processEvents();
-    }
-};
 
 TEST_F(DetalheTest, EachSupplierHasItsNamedColumnOverTheSharedItems)
 {
@@ -380,3 +290,104 @@ TEST_F(DetalheTest, TheAddDialogSuggestsRegisteredSuppliersSearchesAndAddsTheCho
                     {id}),
               "101:1 103:2");
 }
+
+// Catches the opened file instead of starting a program.
+class AbreArquivo : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> abertos;
+public slots:
+    void abre(const QUrl &url) { abertos << url; }
+};
+
+TEST_F(DetalheTest, TheOfferHeaderTotalsFreightAndDiscountAndRefusesAnUnknownCurrency)
+{
+    const qlonglong id = cotacao({101});
+    oferta(id, 101, 1003, "10", "10", "100");
+    abreDetalhe(QStringLiteral("COTACAO TESTE"), [&](TF_CotacaoCompraDetalhe &d) {
+        PainelFornecedor &p = *d.painel(1);
+        db::Query &q = *p.Q_Fornecedor;
+        // Freight paid by the buyer, a 10 % discount and a 5,50 surcharge on 100 of lines.
+        q.edit();
+        q.field("TIPO_FRETE").setValue(QStringLiteral("F"));
+        p.rdgFretePorConta->onClick(p.rdgFretePorConta);
+        EXPECT_TRUE(p.edtValorFrete->isEnabled());
+        q.field("VALOR_FRETE").setValue(QVariant::fromValue(db::Decimal::fromParts(1250, 2)));
+        q.field("DESCONTO").setValue(QVariant::fromValue(db::Decimal(10)));
+        q.field("DESCRICAO_TIPO_DESCONTO").setValue(QStringLiteral("%"));
+        q.field("ACRESCIMO").setValue(QVariant::fromValue(db::Decimal::fromParts(550, 2)));
+        q.field("DESCRICAO_TIPO_ACRESCIMO").setValue(QStringLiteral("$"));
+        d.ValorTotalFornecedor(1);
+        EXPECT_EQ(db::textOf(q.field("VALOR_TOTAL").value()), "108");
+        // An unknown currency is refused on leaving the code, keeping the one it had.
+        q.field("CODIGO_MOEDA").setValue(99999);
+        dialogs->clear();
+        p.edtMoeda->onExit(p.edtMoeda);
+        ASSERT_EQ(dialogs->messageTexts().size(), 1);
+        EXPECT_TRUE(dialogs->messageTexts().first().contains("99999"));
+        EXPECT_EQ(q.field("CODIGO_MOEDA").asInteger(), 1);
+        d.AtualizaDadosFornecedor(1);
+        // Freight back to the supplier clears its value.
+        q.edit();
+        q.field("TIPO_FRETE").setValue(QStringLiteral("C"));
+        p.rdgFretePorConta->onClick(p.rdgFretePorConta);
+        EXPECT_FALSE(p.edtValorFrete->isEnabled());
+        EXPECT_EQ(db::textOf(q.field("VALOR_TOTAL").value()), "95,5");
+        d.AtualizaDadosFornecedor(1);
+    });
+    EXPECT_EQ(texto("SELECT concat_ws('|', tipo_frete, valor_frete, desconto, tipo_desconto, acrescimo, tipo_acrescimo, "
+                    "valor_total, codigo_moeda) FROM orben_mat.cotacao_compra_fornecedor "
+                    "WHERE id_cotacao_compra_fornecedor = compras_teste.participacao(CAST(:id AS bigint), 101)",
+                    {id}),
+              "C|0|10|P|5.50|V|95.50|1");
+}
+
+TEST_F(DetalheTest, AnAttachmentIsStoredOpenedFromItsCopyAndRemovedAndAnUnreadableOneIsRefused)
+{
+    const qlonglong id = cotacao({101});
+    QTemporaryDir pasta;
+    const QByteArray bytes = QByteArray("%PDF-1.4\n\x00\x01\xff proposta", 20);
+    const QString arquivo = pasta.filePath(QStringLiteral("proposta fornecedor.pdf"));
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    AbreArquivo abridor;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &abridor, "abre");
+    const QString sql = QStringLiteral(
+        "SELECT COALESCE(encode(anexo, 'hex'), '-') || '|' || COALESCE(nome_anexo, '-') "
+        "FROM orben_mat.cotacao_compra_fornecedor "
+        "WHERE id_cotacao_compra_fornecedor = compras_teste.participacao(CAST(:id AS bigint), 101)");
+    abreDetalhe(QStringLiteral("COTACAO TESTE"), [&](TF_CotacaoCompraDetalhe &d) {
+        PainelFornecedor &p = *d.painel(1);
+        // Neither a missing file nor a folder becomes an attachment.
+        for (const QString &ruim : {pasta.filePath(QStringLiteral("nao existe.pdf")), pasta.path()}) {
+            dialogs->clear();
+            dialogs->answerFile(ruim);
+            p.btnAdicDocumento->click();
+            EXPECT_EQ(dialogs->messageTexts().size(), 1) << ruim.toStdString();
+            EXPECT_EQ(texto(sql, {id}), "-|-");
+        }
+        dialogs->clear();
+        dialogs->answerFile(arquivo);
+        p.btnAdicDocumento->click();
+        EXPECT_TRUE(dialogs->messageTexts().isEmpty()) << dialogs->messageTexts().join(" | ").toStdString();
+        EXPECT_EQ(texto(sql, {id}), QString::fromLatin1(bytes.toHex()) + "|proposta fornecedor.pdf");
+        EXPECT_EQ(p.txtAnexo->text(), "proposta fornecedor.pdf");
+        // Opening writes a copy under its own name and hands it to the desktop.
+        QTest::mouseClick(p.txtAnexo, Qt::LeftButton);
+        ASSERT_EQ(abridor.abertos.size(), 1);
+        QFile copia(abridor.abertos.first().toLocalFile());
+        EXPECT_EQ(QFileInfo(copia).fileName(), "proposta fornecedor.pdf");
+        ASSERT_TRUE(copia.open(QIODevice::ReadOnly));
+        EXPECT_EQ(copia.readAll(), bytes);
+        copia.close();
+        copia.remove();
+        p.btnExcDocumento->click();
+        EXPECT_EQ(texto(sql, {id}), "-|-");
+    });
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+}
+
+#include "CotacaoDetalheTest.moc"

@@ -162,3 +162,9 @@ END $$;
 -- lines are few, so a partial index answers it without reading the quotation's lines.
 CREATE INDEX ix_cot_material_vencedor
   ON orben_mat.cotacao_compra_material (id_cotacao_compra_fornecedor) WHERE vencedor = 1;
+
+-- A participation's offer total is summed from its lines every time a row is stored; with
+-- the line totals in the index the sum reads the index alone instead of one table page
+-- per line (the lines of one participation lie scattered among everyone else's).
+CREATE INDEX ix_cot_material_total
+  ON orben_mat.cotacao_compra_material (id_cotacao_compra_fornecedor) INCLUDE (valor_total);
