@@ -102,6 +102,7 @@ DECLARE
   v_pedidos integer;
   v_ligados integer;
   v_recusadas text;
+  v_chaves text;
   v_material record;
   v_livres integer;
   v_contratos integer[];
@@ -150,8 +151,9 @@ BEGIN
                                 WHEN COALESCE(s.numero_processo, 0) <> 0
                                   THEN ' (processo ' || s.ano_processo || '/' || s.numero_processo || ')'
                                 ELSE ' (não está mais pendente)' END,
-                      ', ' ORDER BY k.ordem)
-      INTO v_recusadas
+                      ', ' ORDER BY k.ordem),
+           string_agg(k.ano_solicitacao || '/' || k.numero_solicitacao, ', ' ORDER BY k.ordem)
+      INTO v_recusadas, v_chaves
       FROM unnest(v_anos, v_numeros) WITH ORDINALITY AS k(ano_solicitacao, numero_solicitacao, ordem)
       LEFT JOIN orben_mat.solicitacao_compra s
         ON s.ano_solicitacao = k.ano_solicitacao AND s.numero_solicitacao = k.numero_solicitacao
@@ -160,7 +162,7 @@ BEGIN
         OR s.numero_processo IS DISTINCT FROM v_processo.numero_processo;
     RAISE EXCEPTION 'Solicitação(ões) não adicionada(s): % já foi(ram) incluída(s) em outro processo ou alterada(s) por outro usuário. Nenhuma solicitação foi adicionada; atualize a lista e tente novamente.',
       v_recusadas
-      USING ERRCODE = 'P0001', HINT = 'orben:solicitacao_indisponivel';
+      USING ERRCODE = 'P0001', HINT = 'orben:solicitacao_indisponivel', DETAIL = v_chaves;
   END IF;
 
   -- The new materials' offer lines, in the unit the quotation already uses for them.

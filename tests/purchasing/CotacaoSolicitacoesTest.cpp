@@ -1,0 +1,310 @@
+// Requests joining and leaving a process from the quotation screen as a buyer works it:
+// the request dialog's lists by company and family, several requests added at once with
+// an offer line for every supplier, a request another buyer took in the meantime, a
+// database failure halfway, removing an item's only request, and the history preview of
+// a request read back from its PDF.
+#include "ListaFixture.h"
+
+#include "DBGrid.h"
+#include "Guard.h"
+#include "PainelFornecedor.h"
+#include "RegrasBRCSolicitacao.h"
+#include "TF_CotacaoCompraDetalheSolicitacao.h"
+#include "TF_Historico_Consumo_Compras.h"
+#include "TF_Preview.h"
+#include "../print/PrintFixture.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTemporaryDir>
+
+namespace {
+
+// The requests the dialog lists, as "year/number", top to bottom.
+QStringList listadas(TF_CotacaoCompraDetalheSolicitacao &d)
+{
+    QStringList r;
+    db::Query &q = *d.Q_Solicitacao_Pendente;
+    for (int i = 0; i < q.recordCount(); ++i)
+        r << q.valueAt(i, q.fieldIndex(QStringLiteral("SOLICITACAO"))).toString();
+    return r;
+}
+
+void vaiParaGrupo(TF_CotacaoCompraDetalheSolicitacao &d, int familia, int grupo)
+{
+    ASSERT_TRUE(d.Q_Familia_Grupo->locate(QStringLiteral("CODIGO_FAMILIA;CODIGO_GRUPO"), {familia, grupo}));
+}
+
+void seleciona(TF_CotacaoCompraDetalheSolicitacao &d, const QStringList &chaves)
+{
+    d.DBGrid1->clearSelection();
+    const QStringList todas = listadas(d);
+    for (const QString &c : chaves) {
+        const int r = int(todas.indexOf(c));
+        ASSERT_GE(r, 0) << c.toStdString();
+        d.DBGrid1->selectionModel()->select(d.DBGrid1->model()->index(r, 0),
+                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+}
+
+} // namespace
+
+class SolicitacoesTest : public ListaTest {
+protected:
+    void SetUp() override
+    {
+        ListaTest::SetUp();
+        ui::setErrorHandler([this](std::exception_ptr e) { erros << ui::exceptionText(e); });
+        // A pending process of company 1 with 1003 and 1005, suppliers 101 and 102; one
+        // more pending request of family 1, group 1 beside the fixture's 2026/1.
+        id = banco.scalar(QStringLiteral(
+            "SELECT compras_teste.novo_processo(1, ARRAY[1003, 1005], ARRAY[10, 4]::numeric[])")).toLongLong();
+        banco.scalar(QStringLiteral("UPDATE orben_mat.processo_compra p SET descricao = 'COTACAO SOLICITACOES' "
+                                    "FROM orben_mat.cotacao_compra c WHERE c.id_cotacao_compra = CAST(:id AS bigint) "
+                                    "AND p.ano_processo = c.ano_processo AND p.numero_processo = c.numero_processo RETURNING 1"),
+                     {id});
+        for (int f : {101, 102})
+            banco.scalar(QStringLiteral("SELECT compras_teste.participa(CAST(:id AS bigint), CAST(:f AS integer))"), {id, f});
+        banco.scalar(QStringLiteral(
+            "INSERT INTO orben_mat.solicitacao_compra (ano_solicitacao, numero_solicitacao, codigo_empresa, data,"
+            " codigo_material, quantidade, codigo_unidade_medida, codigo_funcionario, aprovado, prioridade)"
+            " VALUES (2026, 50, 1, '2026-02-10 10:00', 1004, 7, 'KG', 1, 'S', 1) RETURNING 1"));
+    }
+    void TearDown() override { ui::setErrorHandler({}); }
+
+    // Opens the process in the quotation screen and runs `f` there.
+    void abreDetalhe(const std::function<void(TF_CotacaoCompraDetalhe &)> &f)
+    {
+        abre();
+        vaiPara(QStringLiteral("COTACAO SOLICITACOES"));
+        bool aberto = false;
+        dialogs->onModal([&](QDialog &) {
+            aberto = true;
+            f(*tela->F_CotacaoCompraDetalhe);
+            tela->F_CotacaoCompraDetalhe->B_Sair->click();
+        });
+        tela->B_Altera->click();
+        ASSERT_TRUE(aberto);
+    }
+    // Clicks "Incluir Solicitação" and runs `f` in the request dialog.
+    void abreDialogo(TF_CotacaoCompraDetalhe &d, const std::function<void(TF_CotacaoCompraDetalheSolicitacao &)> &f)
+    {
+        bool aberto = false;
+        dialogs->onModal([&](QDialog &dialogo) {
+            aberto = true;
+            auto &s = dynamic_cast<TF_CotacaoCompraDetalheSolicitacao &>(dialogo);
+            f(s);
+            s.B_Cancela->click();
+        });
+        d.b_AdicionaSolicitacao->click();
+        ASSERT_TRUE(aberto);
+    }
+    // The quotation's offer lines as "material@position", sorted.
+    QString linhas()
+    {
+        return texto(QStringLiteral(
+            "SELECT COALESCE(string_agg(cm.codigo_material || '@' || cf.ordem, ' ' ORDER BY cm.codigo_material, cf.ordem), '')"
+            "  FROM orben_mat.cotacao_compra_fornecedor cf JOIN orben_mat.cotacao_compra_material cm"
+            "    ON cm.id_cotacao_compra_fornecedor = cf.id_cotacao_compra_fornecedor"
+            " WHERE cf.id_cotacao_compra = CAST(:id AS bigint)"),
+                     {id});
+    }
+    QStringList materiais(TF_CotacaoCompraDetalhe &d)
+    {
+        QStringList r;
+        db::Query &q = *d.Q_Material;
+        for (int i = 0; i < q.recordCount(); ++i)
+            r << q.valueAt(i, q.fieldIndex(QStringLiteral("CODIGO_MATERIAL"))).toString();
+        r.sort();
+        return r;
+    }
+
+    qlonglong id = 0;
+    QStringList erros;
+};
+
+TEST_F(SolicitacoesTest, TwoRequestsAddedAtOnceGetALineForEverySupplier)
+{
+    abreDetalhe([&](TF_CotacaoCompraDetalhe &d) {
+        EXPECT_TRUE(d.b_AdicionaSolicitacao->isEnabled());
+        abreDialogo(d, [&](TF_CotacaoCompraDetalheSolicitacao &s) {
+            EXPECT_EQ(s.windowTitle(), "Adiciona Solicitação na Cotação de Compra");
+            EXPECT_EQ(s.B_OK->text(), "&Adicionar");
+            EXPECT_EQ(s.B_Cancela->text(), "&Sair");
+            EXPECT_TRUE(s.BtnDetalhe->isEnabled());
+            // The list's company, and its families and groups with pending requests.
+            EXPECT_EQ(s.empresaSelecionada(), 1);
+            EXPECT_EQ(s.DBLookupComboBox1->currentText().left(5), "( 01)");
+            EXPECT_EQ(s.Q_Familia_Grupo->recordCount(), 2);
+            vaiParaGrupo(s, 1, 1);
+            EXPECT_EQ(listadas(s), QStringList({"2026/1", "2026/50"}));
+            // Every company: the other company's request of the same group joins the list.
+            s.DBLookupComboBox1->setCurrentIndex(s.DBLookupComboBox1->findData(0));
+            s.DBLookupComboBox1CloseUp();
+            vaiParaGrupo(s, 1, 1);
+            EXPECT_EQ(listadas(s), QStringList({"2026/1", "2026/4", "2026/50"}));
+            s.DBLookupComboBox1->setCurrentIndex(s.DBLookupComboBox1->findData(1));
+            s.DBLookupComboBox1CloseUp();
+            vaiParaGrupo(s, 1, 1);
+
+            // Nothing selected: refused, nothing written.
+            s.DBGrid1->clearSelection();
+            s.B_OK->click();
+            EXPECT_EQ(dialogs->messageTexts().value(0), "Selecione pelo menos uma Solicitação");
+
+            seleciona(s, {"2026/1", "2026/50"});
+            s.B_OK->click();
+            EXPECT_TRUE(erros.isEmpty()) << erros.join(" | ").toStdString();
+            // The dialog stays open; the added requests are no longer pending.
+            EXPECT_EQ(s.Q_Familia_Grupo->recordCount(), 1);
+            EXPECT_EQ(listadas(s), QStringList({"2026/2"}));
+        });
+        EXPECT_EQ(materiais(d), QStringList({"1001", "1003", "1004", "1005"}));
+        EXPECT_EQ(linhas(), "1001@1 1001@2 1003@1 1003@2 1004@1 1004@2 1005@1 1005@2");
+
+        // Removing the only request of an item takes its lines away.
+        d.Q_Material->locate(QStringLiteral("CODIGO_MATERIAL"), {1004});
+        dialogs->answer(ui::mrNo);
+        d.b_ExcluiSolicitacao->click();
+        EXPECT_EQ(materiais(d).size(), 4) << "No keeps the request";
+        dialogs->answer(ui::mrYes);
+        d.b_ExcluiSolicitacao->click();
+        EXPECT_TRUE(erros.isEmpty()) << erros.join(" | ").toStdString();
+        EXPECT_EQ(materiais(d), QStringList({"1001", "1003", "1005"}));
+    });
+    EXPECT_EQ(linhas(), "1001@1 1001@2 1003@1 1003@2 1005@1 1005@2");
+    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM orben_mat.solicitacao_compra WHERE numero_solicitacao = 50 "
+                                   "AND numero_processo IS NULL")),
+              1);
+}
+
+TEST_F(SolicitacoesTest, ARequestAnotherBuyerTookIsRefusedAndNothingIsAdded)
+{
+    abreDetalhe([&](TF_CotacaoCompraDetalhe &d) {
+        abreDialogo(d, [&](TF_CotacaoCompraDetalheSolicitacao &s) {
+            vaiParaGrupo(s, 1, 1);
+            seleciona(s, {"2026/1", "2026/50"});
+            // Meanwhile another buyer's process takes 2026/50.
+            banco.scalar(QStringLiteral(
+                "SELECT count(*) FROM pkg_cotacao_compra_material.inclui_solicitacoes("
+                "  compras_teste.novo_processo(1, ARRAY[]::integer[], ARRAY[]::numeric[]), ARRAY[2026], ARRAY[50])"));
+            s.B_OK->click();
+            EXPECT_TRUE(erros.isEmpty()) << erros.join(" | ").toStdString();
+            ASSERT_FALSE(dialogs->messageTexts().isEmpty());
+            EXPECT_TRUE(dialogs->messageTexts().last().contains("2026/50")) << dialogs->messageTexts().last().toStdString();
+            EXPECT_TRUE(dialogs->messageTexts().last().startsWith("Nenhuma solicitação foi adicionada"));
+            // The list shows what is still pending: 2026/1 only.
+            EXPECT_EQ(listadas(s), QStringList({"2026/1"}));
+        });
+        EXPECT_EQ(materiais(d), QStringList({"1003", "1005"}));
+    });
+    EXPECT_EQ(linhas(), "1003@1 1003@2 1005@1 1005@2");
+    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM orben_mat.solicitacao_compra WHERE numero_solicitacao = 1 "
+                                   "AND numero_processo IS NULL")),
+              1);
+}
+
+TEST_F(SolicitacoesTest, AFailureHalfwayLeavesProcessLinesAndSuppliersAsBefore)
+{
+    banco.exec(QStringLiteral(
+        "CREATE FUNCTION public.recusa_1004() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+        "IF NEW.codigo_material = 1004 THEN RAISE EXCEPTION 'falha no meio'; END IF; RETURN NEW; END $$"));
+    banco.exec(QStringLiteral("CREATE TRIGGER tg_recusa_1004 BEFORE INSERT ON orben_mat.cotacao_compra_material "
+                              "FOR EACH ROW EXECUTE FUNCTION public.recusa_1004()"));
+    const QString totais = QStringLiteral("SELECT string_agg(codigo_fornecedor || ':' || ordem || ':' || COALESCE(valor_total, 0), ' ' "
+                                          "ORDER BY ordem) FROM orben_mat.cotacao_compra_fornecedor "
+                                          "WHERE id_cotacao_compra = CAST(:id AS bigint)");
+    const QString antes = texto(totais, {id});
+    abreDetalhe([&](TF_CotacaoCompraDetalhe &d) {
+        abreDialogo(d, [&](TF_CotacaoCompraDetalheSolicitacao &s) {
+            vaiParaGrupo(s, 1, 1);
+            seleciona(s, {"2026/1", "2026/50"});
+            s.B_OK->click();
+            ASSERT_EQ(erros.size(), 1);
+            EXPECT_TRUE(erros[0].contains("falha no meio")) << erros[0].toStdString();
+            EXPECT_EQ(listadas(s), QStringList({"2026/1", "2026/50"}));
+        });
+        EXPECT_EQ(materiais(d), QStringList({"1003", "1005"}));
+        EXPECT_FALSE(d.Q_Material->database().inTransaction());
+    });
+    EXPECT_EQ(linhas(), "1003@1 1003@2 1005@1 1005@2");
+    EXPECT_EQ(texto(totais, {id}), antes);
+    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM orben_mat.solicitacao_compra WHERE numero_solicitacao IN (1, 50) "
+                                   "AND numero_processo IS NULL")),
+              2);
+}
+
+TEST_F(SolicitacoesTest, LastPurchasesPreviewsTheRequestsHistory)
+{
+    // A receipt of 1001 delivered by an order of 101, and its outflows of two months.
+    banco.exec(QStringLiteral(
+        "INSERT INTO orben_mat.saldo_estoque (codigo_material, codigo_almoxarifado, data_saldo, quantidade_saida) "
+        "VALUES (1001, 1, '2025-12-01', 30), (1001, 1, '2025-11-01', 12)"));
+    abreDetalhe([&](TF_CotacaoCompraDetalhe &d) {
+        abreDialogo(d, [&](TF_CotacaoCompraDetalheSolicitacao &s) {
+            vaiParaGrupo(s, 1, 1);
+            ASSERT_TRUE(s.Q_Solicitacao_Pendente->locate(QStringLiteral("SOLICITACAO"), {QStringLiteral("2026/1")}));
+            QString pdf;
+            QTemporaryDir pasta;
+            dialogs->onModal([&](QDialog &previa) {
+                auto &p = dynamic_cast<TF_Preview &>(previa);
+                ASSERT_NE(p.documento(), nullptr);
+                pdf = pt::pdfTextOf(*p.documento(), pasta);
+                previa.close();
+            });
+            s.b_UltimaCompra->click();
+            EXPECT_TRUE(erros.isEmpty()) << erros.join(" | ").toStdString();
+            for (const char *t : {"Solicitação de Compras", "Solicitação:", "2026/1", "PAPEL A4 75G 500 FOLHAS",
+                                  "CARLOS EDUARDO MENDES", "DEC/2025: 30,00 - NOV/2025: 12,00", "Média de Consumo:",
+                                  "7,00", "3 Últimas Compras", "CNPJ / CPF", "4 Últimas Solicitações",
+                                  "PEDIDOS SEM PROCESSO, SOLICITAÇÃO Nº:2026/1"})
+                EXPECT_TRUE(pdf.contains(QString::fromUtf8(t))) << t << "\n" << pdf.toStdString();
+        });
+    });
+}
+
+TEST(HistoricoTest, TheRangeComparesCombinedNumbers)
+{
+    // Year and number are written one after the other and compared as one number.
+    EXPECT_EQ(TF_Historico_Consumo_Compras::sequencial(2024, 57), 202457);
+    EXPECT_LT(TF_Historico_Consumo_Compras::sequencial(2024, 1), TF_Historico_Consumo_Compras::sequencial(2025, 1));
+    EXPECT_LT(TF_Historico_Consumo_Compras::sequencial(2023, 50000), TF_Historico_Consumo_Compras::sequencial(2024, 999999));
+}
+
+TEST(RegrasBRCTest, TracedAndUntracedNeverMixAndSuppliersMustBeHomologated)
+{
+    using compras::FornecedorBRC;
+    using compras::SolicitacaoBRC;
+    const SolicitacaoBRC rastreada{901, "EMBALAGEM"}, outra{902, "INGREDIENTE"}, comum{0, {}};
+    const FornecedorBRC cobre901{7, 9201, "UM", std::set<int>{901}};
+    const FornecedorBRC semVigente{0, 9204, "QUATRO", std::nullopt};
+    const FornecedorBRC naoAchada{8, 9205, "CINCO", std::nullopt};
+    const FornecedorBRC semFornecedor{-1, 0, {}, std::nullopt};
+    struct Caso {
+        const char *nome;
+        int rastreados;
+        std::vector<SolicitacaoBRC> pedidos;
+        std::vector<FornecedorBRC> fornecedores;
+        QString inicio; // empty: accepted
+    };
+    const Caso casos[] = {
+        {"no items: traced and untraced together", -1, {rastreada, comum}, {cobre901}, {}},
+        {"traced process refuses untraced", 2, {rastreada, comum}, {cobre901}, "ATENÇÃO! Já existe(m) item(s) rastreado(s)"},
+        {"untraced process refuses traced", 0, {comum, rastreada}, {cobre901}, "ATENÇÃO! Já existe(m) item(s) não rastreado(s)"},
+        {"a supplier without homologation in force", 1, {rastreada}, {cobre901, semVigente},
+         "ATENÇÃO! Não é permitido inserir um item rastreado"},
+        {"type not covered", 1, {outra}, {cobre901},
+         "ATENÇÃO! O Tipo de Material 902 - INGREDIENTE não está homologado para o fornecedor 9201 - UM."},
+        {"covered type, lookup without row, no supplier", 1, {rastreada}, {cobre901, naoAchada, semFornecedor}, {}},
+    };
+    for (const Caso &c : casos) {
+        const QString r = compras::recusaBRC(c.rastreados, c.pedidos, c.fornecedores);
+        if (c.inicio.isEmpty())
+            EXPECT_TRUE(r.isEmpty()) << c.nome << ": " << r.toStdString();
+        else
+            EXPECT_TRUE(r.startsWith(c.inicio)) << c.nome << ": " << r.toStdString();
+    }
+}
