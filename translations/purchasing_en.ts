@@ -1,64 +1,65 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
     <name>PainelFornecedor</name>
     <message>
-        <location filename="../purchasing/PainelFornecedor.cpp" line="102" />
+        <location filename="../purchasing/PainelFornecedor.cpp" line="102"/>
         <source>Excluir Participante</source>
         <translation>Remove Participant</translation>
     </message>
     <message>
-        <location filename="../purchasing/PainelFornecedor.cpp" line="103" />
+        <location filename="../purchasing/PainelFornecedor.cpp" line="103"/>
         <source>Cadastrar Condições de Pagamento</source>
         <translation>Register Payment Conditions</translation>
     </message>
     <message>
-        <location filename="../purchasing/PainelFornecedor.cpp" line="104" />
+        <location filename="../purchasing/PainelFornecedor.cpp" line="104"/>
         <source>Alterar Observações</source>
         <translation>Change Remarks</translation>
     </message>
     <message>
-        <location filename="../purchasing/PainelFornecedor.cpp" line="105" />
+        <location filename="../purchasing/PainelFornecedor.cpp" line="105"/>
         <source>Anexo</source>
         <translation>Attachment</translation>
     </message>
     <message>
-        <location filename="../purchasing/PainelFornecedor.cpp" line="106" />
+        <location filename="../purchasing/PainelFornecedor.cpp" line="106"/>
         <source>Existem Créditos...</source>
         <translation>There are Credits...</translation>
     </message>
     <message>
-        <location filename="../purchasing/PainelFornecedor.cpp" line="107" />
+        <location filename="../purchasing/PainelFornecedor.cpp" line="107"/>
         <source>Adicionar Vencedor</source>
         <translation>Add Winner</translation>
     </message>
     <message>
-        <location filename="../purchasing/PainelFornecedor.cpp" line="108" />
+        <location filename="../purchasing/PainelFornecedor.cpp" line="108"/>
         <source>Adicionar/Remover Vencedor</source>
         <translation>Add/Remove Winner</translation>
     </message>
     <message>
-        <location filename="../purchasing/PainelFornecedor.cpp" line="109" />
+        <location filename="../purchasing/PainelFornecedor.cpp" line="109"/>
         <source>Alterar Vencedor</source>
         <translation>Change Winner</translation>
     </message>
     <message>
-        <location filename="../purchasing/PainelFornecedor.cpp" line="110" />
+        <location filename="../purchasing/PainelFornecedor.cpp" line="110"/>
         <source>Alterar o vencedor</source>
         <translation>Change the winner</translation>
     </message>
     <message>
-        <location filename="../purchasing/PainelFornecedor.cpp" line="115" />
+        <location filename="../purchasing/PainelFornecedor.cpp" line="115"/>
         <source>Emitente</source>
         <translation>Issuer</translation>
     </message>
     <message>
-        <location filename="../purchasing/PainelFornecedor.cpp" line="115" />
+        <location filename="../purchasing/PainelFornecedor.cpp" line="115"/>
         <source>Destinatário</source>
         <translation>Consignee</translation>
     </message>
     <message>
-        <location filename="../purchasing/PainelFornecedor.cpp" line="115" />
+        <location filename="../purchasing/PainelFornecedor.cpp" line="115"/>
         <source>A Retirar</source>
         <translation>Pick Up</translation>
     </message>
@@ -66,167 +67,167 @@
 <context>
     <name>TF_CotacaoCompra</name>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="483" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="483"/>
         <source>Envio de ordens de compra ainda não disponível.</source>
         <translation>Sending purchase orders is not available yet.</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="224" />
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="230" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="224"/>
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="230"/>
         <source>&amp;Localiza</source>
         <translation>&amp;Locate</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="250" />
-        <source>'Total: ',0</source>
-        <translation>'Total: ',0</translation>
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="250"/>
+        <source>&apos;Total: &apos;,0</source>
+        <translation>&apos;Total: &apos;,0</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="245" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="245"/>
         <source>Abertura</source>
         <translation>Opening</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="221" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="221"/>
         <source>Aguardando Recebimento</source>
         <translation>Awaiting Receipt</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="236" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="236"/>
         <source>Ano</source>
         <translation>Year</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="219" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="219"/>
         <source>Aprovado</source>
         <translation>Approved</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="223" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="223"/>
         <source>Baixadas</source>
         <translation>Written Off</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="213" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="213"/>
         <source>Compra de Suprimentos</source>
         <translation>Supplies Purchasing</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="246" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="246"/>
         <source>Cotações</source>
         <translation>Quotations</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="239" />
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="253" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="239"/>
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="253"/>
         <source>Descrição</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="214" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="214"/>
         <source>Empresa</source>
         <translation>Company</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="226" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="226"/>
         <source>En&amp;viar O.C.</source>
         <translation>Se&amp;nd P.O.</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="231" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="231"/>
         <source>Enviar O.C.</source>
         <translation>Send P.O.</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="227" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="227"/>
         <source>Enviar a(s) orden(s) de compra do processo selecionado</source>
         <translation>Send the purchase order(s) of the selected process</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="504" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="504"/>
         <source>Erro ao comunicar com o servidor referente ao Processo WEB!</source>
         <translation>Error communicating with the WEB Process server!</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="228" />
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="232" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="228"/>
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="232"/>
         <source>Histórico Prorrogação</source>
         <translation>Extension History</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="229" />
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="271" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="229"/>
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="271"/>
         <source>Histórico de Prorrogação do processo selecionado</source>
         <translation>Extension history of the selected process</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="428" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="428"/>
         <source>Informe o local de entrega.</source>
         <translation>Enter the delivery place.</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="218" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="218"/>
         <source>Liberado Aprovação</source>
         <translation>Released for Approval</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="252" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="252"/>
         <source>Local Entrega</source>
         <translation>Delivery Place</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="225" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="225"/>
         <source>Localiza um registro</source>
         <translation>Locates a record</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="237" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="237"/>
         <source>Mês</source>
         <translation>Month</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="254" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="254"/>
         <source>Orden(s) Compra</source>
         <translation>Purchase Order(s)</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="217" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="217"/>
         <source>Pendente</source>
         <translation>Pending</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="215" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="215"/>
         <source>Período</source>
         <translation>Period</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="238" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="238"/>
         <source>Processo</source>
         <translation>Process</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="222" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="222"/>
         <source>Recebidas</source>
         <translation>Received</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="240" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="240"/>
         <source>Redespacho</source>
         <translation>Redispatch</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="220" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="220"/>
         <source>Reprovado</source>
         <translation>Rejected</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="216" />
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="248" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="216"/>
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="248"/>
         <source>Situação</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="247" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="247"/>
         <source>Usuário</source>
         <translation>User</translation>
     </message>
@@ -234,502 +235,536 @@
 <context>
     <name>TF_CotacaoCompraDetalhe</name>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="293" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="298"/>
         <source>Atualiza Tela</source>
         <translation>Refresh Screen</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="306" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="311"/>
         <source>Incluir Solicitação</source>
         <translation>Add Request</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="307" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="312"/>
         <source>Excluir Solicitação</source>
         <translation>Remove Request</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="308" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="313"/>
         <source>Incluir Participante</source>
         <translation>Add Participant</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="310" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="315"/>
         <source>Prazo Entrega</source>
         <translation>Delivery Term</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="311" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="316"/>
         <source>Validade</source>
         <translation>Validity</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="311" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="316"/>
         <source>Prazo Pagamento</source>
         <translation>Payment Term</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="311" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="316"/>
         <source>Moeda</source>
         <translation>Currency</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="312" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="317"/>
         <source>Frete por Conta</source>
         <translation>Freight Paid By</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="312" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="317"/>
         <source>Valor Frete</source>
         <translation>Freight Value</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="313" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="318"/>
         <source>Observações</source>
         <translation>Remarks</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="313" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="318"/>
         <source>Desconto</source>
         <translation>Discount</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="314" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="319"/>
         <source>Acréscimo</source>
         <translation>Surcharge</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="314" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="319"/>
         <source>Formato Envio</source>
         <translation>Sending Format</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="330" />
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="427" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="334"/>
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="431"/>
         <source>Carregando dados. Por favor aguarde...</source>
         <translation>Loading data. Please wait...</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="350" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="354"/>
         <source>Impresso</source>
         <translation>Printed</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="350" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="354"/>
         <source>E-Mail</source>
         <translation>E-Mail</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="352" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="356"/>
         <source>Web</source>
         <translation>Web</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="300" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="305"/>
         <source>Data Abertura</source>
         <translation>Opening Date</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="294" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="299"/>
         <source>Enviar Convites</source>
         <translation>Send Invitations</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="295" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="300"/>
         <source>Enviar convites da orden de compra </source>
-        <translation>Send the purchase order's invitations </translation>
+        <translation>Send the purchase order&apos;s invitations </translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="298" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="303"/>
         <source>Descrição</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="303" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="308"/>
         <source>Destino</source>
         <translation>Destination</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="291" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="296"/>
         <source>Detalhes Compra de Suprimentos</source>
         <translation>Supplies Purchasing Details</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="305" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="310"/>
         <source>Final dos Fornecedores</source>
         <translation>Last Suppliers</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="304" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="309"/>
         <source>Inicio dos Fornecedores</source>
         <translation>First Suppliers</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="299" />
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="310" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="304"/>
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="315"/>
         <source>Local Entrega</source>
         <translation>Delivery Place</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="292" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="297"/>
         <source>Localiza</source>
         <translation>Locate</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="301" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="306"/>
         <source>Ordem Compra</source>
         <translation>Purchase Order</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="297" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="302"/>
         <source>Processo Compra</source>
         <translation>Purchase Process</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="302" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="307"/>
         <source>Redespacho</source>
         <translation>Redispatch</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoEstado.cpp" line="15" />
+        <location filename="../purchasing/CotacaoEstado.cpp" line="15"/>
         <source>&amp;Reabrir Compra</source>
         <translation>&amp;Reopen Purchase</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoEstado.cpp" line="15" />
+        <location filename="../purchasing/CotacaoEstado.cpp" line="15"/>
         <source>&amp;Fechar Compra</source>
         <translation>&amp;Close Purchase</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoEstado.cpp" line="16" />
+        <location filename="../purchasing/CotacaoEstado.cpp" line="16"/>
         <source>Limpar Venced&amp;or</source>
         <translation>Clear Winn&amp;er</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoEstado.cpp" line="16" />
+        <location filename="../purchasing/CotacaoEstado.cpp" line="16"/>
         <source>&amp;Obter Vencedor</source>
         <translation>&amp;Get Winner</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoEstado.cpp" line="21" />
+        <location filename="../purchasing/CotacaoEstado.cpp" line="21"/>
         <source>Esta função ainda não está disponível.</source>
         <translation>This function is not available yet.</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoEstado.cpp" line="98" />
+        <location filename="../purchasing/CotacaoEstado.cpp" line="98"/>
         <source>Imprimir Proposta</source>
         <translation>Print Proposal</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoEstado.cpp" line="99" />
+        <location filename="../purchasing/CotacaoEstado.cpp" line="99"/>
         <source>Imprimir a Proposta Compra</source>
         <translation>Print the Purchase Proposal</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoEstado.cpp" line="104" />
+        <location filename="../purchasing/CotacaoEstado.cpp" line="104"/>
         <source>Enviar Proposta</source>
         <translation>Send Proposal</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoEstado.cpp" line="105" />
+        <location filename="../purchasing/CotacaoEstado.cpp" line="105"/>
         <source>Enviar por E-mail a Proposta Compra</source>
         <translation>Send the Purchase Proposal by E-mail</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoEstado.cpp" line="110" />
+        <location filename="../purchasing/CotacaoEstado.cpp" line="110"/>
         <source>Enviar Convite</source>
         <translation>Send Invitation</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoEstado.cpp" line="111" />
+        <location filename="../purchasing/CotacaoEstado.cpp" line="111"/>
         <source>Enviar Convite por E-mail da Proposta Compra</source>
         <translation>Send the Purchase Proposal Invitation by E-mail</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="38" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="38"/>
         <source>Disp.</source>
         <translation>Avail.</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="39" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="39"/>
         <source>Unitário</source>
         <translation>Unit Price</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="40" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="40"/>
         <source>%ICMS</source>
         <translation>%ICMS</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="41" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="41"/>
         <source>IPI</source>
         <translation>IPI</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="42" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="42"/>
         <source>ST</source>
         <translation>ST</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="43" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="43"/>
         <source>Tipo</source>
         <translation>Type</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="44" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="44"/>
         <source>Acresc</source>
         <translation>Surch</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="45" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="45"/>
         <source>Desc</source>
         <translation>Disc</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="46" />
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="313" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="46"/>
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="318"/>
         <source>Total</source>
         <translation>Total</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="47" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="47"/>
         <source>Marca</source>
         <translation>Brand</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="240" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="253"/>
         <source>Material</source>
         <translation>Material</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="241" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="254"/>
         <source>Qtde</source>
         <translation>Qty</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="242" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="255"/>
         <source>Und</source>
         <translation>Unit</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="243" />
-        <location filename="../purchasing/CotacaoGrade.cpp" line="466" />
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="315" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="256"/>
+        <location filename="../purchasing/CotacaoGrade.cpp" line="472"/>
         <source>Valor Ideal</source>
         <translation>Ideal Value</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="452" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="458"/>
         <source>Código: </source>
         <translation>Code: </translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="452" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="458"/>
         <source>Descrição: </source>
         <translation>Description: </translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="453" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="459"/>
         <source>Solicitante: </source>
         <translation>Requester: </translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="453" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="459"/>
         <source>Marca Solicitada: </source>
         <translation>Requested Brand: </translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="468" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="474"/>
         <source> menor que o ideal</source>
         <translation> below the ideal</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="468" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="474"/>
         <source> maior que o ideal</source>
         <translation> above the ideal</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoInclusao.cpp" line="64" />
+        <location filename="../purchasing/CotacaoInclusao.cpp" line="64"/>
         <source>ATENÇÃO! O Fornecedor não possui homologação BRC vigente. Por favor verifique.</source>
         <translation>WARNING! The Supplier has no BRC approval in force. Please check.</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoInclusao.cpp" line="82" />
+        <location filename="../purchasing/CotacaoInclusao.cpp" line="82"/>
         <source>ATENÇÃO! O Tipo de Material </source>
         <translation>WARNING! Material Type </translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoInclusao.cpp" line="84" />
+        <location filename="../purchasing/CotacaoInclusao.cpp" line="84"/>
         <source> não está homologado para o fornecedor </source>
         <translation> is not approved for supplier </translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoInclusao.cpp" line="85" />
+        <location filename="../purchasing/CotacaoInclusao.cpp" line="85"/>
         <source>. Por favor verifique.</source>
         <translation>. Please check.</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="201" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="200"/>
         <source>Desfazer Encerramento Cotação</source>
         <translation>Undo Quotation Closing</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="203" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="202"/>
         <source>Cotação encerrada</source>
         <translation>Quotation closed</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="205" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="204"/>
         <source>Encerrar Cotação</source>
         <translation>Close Quotation</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="211" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="210"/>
         <source>Fornecedor finalizou digitação</source>
         <translation>Supplier finished typing</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="214" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="213"/>
         <source>Liberado para digitação de preços</source>
         <translation>Released for price typing</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="221" />
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="471" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="220"/>
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="471"/>
         <source>Nenhum</source>
         <translation>None</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="262" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="261"/>
         <source>A Data de Validade deve ser maior ou igual a data atual! </source>
         <translation>The Validity Date must be on or after today! </translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="428" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="428"/>
         <source>Prazo Pagamento não localizado para o Fornecedor!</source>
         <translation>Payment Term not found for the Supplier!</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="445" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="445"/>
         <source>Anexo</source>
         <translation>Attachment</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="445" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="445"/>
         <source>All Files (*.*)</source>
         <translation>All Files (*.*)</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="450" />
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="503" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="450"/>
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="503"/>
         <source>O arquivo não foi encontrado!</source>
         <translation>The file was not found!</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="454" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="454"/>
         <source>Não foi possível ler o arquivo %1: %2</source>
         <translation>Could not read file %1: %2</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="470" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="470"/>
         <source>Erro ao Anexar o Arquivo. Por favor verifique.</source>
         <translation>Error Attaching the File. Please check.</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="514" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="514"/>
         <source>Não foi possível gravar o arquivo %1: %2</source>
         <translation>Could not write file %1: %2</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="537" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="537"/>
         <source>Deseja excluir o participante </source>
         <translation>Do you want to remove participant </translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="538" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="538"/>
         <source> ?</source>
         <translation> ?</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="543" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="543"/>
         <source>Excluindo participante. Por favor aguarde...</source>
         <translation>Removing participant. Please wait...</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoPrecos.cpp" line="88" />
-        <source>Tipo imposto inválido. Os valores permitidos são "%" e "$" !</source>
-        <translation>Invalid tax type. The allowed values are "%" and "$"!</translation>
+        <location filename="../purchasing/CotacaoPrecos.cpp" line="88"/>
+        <source>Tipo imposto inválido. Os valores permitidos são &quot;%&quot; e &quot;$&quot; !</source>
+        <translation>Invalid tax type. The allowed values are &quot;%&quot; and &quot;$&quot;!</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoPrecos.cpp" line="101" />
+        <location filename="../purchasing/CotacaoPrecos.cpp" line="101"/>
         <source>A unidade de medida informada não está cadastrada para o material </source>
         <translation>The unit of measure given is not registered for material </translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoPrecos.cpp" line="102" />
+        <location filename="../purchasing/CotacaoPrecos.cpp" line="102"/>
         <source>!</source>
         <translation>!</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoPrecos.cpp" line="103" />
+        <location filename="../purchasing/CotacaoPrecos.cpp" line="103"/>
         <source>Por favor informe uma unidade válida ou cadastre-a no Cadastro de Materiais, aba Compras , grupo Conversão de Unidades!</source>
         <translation>Please give a valid unit or register it in the Material Register, Purchasing tab, Unit Conversion group!</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoPrecos.cpp" line="183" />
+        <location filename="../purchasing/CotacaoPrecos.cpp" line="183"/>
         <source>Não é possivel alterar o valor do item, pois o mesmo é de origem de um contrato!</source>
-        <translation>The item's price cannot be changed: it comes from a contract!</translation>
+        <translation>The item&apos;s price cannot be changed: it comes from a contract!</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoPrecos.cpp" line="275" />
+        <location filename="../purchasing/CotacaoPrecos.cpp" line="275"/>
         <source>Não é possível alterar os dados, a cotação está encerrada!</source>
         <translation>The data cannot be changed: the quotation is closed!</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoSolicitacoes.cpp" line="66"/>
+        <source>A solicitação não pertence mais a este processo: outro usuário a retirou. A tela foi atualizada.</source>
+        <translation>The request no longer belongs to this process: another user removed it. The screen was refreshed.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoSolicitacoes.cpp" line="68"/>
+        <source>Nenhuma solicitação foi adicionada: a(s) solicitação(ões) %1 foi(ram) incluída(s) em outro processo ou alterada(s) por outro usuário. A lista foi atualizada.</source>
+        <translation>No request was added: request(s) %1 was (were) added to another process or changed by another user. The list was refreshed.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoSolicitacoes.cpp" line="82"/>
+        <source>Adicionando material(is). Por favor aguarde...</source>
+        <translation>Adding material(s). Please wait...</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoSolicitacoes.cpp" line="162"/>
+        <source>Não é possivel adicionar todos os fornecedores com contrato automaticamente, pois ultrapassa o limite máximo de 5 fornecedores na cotação. Por favor, adicione manualmente!</source>
+        <translation>Not all suppliers with a contract can be added automatically, as that exceeds the limit of 5 suppliers in the quotation. Please add them manually!</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoSolicitacoes.cpp" line="166"/>
+        <source>Existe fornecedor com contrato para esse material. Será incluso automaticamente.</source>
+        <translation>There is a supplier with a contract for this material. It will be added automatically.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoSolicitacoes.cpp" line="187"/>
+        <source>Deseja excluir a solicitação?</source>
+        <translation>Do you want to remove the request?</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoSolicitacoes.cpp" line="226"/>
+        <source>Excluindo solicitação. Por favor aguarde...</source>
+        <translation>Removing request. Please wait...</translation>
     </message>
 </context>
 <context>
     <name>TF_CotacaoCompraDetalheFornecedor</name>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheFornecedor.cpp" line="114" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFornecedor.cpp" line="114"/>
         <source>Detalhes Participante</source>
         <translation>Participant Details</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheFornecedor.cpp" line="116" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFornecedor.cpp" line="116"/>
         <source>Código</source>
         <translation>Code</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheFornecedor.cpp" line="116" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFornecedor.cpp" line="116"/>
         <source>CNPJ</source>
         <translation>CNPJ</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheFornecedor.cpp" line="116" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFornecedor.cpp" line="116"/>
         <source>Razão Social</source>
         <translation>Company Name</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheFornecedor.cpp" line="117" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFornecedor.cpp" line="117"/>
         <source>Nome Fantasia</source>
         <translation>Trade Name</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheFornecedor.cpp" line="117" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFornecedor.cpp" line="117"/>
         <source>Telefone</source>
         <translation>Phone</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheFornecedor.cpp" line="117" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFornecedor.cpp" line="117"/>
         <source>Fax</source>
         <translation>Fax</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheFornecedor.cpp" line="118" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFornecedor.cpp" line="118"/>
         <source>E-Mail</source>
         <translation>E-Mail</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheFornecedor.cpp" line="118" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFornecedor.cpp" line="118"/>
         <source>Vendedor</source>
         <translation>Salesperson</translation>
     </message>
@@ -737,47 +772,47 @@
 <context>
     <name>TF_CotacaoCompraDetalheJustificativa</name>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheJustificativa.cpp" line="49" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheJustificativa.cpp" line="49"/>
         <source>Justificativa</source>
         <translation>Justification</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheJustificativa.cpp" line="50" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheJustificativa.cpp" line="50"/>
         <source>Grava e fecha a tela</source>
         <translation>Save and close the screen</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheJustificativa.cpp" line="51" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheJustificativa.cpp" line="51"/>
         <source>Fechar a tela sem gravar</source>
         <translation>Close the screen without saving</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheJustificativa.cpp" line="52" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheJustificativa.cpp" line="52"/>
         <source>Digite a justificativa para mudar o vencedor da proposta de compra</source>
         <translation>Type the justification for changing the winner of the purchase proposal</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheJustificativa.cpp" line="53" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheJustificativa.cpp" line="53"/>
         <source>Digite a justificativa para informar quantidade diferente da solicitada</source>
         <translation>Type the justification for a quantity different from the one requested</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheJustificativa.cpp" line="80" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheJustificativa.cpp" line="80"/>
         <source>Deseja realmente informar uma quantidade diferente da solicitada do material </source>
         <translation>Do you really want to give a quantity different from the one requested for material </translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheJustificativa.cpp" line="80" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheJustificativa.cpp" line="80"/>
         <source> ?</source>
         <translation> ?</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheJustificativa.cpp" line="98" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheJustificativa.cpp" line="98"/>
         <source>É necessário informar a justificativa!</source>
         <translation>A justification is required!</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheJustificativa.cpp" line="102" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheJustificativa.cpp" line="102"/>
         <source>A justificativa deve ter no mínimo 15 caracteres</source>
         <translation>The justification must have at least 15 characters</translation>
     </message>
@@ -785,128 +820,306 @@
 <context>
     <name>TF_CotacaoCompraDetalheParticipante</name>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="176" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="176"/>
         <source>Adiciona Participante na Cotação de Compra</source>
         <translation>Add Participant to the Purchase Quotation</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="177" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="177"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="178" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="178"/>
         <source>&amp;Cancela</source>
         <translation>&amp;Cancel</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="179" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="179"/>
         <source>Sugeridos</source>
         <translation>Suggested</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="180" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="180"/>
         <source>Todos</source>
         <translation>All</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="181" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="181"/>
         <source>&amp;Pesquisar</source>
         <translation>&amp;Search</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="182" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="182"/>
         <source>P&amp;esquisar</source>
         <translation>S&amp;earch</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="186" />
-        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="197" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="186"/>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="197"/>
         <source>Fornecedor</source>
         <translation>Supplier</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="186" />
-        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="198" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="186"/>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="198"/>
         <source>Razão Social</source>
         <translation>Company Name</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="186" />
-        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="199" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="186"/>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="199"/>
         <source>Nome Fantasia</source>
         <translation>Trade Name</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="186" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="186"/>
         <source>CNPJ</source>
         <translation>CNPJ</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="192" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="192"/>
         <source>Contendo</source>
         <translation>Containing</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="192" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="192"/>
         <source>Iniciado</source>
         <translation>Starting</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="192" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="192"/>
         <source>Finalizado</source>
         <translation>Ending</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="200" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="200"/>
         <source>CPF/CNPJ</source>
         <translation>CPF/CNPJ</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="264" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="266"/>
         <source>Selecione pelo menos um Fornecedor</source>
         <translation>Select at least one Supplier</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="268" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="270"/>
         <source>Adicionando fornecedor(es). Por favor aguarde...</source>
         <translation>Adding supplier(s). Please wait...</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="275" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="277"/>
         <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation>Attention! This Supplier is inactive in the System. Check the Entity Register! </translation>
     </message>
 </context>
 <context>
-    <name>TF_CotacaoCompraHistorico</name>
+    <name>TF_CotacaoCompraDetalheSolicitacao</name>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraHistorico.cpp" line="43" />
-        <source>Campo</source>
-        <translation>Field</translation>
+        <location filename="../purchasing/RegrasBRCSolicitacao.cpp" line="15"/>
+        <source>ATENÇÃO! Já existe(m) item(s) rastreado(s) e não é permitido inserir um item não rastreado. Por favor verifique.</source>
+        <translation>ATTENTION! There are traced items already and an untraced item cannot be added. Please check.</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraHistorico.cpp" line="41" />
+        <location filename="../purchasing/RegrasBRCSolicitacao.cpp" line="19"/>
+        <source>ATENÇÃO! Já existe(m) item(s) não rastreado(s) e não é permitido inserir um item rastreado. Por favor verifique.</source>
+        <translation>ATTENTION! There are untraced items already and a traced item cannot be added. Please check.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RegrasBRCSolicitacao.cpp" line="26"/>
+        <source>ATENÇÃO! Não é permitido inserir um item rastreado pois existe(m) fornecedor(es) com homologação BRC não vigente . Por favor verifique.</source>
+        <translation>ATTENTION! A traced item cannot be added because there are suppliers without a BRC homologation in force . Please check.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RegrasBRCSolicitacao.cpp" line="31"/>
+        <source>ATENÇÃO! O Tipo de Material </source>
+        <translation>ATTENTION! The Material Type </translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RegrasBRCSolicitacao.cpp" line="32"/>
+        <source> não está homologado para o fornecedor </source>
+        <translation> is not homologated for supplier </translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RegrasBRCSolicitacao.cpp" line="33"/>
+        <source>. Por favor verifique.</source>
+        <translation>. Please check.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="170"/>
+        <source>Adiciona Solicitação na Cotação de Compra</source>
+        <translation>Add Request to the Purchase Quotation</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="171"/>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="172"/>
+        <source>&amp;Sair</source>
+        <translation>&amp;Exit</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="173"/>
+        <source>&amp;Filtro</source>
+        <translation>&amp;Filter</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="174"/>
+        <source>Filtra os dados</source>
+        <translation>Filters the data</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="175"/>
+        <source>&amp;Detalhe Solicitação</source>
+        <translation>Request &amp;Detail</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="176"/>
+        <source>Últimas &amp;Compras</source>
+        <translation>Last &amp;Purchases</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="177"/>
+        <source>E&amp;mpresa</source>
+        <translation>Co&amp;mpany</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="178"/>
+        <source>Família</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="178"/>
+        <source>Nome Família</source>
+        <translation>Family Name</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="179"/>
+        <source>Grupo</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="179"/>
+        <source>Nome Grupo</source>
+        <translation>Group Name</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="180"/>
+        <source>Solicitação</source>
+        <translation>Request</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="181"/>
         <source>Data</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraHistorico.cpp" line="40" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="182"/>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="183"/>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="184"/>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="185"/>
+        <source>Unid.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="186"/>
+        <source>Marca</source>
+        <translation>Brand</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="187"/>
+        <source>Solicitante</source>
+        <translation>Requester</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="188"/>
+        <source>Aplic. Direta</source>
+        <translation>Direct Use</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="189"/>
+        <source>Previsão Entrega</source>
+        <translation>Expected Delivery</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="190"/>
+        <source>Tipo Material BRC</source>
+        <translation>BRC Material Type</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="191"/>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="192"/>
+        <source>Observação</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="193"/>
+        <source>Uso Interno</source>
+        <translation>Internal Use</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="331"/>
+        <source>Selecione pelo menos uma Solicitação</source>
+        <translation>Select at least one Request</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="381"/>
+        <source>Não Houve Compras no Período de </source>
+        <translation>There Were No Purchases in the Period from </translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="381"/>
+        <source> à </source>
+        <translation> to </translation>
+    </message>
+</context>
+<context>
+    <name>TF_CotacaoCompraHistorico</name>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraHistorico.cpp" line="43"/>
+        <source>Campo</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraHistorico.cpp" line="41"/>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraHistorico.cpp" line="40"/>
         <source>Histórico de Alterações Efetuadas</source>
         <translation>History of Changes Made</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraHistorico.cpp" line="42" />
+        <location filename="../purchasing/TF_CotacaoCompraHistorico.cpp" line="42"/>
         <source>Usuário</source>
         <translation>User</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraHistorico.cpp" line="44" />
+        <location filename="../purchasing/TF_CotacaoCompraHistorico.cpp" line="44"/>
         <source>Valor Anterior</source>
         <translation>Previous Value</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraHistorico.cpp" line="45" />
+        <location filename="../purchasing/TF_CotacaoCompraHistorico.cpp" line="45"/>
         <source>Valor Novo</source>
         <translation>New Value</translation>
     </message>

@@ -1,64 +1,65 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
     <name>PainelFornecedor</name>
     <message>
-        <location filename="../purchasing/PainelFornecedor.cpp" line="102" />
+        <location filename="../purchasing/PainelFornecedor.cpp" line="102"/>
         <source>Excluir Participante</source>
         <translation>Excluir Participante</translation>
     </message>
     <message>
-        <location filename="../purchasing/PainelFornecedor.cpp" line="103" />
+        <location filename="../purchasing/PainelFornecedor.cpp" line="103"/>
         <source>Cadastrar Condições de Pagamento</source>
         <translation>Registrar Condiciones de Pago</translation>
     </message>
     <message>
-        <location filename="../purchasing/PainelFornecedor.cpp" line="104" />
+        <location filename="../purchasing/PainelFornecedor.cpp" line="104"/>
         <source>Alterar Observações</source>
         <translation>Modificar Observaciones</translation>
     </message>
     <message>
-        <location filename="../purchasing/PainelFornecedor.cpp" line="105" />
+        <location filename="../purchasing/PainelFornecedor.cpp" line="105"/>
         <source>Anexo</source>
         <translation>Anexo</translation>
     </message>
     <message>
-        <location filename="../purchasing/PainelFornecedor.cpp" line="106" />
+        <location filename="../purchasing/PainelFornecedor.cpp" line="106"/>
         <source>Existem Créditos...</source>
         <translation>Existen Créditos...</translation>
     </message>
     <message>
-        <location filename="../purchasing/PainelFornecedor.cpp" line="107" />
+        <location filename="../purchasing/PainelFornecedor.cpp" line="107"/>
         <source>Adicionar Vencedor</source>
         <translation>Agregar Ganador</translation>
     </message>
     <message>
-        <location filename="../purchasing/PainelFornecedor.cpp" line="108" />
+        <location filename="../purchasing/PainelFornecedor.cpp" line="108"/>
         <source>Adicionar/Remover Vencedor</source>
         <translation>Agregar/Quitar Ganador</translation>
     </message>
     <message>
-        <location filename="../purchasing/PainelFornecedor.cpp" line="109" />
+        <location filename="../purchasing/PainelFornecedor.cpp" line="109"/>
         <source>Alterar Vencedor</source>
         <translation>Cambiar Ganador</translation>
     </message>
     <message>
-        <location filename="../purchasing/PainelFornecedor.cpp" line="110" />
+        <location filename="../purchasing/PainelFornecedor.cpp" line="110"/>
         <source>Alterar o vencedor</source>
         <translation>Cambiar el ganador</translation>
     </message>
     <message>
-        <location filename="../purchasing/PainelFornecedor.cpp" line="115" />
+        <location filename="../purchasing/PainelFornecedor.cpp" line="115"/>
         <source>Emitente</source>
         <translation>Emisor</translation>
     </message>
     <message>
-        <location filename="../purchasing/PainelFornecedor.cpp" line="115" />
+        <location filename="../purchasing/PainelFornecedor.cpp" line="115"/>
         <source>Destinatário</source>
         <translation>Destinatario</translation>
     </message>
     <message>
-        <location filename="../purchasing/PainelFornecedor.cpp" line="115" />
+        <location filename="../purchasing/PainelFornecedor.cpp" line="115"/>
         <source>A Retirar</source>
         <translation>A Retirar</translation>
     </message>
@@ -66,167 +67,167 @@
 <context>
     <name>TF_CotacaoCompra</name>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="483" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="483"/>
         <source>Envio de ordens de compra ainda não disponível.</source>
         <translation>El envío de órdenes de compra aún no está disponible.</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="224" />
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="230" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="224"/>
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="230"/>
         <source>&amp;Localiza</source>
         <translation>&amp;Localiza</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="250" />
-        <source>'Total: ',0</source>
-        <translation>'Total: ',0</translation>
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="250"/>
+        <source>&apos;Total: &apos;,0</source>
+        <translation>&apos;Total: &apos;,0</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="245" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="245"/>
         <source>Abertura</source>
         <translation>Apertura</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="221" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="221"/>
         <source>Aguardando Recebimento</source>
         <translation>Esperando Recepción</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="236" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="236"/>
         <source>Ano</source>
         <translation>Año</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="219" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="219"/>
         <source>Aprovado</source>
         <translation>Aprobado</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="223" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="223"/>
         <source>Baixadas</source>
         <translation>Cerradas</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="213" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="213"/>
         <source>Compra de Suprimentos</source>
         <translation>Compra de Suministros</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="246" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="246"/>
         <source>Cotações</source>
         <translation>Cotizaciones</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="239" />
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="253" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="239"/>
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="253"/>
         <source>Descrição</source>
         <translation>Descripción</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="214" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="214"/>
         <source>Empresa</source>
         <translation>Empresa</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="226" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="226"/>
         <source>En&amp;viar O.C.</source>
         <translation>En&amp;viar O.C.</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="231" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="231"/>
         <source>Enviar O.C.</source>
         <translation>Enviar O.C.</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="227" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="227"/>
         <source>Enviar a(s) orden(s) de compra do processo selecionado</source>
         <translation>Enviar la(s) orden(es) de compra del proceso seleccionado</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="504" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="504"/>
         <source>Erro ao comunicar com o servidor referente ao Processo WEB!</source>
         <translation>¡Error al comunicar con el servidor del Proceso WEB!</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="228" />
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="232" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="228"/>
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="232"/>
         <source>Histórico Prorrogação</source>
         <translation>Histórico Prórroga</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="229" />
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="271" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="229"/>
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="271"/>
         <source>Histórico de Prorrogação do processo selecionado</source>
         <translation>Histórico de prórroga del proceso seleccionado</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="428" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="428"/>
         <source>Informe o local de entrega.</source>
         <translation>Informe el lugar de entrega.</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="218" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="218"/>
         <source>Liberado Aprovação</source>
         <translation>Liberado Aprobación</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="252" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="252"/>
         <source>Local Entrega</source>
         <translation>Lugar Entrega</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="225" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="225"/>
         <source>Localiza um registro</source>
         <translation>Localiza un registro</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="237" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="237"/>
         <source>Mês</source>
         <translation>Mes</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="254" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="254"/>
         <source>Orden(s) Compra</source>
         <translation>Orden(es) Compra</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="217" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="217"/>
         <source>Pendente</source>
         <translation>Pendiente</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="215" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="215"/>
         <source>Período</source>
         <translation>Período</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="238" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="238"/>
         <source>Processo</source>
         <translation>Proceso</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="222" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="222"/>
         <source>Recebidas</source>
         <translation>Recibidas</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="240" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="240"/>
         <source>Redespacho</source>
         <translation>Redespacho</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="220" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="220"/>
         <source>Reprovado</source>
         <translation>Rechazado</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="216" />
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="248" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="216"/>
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="248"/>
         <source>Situação</source>
         <translation>Situación</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="247" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="247"/>
         <source>Usuário</source>
         <translation>Usuario</translation>
     </message>
@@ -234,502 +235,536 @@
 <context>
     <name>TF_CotacaoCompraDetalhe</name>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="293" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="298"/>
         <source>Atualiza Tela</source>
         <translation>Actualiza Pantalla</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="306" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="311"/>
         <source>Incluir Solicitação</source>
         <translation>Incluir Solicitud</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="307" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="312"/>
         <source>Excluir Solicitação</source>
         <translation>Excluir Solicitud</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="308" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="313"/>
         <source>Incluir Participante</source>
         <translation>Incluir Participante</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="310" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="315"/>
         <source>Prazo Entrega</source>
         <translation>Plazo Entrega</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="311" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="316"/>
         <source>Validade</source>
         <translation>Validez</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="311" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="316"/>
         <source>Prazo Pagamento</source>
         <translation>Plazo Pago</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="311" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="316"/>
         <source>Moeda</source>
         <translation>Moneda</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="312" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="317"/>
         <source>Frete por Conta</source>
         <translation>Flete por Cuenta</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="312" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="317"/>
         <source>Valor Frete</source>
         <translation>Valor Flete</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="313" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="318"/>
         <source>Observações</source>
         <translation>Observaciones</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="313" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="318"/>
         <source>Desconto</source>
         <translation>Descuento</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="314" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="319"/>
         <source>Acréscimo</source>
         <translation>Recargo</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="314" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="319"/>
         <source>Formato Envio</source>
         <translation>Formato Envío</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="330" />
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="427" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="334"/>
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="431"/>
         <source>Carregando dados. Por favor aguarde...</source>
         <translation>Cargando datos. Por favor espere...</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="350" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="354"/>
         <source>Impresso</source>
         <translation>Impreso</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="350" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="354"/>
         <source>E-Mail</source>
         <translation>E-Mail</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="352" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="356"/>
         <source>Web</source>
         <translation>Web</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="300" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="305"/>
         <source>Data Abertura</source>
         <translation>Fecha Apertura</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="294" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="299"/>
         <source>Enviar Convites</source>
         <translation>Enviar Invitaciones</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="295" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="300"/>
         <source>Enviar convites da orden de compra </source>
         <translation>Enviar invitaciones de la orden de compra </translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="298" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="303"/>
         <source>Descrição</source>
         <translation>Descripción</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="303" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="308"/>
         <source>Destino</source>
         <translation>Destino</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="291" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="296"/>
         <source>Detalhes Compra de Suprimentos</source>
         <translation>Detalles Compra de Suministros</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="305" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="310"/>
         <source>Final dos Fornecedores</source>
         <translation>Final de los Proveedores</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="304" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="309"/>
         <source>Inicio dos Fornecedores</source>
         <translation>Inicio de los Proveedores</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="299" />
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="310" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="304"/>
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="315"/>
         <source>Local Entrega</source>
         <translation>Lugar Entrega</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="292" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="297"/>
         <source>Localiza</source>
         <translation>Localiza</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="301" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="306"/>
         <source>Ordem Compra</source>
         <translation>Orden Compra</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="297" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="302"/>
         <source>Processo Compra</source>
         <translation>Proceso Compra</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="302" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="307"/>
         <source>Redespacho</source>
         <translation>Redespacho</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoEstado.cpp" line="15" />
+        <location filename="../purchasing/CotacaoEstado.cpp" line="15"/>
         <source>&amp;Reabrir Compra</source>
         <translation>&amp;Reabrir Compra</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoEstado.cpp" line="15" />
+        <location filename="../purchasing/CotacaoEstado.cpp" line="15"/>
         <source>&amp;Fechar Compra</source>
         <translation>&amp;Cerrar Compra</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoEstado.cpp" line="16" />
+        <location filename="../purchasing/CotacaoEstado.cpp" line="16"/>
         <source>Limpar Venced&amp;or</source>
         <translation>Limpiar Ganad&amp;or</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoEstado.cpp" line="16" />
+        <location filename="../purchasing/CotacaoEstado.cpp" line="16"/>
         <source>&amp;Obter Vencedor</source>
         <translation>&amp;Obtener Ganador</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoEstado.cpp" line="21" />
+        <location filename="../purchasing/CotacaoEstado.cpp" line="21"/>
         <source>Esta função ainda não está disponível.</source>
         <translation>Esta función aún no está disponible.</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoEstado.cpp" line="98" />
+        <location filename="../purchasing/CotacaoEstado.cpp" line="98"/>
         <source>Imprimir Proposta</source>
         <translation>Imprimir Propuesta</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoEstado.cpp" line="99" />
+        <location filename="../purchasing/CotacaoEstado.cpp" line="99"/>
         <source>Imprimir a Proposta Compra</source>
         <translation>Imprimir la Propuesta Compra</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoEstado.cpp" line="104" />
+        <location filename="../purchasing/CotacaoEstado.cpp" line="104"/>
         <source>Enviar Proposta</source>
         <translation>Enviar Propuesta</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoEstado.cpp" line="105" />
+        <location filename="../purchasing/CotacaoEstado.cpp" line="105"/>
         <source>Enviar por E-mail a Proposta Compra</source>
         <translation>Enviar por E-mail la Propuesta Compra</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoEstado.cpp" line="110" />
+        <location filename="../purchasing/CotacaoEstado.cpp" line="110"/>
         <source>Enviar Convite</source>
         <translation>Enviar Invitación</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoEstado.cpp" line="111" />
+        <location filename="../purchasing/CotacaoEstado.cpp" line="111"/>
         <source>Enviar Convite por E-mail da Proposta Compra</source>
         <translation>Enviar Invitación por E-mail de la Propuesta Compra</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="38" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="38"/>
         <source>Disp.</source>
         <translation>Disp.</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="39" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="39"/>
         <source>Unitário</source>
         <translation>Unitario</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="40" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="40"/>
         <source>%ICMS</source>
         <translation>%ICMS</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="41" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="41"/>
         <source>IPI</source>
         <translation>IPI</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="42" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="42"/>
         <source>ST</source>
         <translation>ST</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="43" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="43"/>
         <source>Tipo</source>
         <translation>Tipo</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="44" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="44"/>
         <source>Acresc</source>
         <translation>Recarg</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="45" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="45"/>
         <source>Desc</source>
         <translation>Desc</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="46" />
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="313" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="46"/>
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="318"/>
         <source>Total</source>
         <translation>Total</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="47" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="47"/>
         <source>Marca</source>
         <translation>Marca</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="240" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="253"/>
         <source>Material</source>
         <translation>Material</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="241" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="254"/>
         <source>Qtde</source>
         <translation>Ctd</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="242" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="255"/>
         <source>Und</source>
         <translation>Und</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="243" />
-        <location filename="../purchasing/CotacaoGrade.cpp" line="466" />
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="315" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="256"/>
+        <location filename="../purchasing/CotacaoGrade.cpp" line="472"/>
         <source>Valor Ideal</source>
         <translation>Valor Ideal</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="452" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="458"/>
         <source>Código: </source>
         <translation>Código: </translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="452" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="458"/>
         <source>Descrição: </source>
         <translation>Descripción: </translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="453" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="459"/>
         <source>Solicitante: </source>
         <translation>Solicitante: </translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="453" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="459"/>
         <source>Marca Solicitada: </source>
         <translation>Marca Solicitada: </translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="468" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="474"/>
         <source> menor que o ideal</source>
         <translation> menor que el ideal</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="468" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="474"/>
         <source> maior que o ideal</source>
         <translation> mayor que el ideal</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoInclusao.cpp" line="64" />
+        <location filename="../purchasing/CotacaoInclusao.cpp" line="64"/>
         <source>ATENÇÃO! O Fornecedor não possui homologação BRC vigente. Por favor verifique.</source>
         <translation>¡ATENCIÓN! El Proveedor no posee homologación BRC vigente. Por favor verifique.</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoInclusao.cpp" line="82" />
+        <location filename="../purchasing/CotacaoInclusao.cpp" line="82"/>
         <source>ATENÇÃO! O Tipo de Material </source>
         <translation>¡ATENCIÓN! El Tipo de Material </translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoInclusao.cpp" line="84" />
+        <location filename="../purchasing/CotacaoInclusao.cpp" line="84"/>
         <source> não está homologado para o fornecedor </source>
         <translation> no está homologado para el proveedor </translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoInclusao.cpp" line="85" />
+        <location filename="../purchasing/CotacaoInclusao.cpp" line="85"/>
         <source>. Por favor verifique.</source>
         <translation>. Por favor verifique.</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="201" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="200"/>
         <source>Desfazer Encerramento Cotação</source>
         <translation>Deshacer Cierre Cotización</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="203" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="202"/>
         <source>Cotação encerrada</source>
         <translation>Cotización cerrada</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="205" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="204"/>
         <source>Encerrar Cotação</source>
         <translation>Cerrar Cotización</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="211" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="210"/>
         <source>Fornecedor finalizou digitação</source>
         <translation>Proveedor finalizó digitación</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="214" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="213"/>
         <source>Liberado para digitação de preços</source>
         <translation>Liberado para digitación de precios</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="221" />
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="471" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="220"/>
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="471"/>
         <source>Nenhum</source>
         <translation>Ninguno</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="262" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="261"/>
         <source>A Data de Validade deve ser maior ou igual a data atual! </source>
         <translation>¡La Fecha de Validez debe ser mayor o igual a la fecha actual! </translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="428" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="428"/>
         <source>Prazo Pagamento não localizado para o Fornecedor!</source>
         <translation>¡Plazo de Pago no localizado para el Proveedor!</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="445" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="445"/>
         <source>Anexo</source>
         <translation>Anexo</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="445" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="445"/>
         <source>All Files (*.*)</source>
         <translation>Todos los archivos (*.*)</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="450" />
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="503" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="450"/>
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="503"/>
         <source>O arquivo não foi encontrado!</source>
         <translation>¡El archivo no fue encontrado!</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="454" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="454"/>
         <source>Não foi possível ler o arquivo %1: %2</source>
         <translation>No fue posible leer el archivo %1: %2</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="470" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="470"/>
         <source>Erro ao Anexar o Arquivo. Por favor verifique.</source>
         <translation>Error al Anexar el Archivo. Por favor verifique.</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="514" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="514"/>
         <source>Não foi possível gravar o arquivo %1: %2</source>
         <translation>No fue posible grabar el archivo %1: %2</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="537" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="537"/>
         <source>Deseja excluir o participante </source>
         <translation>¿Desea excluir el participante </translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="538" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="538"/>
         <source> ?</source>
         <translation> ?</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="543" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="543"/>
         <source>Excluindo participante. Por favor aguarde...</source>
         <translation>Excluyendo participante. Por favor espere...</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoPrecos.cpp" line="88" />
-        <source>Tipo imposto inválido. Os valores permitidos são "%" e "$" !</source>
-        <translation>Tipo impuesto inválido. Los valores permitidos son "%" y "$" !</translation>
+        <location filename="../purchasing/CotacaoPrecos.cpp" line="88"/>
+        <source>Tipo imposto inválido. Os valores permitidos são &quot;%&quot; e &quot;$&quot; !</source>
+        <translation>Tipo impuesto inválido. Los valores permitidos son &quot;%&quot; y &quot;$&quot; !</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoPrecos.cpp" line="101" />
+        <location filename="../purchasing/CotacaoPrecos.cpp" line="101"/>
         <source>A unidade de medida informada não está cadastrada para o material </source>
         <translation>La unidad de medida informada no está registrada para el material </translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoPrecos.cpp" line="102" />
+        <location filename="../purchasing/CotacaoPrecos.cpp" line="102"/>
         <source>!</source>
         <translation>!</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoPrecos.cpp" line="103" />
+        <location filename="../purchasing/CotacaoPrecos.cpp" line="103"/>
         <source>Por favor informe uma unidade válida ou cadastre-a no Cadastro de Materiais, aba Compras , grupo Conversão de Unidades!</source>
         <translation>¡Por favor informe una unidad válida o regístrela en el Registro de Materiales, pestaña Compras, grupo Conversión de Unidades!</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoPrecos.cpp" line="183" />
+        <location filename="../purchasing/CotacaoPrecos.cpp" line="183"/>
         <source>Não é possivel alterar o valor do item, pois o mesmo é de origem de um contrato!</source>
         <translation>¡No es posible cambiar el valor del ítem, pues el mismo es de origen de un contrato!</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoPrecos.cpp" line="275" />
+        <location filename="../purchasing/CotacaoPrecos.cpp" line="275"/>
         <source>Não é possível alterar os dados, a cotação está encerrada!</source>
         <translation>¡No es posible cambiar los datos, la cotización está cerrada!</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoSolicitacoes.cpp" line="66"/>
+        <source>A solicitação não pertence mais a este processo: outro usuário a retirou. A tela foi atualizada.</source>
+        <translation>La solicitud ya no pertenece a este proceso: otro usuario la retiró. La pantalla fue actualizada.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoSolicitacoes.cpp" line="68"/>
+        <source>Nenhuma solicitação foi adicionada: a(s) solicitação(ões) %1 foi(ram) incluída(s) em outro processo ou alterada(s) por outro usuário. A lista foi atualizada.</source>
+        <translation>No se agregó ninguna solicitud: la(s) solicitud(es) %1 fue(ron) incluida(s) en otro proceso o modificada(s) por otro usuario. La lista fue actualizada.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoSolicitacoes.cpp" line="82"/>
+        <source>Adicionando material(is). Por favor aguarde...</source>
+        <translation>Agregando material(es). Por favor espere...</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoSolicitacoes.cpp" line="162"/>
+        <source>Não é possivel adicionar todos os fornecedores com contrato automaticamente, pois ultrapassa o limite máximo de 5 fornecedores na cotação. Por favor, adicione manualmente!</source>
+        <translation>No es posible agregar automáticamente todos los proveedores con contrato, pues supera el límite máximo de 5 proveedores en la cotización. ¡Por favor, agréguelos manualmente!</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoSolicitacoes.cpp" line="166"/>
+        <source>Existe fornecedor com contrato para esse material. Será incluso automaticamente.</source>
+        <translation>Existe un proveedor con contrato para este material. Será incluido automáticamente.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoSolicitacoes.cpp" line="187"/>
+        <source>Deseja excluir a solicitação?</source>
+        <translation>¿Desea excluir la solicitud?</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoSolicitacoes.cpp" line="226"/>
+        <source>Excluindo solicitação. Por favor aguarde...</source>
+        <translation>Excluyendo solicitud. Por favor espere...</translation>
     </message>
 </context>
 <context>
     <name>TF_CotacaoCompraDetalheFornecedor</name>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheFornecedor.cpp" line="114" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFornecedor.cpp" line="114"/>
         <source>Detalhes Participante</source>
         <translation>Detalles Participante</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheFornecedor.cpp" line="116" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFornecedor.cpp" line="116"/>
         <source>Código</source>
         <translation>Código</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheFornecedor.cpp" line="116" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFornecedor.cpp" line="116"/>
         <source>CNPJ</source>
         <translation>CNPJ</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheFornecedor.cpp" line="116" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFornecedor.cpp" line="116"/>
         <source>Razão Social</source>
         <translation>Razón Social</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheFornecedor.cpp" line="117" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFornecedor.cpp" line="117"/>
         <source>Nome Fantasia</source>
         <translation>Nombre Fantasía</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheFornecedor.cpp" line="117" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFornecedor.cpp" line="117"/>
         <source>Telefone</source>
         <translation>Teléfono</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheFornecedor.cpp" line="117" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFornecedor.cpp" line="117"/>
         <source>Fax</source>
         <translation>Fax</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheFornecedor.cpp" line="118" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFornecedor.cpp" line="118"/>
         <source>E-Mail</source>
         <translation>E-Mail</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheFornecedor.cpp" line="118" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFornecedor.cpp" line="118"/>
         <source>Vendedor</source>
         <translation>Vendedor</translation>
     </message>
@@ -737,47 +772,47 @@
 <context>
     <name>TF_CotacaoCompraDetalheJustificativa</name>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheJustificativa.cpp" line="49" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheJustificativa.cpp" line="49"/>
         <source>Justificativa</source>
         <translation>Justificación</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheJustificativa.cpp" line="50" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheJustificativa.cpp" line="50"/>
         <source>Grava e fecha a tela</source>
         <translation>Graba y cierra la pantalla</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheJustificativa.cpp" line="51" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheJustificativa.cpp" line="51"/>
         <source>Fechar a tela sem gravar</source>
         <translation>Cerrar la pantalla sin grabar</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheJustificativa.cpp" line="52" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheJustificativa.cpp" line="52"/>
         <source>Digite a justificativa para mudar o vencedor da proposta de compra</source>
         <translation>Digite la justificación para cambiar el ganador de la propuesta de compra</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheJustificativa.cpp" line="53" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheJustificativa.cpp" line="53"/>
         <source>Digite a justificativa para informar quantidade diferente da solicitada</source>
         <translation>Digite la justificación para informar cantidad diferente de la solicitada</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheJustificativa.cpp" line="80" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheJustificativa.cpp" line="80"/>
         <source>Deseja realmente informar uma quantidade diferente da solicitada do material </source>
         <translation>¿Desea realmente informar una cantidad diferente de la solicitada del material </translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheJustificativa.cpp" line="80" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheJustificativa.cpp" line="80"/>
         <source> ?</source>
         <translation> ?</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheJustificativa.cpp" line="98" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheJustificativa.cpp" line="98"/>
         <source>É necessário informar a justificativa!</source>
         <translation>¡Es necesario informar la justificación!</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheJustificativa.cpp" line="102" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheJustificativa.cpp" line="102"/>
         <source>A justificativa deve ter no mínimo 15 caracteres</source>
         <translation>La justificación debe tener como mínimo 15 caracteres</translation>
     </message>
@@ -785,128 +820,306 @@
 <context>
     <name>TF_CotacaoCompraDetalheParticipante</name>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="176" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="176"/>
         <source>Adiciona Participante na Cotação de Compra</source>
         <translation>Agrega Participante en la Cotización de Compra</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="177" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="177"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="178" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="178"/>
         <source>&amp;Cancela</source>
         <translation>&amp;Cancela</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="179" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="179"/>
         <source>Sugeridos</source>
         <translation>Sugeridos</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="180" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="180"/>
         <source>Todos</source>
         <translation>Todos</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="181" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="181"/>
         <source>&amp;Pesquisar</source>
         <translation>&amp;Buscar</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="182" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="182"/>
         <source>P&amp;esquisar</source>
         <translation>B&amp;uscar</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="186" />
-        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="197" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="186"/>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="197"/>
         <source>Fornecedor</source>
         <translation>Proveedor</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="186" />
-        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="198" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="186"/>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="198"/>
         <source>Razão Social</source>
         <translation>Razón Social</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="186" />
-        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="199" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="186"/>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="199"/>
         <source>Nome Fantasia</source>
         <translation>Nombre Fantasía</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="186" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="186"/>
         <source>CNPJ</source>
         <translation>CNPJ</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="192" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="192"/>
         <source>Contendo</source>
         <translation>Conteniendo</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="192" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="192"/>
         <source>Iniciado</source>
         <translation>Iniciado</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="192" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="192"/>
         <source>Finalizado</source>
         <translation>Finalizado</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="200" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="200"/>
         <source>CPF/CNPJ</source>
         <translation>CPF/CNPJ</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="264" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="266"/>
         <source>Selecione pelo menos um Fornecedor</source>
         <translation>Seleccione por lo menos un Proveedor</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="268" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="270"/>
         <source>Adicionando fornecedor(es). Por favor aguarde...</source>
         <translation>Agregando proveedor(es). Por favor espere...</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="275" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="277"/>
         <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation>¡Atención! Este Proveedor está inactivo en el Sistema. ¡Verifique el Registro de Entidades! </translation>
     </message>
 </context>
 <context>
-    <name>TF_CotacaoCompraHistorico</name>
+    <name>TF_CotacaoCompraDetalheSolicitacao</name>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraHistorico.cpp" line="43" />
-        <source>Campo</source>
-        <translation>Campo</translation>
+        <location filename="../purchasing/RegrasBRCSolicitacao.cpp" line="15"/>
+        <source>ATENÇÃO! Já existe(m) item(s) rastreado(s) e não é permitido inserir um item não rastreado. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Ya existe(n) ítem(s) rastreado(s) y no se permite insertar un ítem no rastreado. Por favor verifique.</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraHistorico.cpp" line="41" />
+        <location filename="../purchasing/RegrasBRCSolicitacao.cpp" line="19"/>
+        <source>ATENÇÃO! Já existe(m) item(s) não rastreado(s) e não é permitido inserir um item rastreado. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Ya existe(n) ítem(s) no rastreado(s) y no se permite insertar un ítem rastreado. Por favor verifique.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RegrasBRCSolicitacao.cpp" line="26"/>
+        <source>ATENÇÃO! Não é permitido inserir um item rastreado pois existe(m) fornecedor(es) com homologação BRC não vigente . Por favor verifique.</source>
+        <translation>¡ATENCIÓN! No se permite insertar un ítem rastreado pues existe(n) proveedor(es) con homologación BRC no vigente . Por favor verifique.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RegrasBRCSolicitacao.cpp" line="31"/>
+        <source>ATENÇÃO! O Tipo de Material </source>
+        <translation>¡ATENCIÓN! El Tipo de Material </translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RegrasBRCSolicitacao.cpp" line="32"/>
+        <source> não está homologado para o fornecedor </source>
+        <translation> no está homologado para el proveedor </translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RegrasBRCSolicitacao.cpp" line="33"/>
+        <source>. Por favor verifique.</source>
+        <translation>. Por favor verifique.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="170"/>
+        <source>Adiciona Solicitação na Cotação de Compra</source>
+        <translation>Agrega Solicitud en la Cotización de Compra</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="171"/>
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="172"/>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="173"/>
+        <source>&amp;Filtro</source>
+        <translation>&amp;Filtro</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="174"/>
+        <source>Filtra os dados</source>
+        <translation>Filtra los datos</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="175"/>
+        <source>&amp;Detalhe Solicitação</source>
+        <translation>&amp;Detalle Solicitud</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="176"/>
+        <source>Últimas &amp;Compras</source>
+        <translation>Últimas &amp;Compras</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="177"/>
+        <source>E&amp;mpresa</source>
+        <translation>E&amp;mpresa</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="178"/>
+        <source>Família</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="178"/>
+        <source>Nome Família</source>
+        <translation>Nombre Familia</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="179"/>
+        <source>Grupo</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="179"/>
+        <source>Nome Grupo</source>
+        <translation>Nombre Grupo</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="180"/>
+        <source>Solicitação</source>
+        <translation>Solicitud</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="181"/>
         <source>Data</source>
         <translation>Fecha</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraHistorico.cpp" line="40" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="182"/>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="183"/>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="184"/>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="185"/>
+        <source>Unid.</source>
+        <translation>Unid.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="186"/>
+        <source>Marca</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="187"/>
+        <source>Solicitante</source>
+        <translation>Solicitante</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="188"/>
+        <source>Aplic. Direta</source>
+        <translation>Aplic. Directa</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="189"/>
+        <source>Previsão Entrega</source>
+        <translation>Previsión Entrega</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="190"/>
+        <source>Tipo Material BRC</source>
+        <translation>Tipo Material BRC</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="191"/>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="192"/>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="193"/>
+        <source>Uso Interno</source>
+        <translation>Uso Interno</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="331"/>
+        <source>Selecione pelo menos uma Solicitação</source>
+        <translation>Seleccione por lo menos una Solicitud</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="381"/>
+        <source>Não Houve Compras no Período de </source>
+        <translation>No Hubo Compras en el Período de </translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="381"/>
+        <source> à </source>
+        <translation> a </translation>
+    </message>
+</context>
+<context>
+    <name>TF_CotacaoCompraHistorico</name>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraHistorico.cpp" line="43"/>
+        <source>Campo</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraHistorico.cpp" line="41"/>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraHistorico.cpp" line="40"/>
         <source>Histórico de Alterações Efetuadas</source>
         <translation>Histórico de Cambios Efectuados</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraHistorico.cpp" line="42" />
+        <location filename="../purchasing/TF_CotacaoCompraHistorico.cpp" line="42"/>
         <source>Usuário</source>
         <translation>Usuario</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraHistorico.cpp" line="44" />
+        <location filename="../purchasing/TF_CotacaoCompraHistorico.cpp" line="44"/>
         <source>Valor Anterior</source>
         <translation>Valor Anterior</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraHistorico.cpp" line="45" />
+        <location filename="../purchasing/TF_CotacaoCompraHistorico.cpp" line="45"/>
         <source>Valor Novo</source>
         <translation>Valor Nuevo</translation>
     </message>
