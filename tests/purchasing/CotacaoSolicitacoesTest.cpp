@@ -10,6 +10,9 @@
 #include "PainelFornecedor.h"
 #include "RegrasBRCSolicitacao.h"
 #include "TF_CotacaoCompraDetalheSolicitacao.h"
+#include "TF_Detalhe_Solicitacao_Compra2_Novo.h"
+#include "TF_FiltroGlobal.h"
+#include "TF_PesquisaGlobal2.h"
 #include "TF_Historico_Consumo_Compras.h"
 #include "TF_Preview.h"
 #include "../print/PrintFixture.h"
@@ -18,6 +21,7 @@
 #include <QDateEdit>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTemporaryDir>
 
@@ -120,6 +124,15 @@ protected:
             r << q.valueAt(i, q.fieldIndex(QStringLiteral("CODIGO_MATERIAL"))).toString();
         r.sort();
         return r;
+    }
+
+    QString valorDe(TF_CotacaoCompraDetalhe &d, int material, const char *coluna)
+    {
+        db::Query &q = *d.Q_Material;
+        for (int r = 0; r < q.recordCount(); ++r)
+            if (q.valueAt(r, q.fieldIndex(QStringLiteral("CODIGO_MATERIAL"))).toInt() == material)
+                return db::textOf(q.valueAt(r, q.fieldIndex(QLatin1String(coluna))));
+        return QStringLiteral("?");
     }
 
     qlonglong id = 0;
@@ -264,6 +277,135 @@ TEST_F(SolicitacoesTest, LastPurchasesPreviewsTheRequestsHistory)
                 EXPECT_TRUE(pdf.contains(QString::fromUtf8(t))) << t << "\n" << pdf.toStdString();
         });
     });
+}
+
+TEST_F(SolicitacoesTest, FilterNarrowsBothListsAndClearingItRestoresThem)
+{
+    abreDetalhe([&](TF_CotacaoCompraDetalhe &d) {
+        abreDialogo(d, [&](TF_CotacaoCompraDetalheSolicitacao &s) {
+            const auto filtra = [&](const QString &criterio) {
+                dialogs->onModal([&](QDialog &f) {
+                    auto &filtro = static_cast<TF_FiltroGlobal &>(f);
+                    filtro.MemoWhere->setPlainText(criterio);
+                    filtro.B_OK->click();
+                });
+                s.B_Filtro->click();
+                EXPECT_TRUE(erros.isEmpty()) << erros.join(" | ").toStdString();
+            };
+            // Only the requests of material 1002: its family and group alone remain.
+            filtra(QStringLiteral("codigo_material = 1002"));
+            EXPECT_EQ(s.Q_Familia_Grupo->recordCount(), 1);
+            EXPECT_EQ(s.Q_Familia_Grupo->field("CODIGO_GRUPO").asInteger(), 2);
+            EXPECT_EQ(listadas(s), QStringList({"2026/2"}));
+            // Only the letters' case differs: nothing is rebuilt.
+            const QString antes = s.Q_Solicitacao_Pendente->sqlText();
+            filtra(QStringLiteral("CODIGO_MATERIAL = 1002"));
+            EXPECT_EQ(s.ULTIMO_CRITERIO_Filtro, "codigo_material = 1002");
+            EXPECT_EQ(s.Q_Solicitacao_Pendente->sqlText(), antes);
+            // A cleared condition brings every family and group back.
+            filtra(QString());
+            EXPECT_EQ(s.Q_Familia_Grupo->recordCount(), 2);
+            EXPECT_EQ(s.Q_Familia_Grupo->sqlText(), s.Q_Familia_Grupo_bkp->sqlText());
+
+            // The request's own screen, read only.
+            vaiParaGrupo(s, 1, 2);
+            bool detalhe = false;
+            dialogs->onModal([&](QDialog &tela) {
+                detalhe = true;
+                auto &t = dynamic_cast<TF_Detalhe_Solicitacao_Compra2_Novo &>(tela);
+                EXPECT_FALSE(t.B_Grava->isEnabled());
+                tela.close();
+            });
+            s.BtnDetalhe->click();
+            EXPECT_TRUE(detalhe);
+            EXPECT_TRUE(erros.isEmpty()) << erros.join(" | ").toStdString();
+        });
+    });
+}
+
+TEST_F(SolicitacoesTest, ContractSuppliersJoinAndOneOfTwoRequestsIsTakenOut)
+{
+    banco.exec(QStringLiteral(
+        "INSERT INTO orben_mat.contrato_fornecedor (id_contrato_fornecedor, codigo_fornecedor, codigo_empresa,"
+        " data_validade, tipo_frete, prazo_entrega) VALUES (801, 103, 1, orben.sysdate() + interval '30 days', 'C', 5)"));
+    banco.exec(QStringLiteral("INSERT INTO orben_mat.contrato_fornecedor_item (id_contrato_fornecedor, codigo_material,"
+                              " valor_unitario) VALUES (801, 1004, 3)"));
+    // A second request of 1003 in the process: 10 + 6 requested.
+    banco.scalar(QStringLiteral("SELECT compras_teste.nova_solicitacao(CAST(:id AS bigint), 1003, 6)"), {id});
+    abreDetalhe([&](TF_CotacaoCompraDetalhe &d) {
+        abreDialogo(d, [&](TF_CotacaoCompraDetalheSolicitacao &s) {
+            vaiParaGrupo(s, 1, 1);
+            seleciona(s, {"2026/50"});
+            s.B_OK->click();
+            EXPECT_TRUE(erros.isEmpty()) << erros.join(" | ").toStdString();
+            EXPECT_EQ(dialogs->messageTexts().value(0),
+                      "Existe fornecedor com contrato para esse material. Será incluso automaticamente.");
+        });
+        // The contract supplier takes position 3, with a line of every item.
+        ASSERT_NE(d.painel(3), nullptr);
+        EXPECT_EQ(d.painel(3)->Q_Fornecedor->field("CODIGO_FORNECEDOR").asInteger(), 103);
+        EXPECT_EQ(linhas(), "1003@1 1003@2 1003@3 1004@1 1004@2 1004@3 1005@1 1005@2 1005@3");
+
+        // Two requests of 1003: the buyer picks the one of 6 in the search.
+        d.Q_Material->locate(QStringLiteral("CODIGO_MATERIAL"), {1003});
+        dialogs->answer(ui::mrYes);
+        dialogs->onModal([&](QDialog &p) {
+            auto &pesquisa = static_cast<TF_PesquisaGlobal2 &>(p);
+            ASSERT_EQ(pesquisa.Query->recordCount(), 2);
+            ASSERT_TRUE(pesquisa.Query->locate(QStringLiteral("Quantidade"), {6}));
+            pesquisa.B_OK->click();
+        });
+        d.b_ExcluiSolicitacao->click();
+        EXPECT_TRUE(erros.isEmpty()) << erros.join(" | ").toStdString();
+        EXPECT_EQ(valorDe(d, 1003, "QUANTIDADE_SOLICITACAO"), "10");
+        EXPECT_EQ(valorDe(d, 1003, "QUANTIDADE_COMPRA_1"), "10") << "open offers offer what is left";
+    });
+    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM orben_mat.solicitacao_compra s, compras_teste.processo(CAST(:id AS bigint)) p "
+                                   "WHERE s.ano_processo = p.ano AND s.numero_processo = p.numero AND s.codigo_material = 1003"),
+                    {id}),
+              1);
+}
+
+TEST_F(SolicitacoesTest, HistorySearchChecksItsDatesAndComparesCombinedNumbers)
+{
+    banco.exec(QStringLiteral(
+        "INSERT INTO orben_mat.solicitacao_compra (ano_solicitacao, numero_solicitacao, codigo_empresa, data,"
+        " codigo_material, quantidade, codigo_unidade_medida, aprovado) VALUES"
+        " (2025, 7, 1, '2026-01-07', 1002, 1, 'UN', 'S'), (2023, 50000, 1, '2026-01-07', 1002, 1, 'UN', 'S'),"
+        " (2022, 6, 1, '2026-01-07', 1002, 1, 'UN', 'S')"));
+    TF_Historico_Consumo_Compras h;
+    EXPECT_EQ(h.Label4->text(), "< Todas >");
+    h.SpeedButton2Click();
+    EXPECT_EQ(dialogs->messageTexts().value(0), "Data Inicial ou Data Final não pode ser nula !");
+    h.DateEdit1->setDate(QDate(2026, 1, 31));
+    h.DateEdit2->setDate(QDate(2026, 1, 1));
+    h.SpeedButton2Click();
+    EXPECT_EQ(dialogs->messageTexts().value(1), "Data Inicial não pode ser maior que Data Final !");
+    EXPECT_FALSE(h.Q_Solicitacao->isActive());
+    h.Imprime_Relatorio(false);
+    EXPECT_EQ(dialogs->messageTexts().value(2), "É necessário selecionar as solicitações !");
+
+    // 2024/1 .. 2024/999999 are 20241 .. 2024999999: 2025/7 (20257), 2023/50000
+    // (202350000) and the fixture's 2026/2 (20262) fall inside, 2022/6 (20226) does not.
+    h.DateEdit1->setDate(QDate(2026, 1, 1));
+    h.DateEdit2->setDate(QDate(2026, 1, 31));
+    h.Edit1->setText("1002");
+    h.Edit1Exit();
+    EXPECT_EQ(h.Label4->text(), "CANETA ESFEROGRAFICA AZUL");
+    h.Edit_Ano_Sol_Inicial->setValue(2024);
+    h.Edit_Numero_Sol_Inicial->setValue(1);
+    h.Edit_Ano_Sol_Final->setValue(2024);
+    h.Edit_Numero_Sol_Final->setValue(999999);
+    h.SpeedButton2Click();
+    QStringList achadas;
+    for (int r = 0; r < h.Q_Solicitacao->recordCount(); ++r)
+        achadas << h.Q_Solicitacao->valueAt(r, h.Q_Solicitacao->fieldIndex("ANO_SOLICITACAO")).toString() + "/"
+                       + h.Q_Solicitacao->valueAt(r, h.Q_Solicitacao->fieldIndex("NUMERO_SOLICITACAO")).toString();
+    achadas.sort();
+    EXPECT_EQ(achadas, QStringList({"2023/50000", "2025/7", "2026/2"}));
+    h.Edit1->clear();
+    h.Edit1Exit();
+    EXPECT_EQ(h.Label4->text(), "< Todos >");
 }
 
 TEST(HistoricoTest, TheRangeComparesCombinedNumbers)
