@@ -1,8 +1,7 @@
 -- Approved requests that no process holds yet, so that a buyer can add them to an open
 -- process of company 1 from the quotation screen ("Incluir Solicitação"): two office
--- materials of one family and group, one of them urgent, and a bearing whose supplier
--- holds a supply contract. They carry their outflows, so the history report of each has
--- consumption to show.
+-- materials of one family and group that the office process (2026/1) does not hold yet,
+-- an urgent one of another group, and a bearing.
 INSERT INTO orben_mat.solicitacao_compra (ano_solicitacao, numero_solicitacao, codigo_empresa, data, tipo, forma,
                                           codigo_material, quantidade, codigo_unidade_medida, previsao_entrega,
                                           observacao, codigo_funcionario, codigo_almoxarifado, prioridade, aprovado,
@@ -10,7 +9,8 @@ INSERT INTO orben_mat.solicitacao_compra (ano_solicitacao, numero_solicitacao, c
 SELECT extract(year FROM d.data)::integer, nextval('orben_mat.sq_solicitacao_compra'), 1, d.data, 1, 1,
        v.material, v.quantidade, c.unidade_medida_conversao, d.data + interval '20 days', v.observacao, 3,
        m.codigo_almoxarifado, v.prioridade, 'S', d.data + interval '1 day', 'GERENTE', u.username
-  FROM (VALUES (1002, 500, 0, 'ENVELOPES PARA A EXPEDIÇÃO', 4),
+  FROM (VALUES (1005, 200, 0, 'LÁPIS PARA O TREINAMENTO DE NOVOS OPERADORES', 4),
+               (1006, 48, 0, 'QUADROS DAS SALAS DE REUNIÃO', 4),
                (1003, 120, 1, 'REORGANIZAÇÃO DO ARQUIVO', 3),
                (2001, 12, 0, 'REPOSIÇÃO DO ESTOQUE DE MANUTENÇÃO', 2)) v(material, quantidade, prioridade, observacao, dias)
   JOIN orben_mat.material m ON m.codigo_material = v.material
