@@ -6,6 +6,7 @@
 #include "ListaFixture.h"
 
 #include "DBGrid.h"
+#include "LanguageDispatcher.h"
 #include "Guard.h"
 #include "PainelFornecedor.h"
 #include "RegrasBRCSolicitacao.h"
@@ -406,6 +407,36 @@ TEST_F(SolicitacoesTest, HistorySearchChecksItsDatesAndComparesCombinedNumbers)
     h.Edit1->clear();
     h.Edit1Exit();
     EXPECT_EQ(h.Label4->text(), "< Todos >");
+}
+
+TEST_F(SolicitacoesTest, DialogAndHistorySpeakSpanishAndEnglish)
+{
+    struct Idioma {
+        int codigo;
+        const char *titulo, *adicionar, *recusa, *historico;
+    };
+    const Idioma idiomas[] = {
+        {i18n::Spanish, "Agrega Solicitud en la Cotización de Compra", "&Agregar",
+         "Seleccione por lo menos una Solicitud", "Consulta e Impresión de Solicitudes de Compra"},
+        {i18n::English, "Add Request to the Purchase Quotation", "&Add", "Select at least one Request",
+         "Purchase Request Query and Printing"},
+    };
+    abreDetalhe([&](TF_CotacaoCompraDetalhe &d) {
+        for (const Idioma &i : idiomas) {
+            i18n::setActiveLanguage(i.codigo);
+            dialogs->clear();
+            abreDialogo(d, [&](TF_CotacaoCompraDetalheSolicitacao &s) {
+                EXPECT_EQ(s.windowTitle(), i.titulo);
+                EXPECT_EQ(s.B_OK->text(), i.adicionar);
+                s.DBGrid1->clearSelection();
+                s.B_OK->click();
+                EXPECT_EQ(dialogs->messageTexts(), QStringList{i.recusa});
+            });
+            TF_Historico_Consumo_Compras h;
+            EXPECT_EQ(h.windowTitle(), i.historico);
+        }
+        i18n::setActiveLanguage(i18n::Portuguese);
+    });
 }
 
 TEST(HistoricoTest, TheRangeComparesCombinedNumbers)
