@@ -256,15 +256,19 @@ void TF_CotacaoCompraDetalheSolicitacao::ordena(ui::DBGrid *grade, int coluna)
     const QString campo = grade->fieldNameOf(coluna);
     if (campo.isEmpty() || !q.isActive())
         return;
-    const db::ParamList antes = q.params();
-    q.setSql(sqlsort::consultSort(q.sql(), sqlsort::quoteField(NomeServidor(q, campo))));
-    for (int i = 0; i < antes.count(); ++i)
-        if (db::Param *p = q.params().find(antes[i].name()))
-            *p = antes[i];
-    if (&q == Q_Familia_Grupo)
-        reabreListas();
-    else
-        abrePendentes();
+    const QStringList antes = q.sql();
+    q.setSql(sqlsort::consultSort(antes, NomeServidor(q, campo)));
+    try {
+        if (&q == Q_Familia_Grupo)
+            reabreListas();
+        else
+            abrePendentes();
+    } catch (...) {
+        // A sort the server refuses leaves the list as it was.
+        q.setSql(antes);
+        ui::guarded([this] { reabreListas(); });
+        throw;
+    }
 }
 
 void TF_CotacaoCompraDetalheSolicitacao::B_FiltroClick()

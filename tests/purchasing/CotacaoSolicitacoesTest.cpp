@@ -293,6 +293,15 @@ TEST_F(SolicitacoesTest, FilterNarrowsBothListsAndClearingItRestoresThem)
                 s.B_Filtro->click();
                 EXPECT_TRUE(erros.isEmpty()) << erros.join(" | ").toStdString();
             };
+            // A title click sorts the requests by that column.
+            vaiParaGrupo(s, 1, 1);
+            int coluna = -1;
+            for (int c = 0; c < s.DBGrid1->columnCountTotal(); ++c)
+                if (s.DBGrid1->fieldNameOf(c) == "NOME_MATERIAL")
+                    coluna = c;
+            ASSERT_GE(coluna, 0);
+            emit s.DBGrid1->titleClicked(coluna);
+            EXPECT_EQ(listadas(s), QStringList({"2026/50", "2026/1"})) << "FILME before PAPEL";
             // Only the requests of material 1002: its family and group alone remain.
             filtra(QStringLiteral("codigo_material = 1002"));
             EXPECT_EQ(s.Q_Familia_Grupo->recordCount(), 1);
