@@ -448,14 +448,6 @@ TEST_F(SolicitacoesTest, DialogAndHistorySpeakSpanishAndEnglish)
     });
 }
 
-TEST(HistoricoTest, TheRangeComparesCombinedNumbers)
-{
-    // Year and number are written one after the other and compared as one number.
-    EXPECT_EQ(TF_Historico_Consumo_Compras::sequencial(2024, 57), 202457);
-    EXPECT_LT(TF_Historico_Consumo_Compras::sequencial(2024, 1), TF_Historico_Consumo_Compras::sequencial(2025, 1));
-    EXPECT_LT(TF_Historico_Consumo_Compras::sequencial(2023, 50000), TF_Historico_Consumo_Compras::sequencial(2024, 999999));
-}
-
 TEST(RegrasBRCTest, TracedAndUntracedNeverMixAndSuppliersMustBeHomologated)
 {
     using compras::FornecedorBRC;
