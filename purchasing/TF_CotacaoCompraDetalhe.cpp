@@ -153,8 +153,11 @@ TF_CotacaoCompraDetalhe::TF_CotacaoCompraDetalhe(db::Query *mainTable, db::Query
     ui::connectGuarded(B_Localiza, &QToolButton::clicked, this, &TF_CotacaoCompraDetalhe::B_LocalizaClick);
     ui::connectGuarded(btnAdicionaFornecedor, &QToolButton::clicked, this, &TF_CotacaoCompraDetalhe::IncluiParticipante);
     ui::connectGuarded(b_vencedor, &QToolButton::clicked, this, &TF_CotacaoCompraDetalhe::b_vencedorClick);
-    for (QToolButton *b : {b_EnviarConvite, b_FecharCotacao, b_AdicionaSolicitacao, b_ExcluiSolicitacao})
+    for (QToolButton *b : {b_EnviarConvite, b_FecharCotacao})
         ui::connectGuarded(b, &QToolButton::clicked, this, [this] { AvisaIndisponivel(); });
+    ui::connectGuarded(b_AdicionaSolicitacao, &QToolButton::clicked, this,
+                       &TF_CotacaoCompraDetalhe::b_AdicionaSolicitacaoClick);
+    ui::connectGuarded(b_ExcluiSolicitacao, &QToolButton::clicked, this, &TF_CotacaoCompraDetalhe::b_ExcluiSolicitacaoClick);
     ui::connectGuarded(DBCkB_Redespacho, &QCheckBox::clicked, this, &TF_CotacaoCompraDetalhe::DBCkB_RedespachoClick);
     ui::connectGuarded(DBEdit2, &QLineEdit::textEdited, this, &TF_CotacaoCompraDetalhe::DBEdit2Change);
     ui::connectGuarded(SpeedButton3, &QToolButton::clicked, this, [this] {

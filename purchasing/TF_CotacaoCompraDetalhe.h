@@ -6,8 +6,9 @@
 //
 // The class is spread over a few files by concern: the header and layout (this one's
 // .cpp), the item grid and its views (CotacaoGrade.cpp), the participations and their
-// editors (CotacaoParticipacao.cpp), the offer prices and totals (CotacaoPrecos.cpp) and
-// the controls' states (CotacaoEstado.cpp).
+// editors (CotacaoParticipacao.cpp), the offer prices and totals (CotacaoPrecos.cpp),
+// the controls' states (CotacaoEstado.cpp) and the process's requests
+// (CotacaoSolicitacoes.cpp).
 #pragma once
 
 #include "DataWidgets.h"
@@ -22,6 +23,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QFrame;
 class QItemSelectionModel;
@@ -177,6 +179,23 @@ public:
 
     void B_LocalizaClick();
     void b_LocalClick();
+
+    // Requests of the process (CotacaoSolicitacoes.cpp) ---------------------------------
+    struct SolicitacaoEscolhida {
+        int ano = 0;
+        int numero = 0;
+        int tipoBRC = 0; // the material's BRC type; > 0: traced
+        QString descricaoBRC;
+    };
+    void b_AdicionaSolicitacaoClick();
+    void b_ExcluiSolicitacaoClick();
+    // Adds the requests, in the given order, in one transaction: the BRC conditions are
+    // checked first and a refusal adds none; the grid and the supplier columns are then
+    // reloaded and the contract suppliers that joined (or did not fit) are told. False
+    // when nothing was added, after telling the person why.
+    bool IncluiSolicitacoes(const std::vector<SolicitacaoEscolhida> &solicitacoes);
+    // The company chosen on the process list (the process's own when the list has none).
+    int EmpresaDaLista() const;
     // Reads the list's current process into the screen: parameters, supplier positions,
     // items, participations and the controls' states (the show does it; reloading too).
     void CarregaProcesso();
@@ -263,6 +282,9 @@ private:
     void DefineEstadoControles();
     // A button whose work is not built yet says so instead of doing nothing.
     void AvisaIndisponivel();
+    // Requests (CotacaoSolicitacoes.cpp)
+    void recarregaItens(const QVariant &material);
+    bool solicitacaoIndisponivel(const std::exception_ptr &e);
     void aplicaFormatoEnvio(int n, bool lerGravado);
 
     db::Query *m_lista;

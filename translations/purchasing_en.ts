@@ -234,159 +234,159 @@
 <context>
     <name>TF_CotacaoCompraDetalhe</name>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="295" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="298" />
         <source>Atualiza Tela</source>
         <translation>Refresh Screen</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="308" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="311" />
         <source>Incluir Solicitação</source>
         <translation>Add Request</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="309" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="312" />
         <source>Excluir Solicitação</source>
         <translation>Remove Request</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="310" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="313" />
         <source>Incluir Participante</source>
         <translation>Add Participant</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="312" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="315" />
         <source>Prazo Entrega</source>
         <translation>Delivery Term</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="313" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="316" />
         <source>Validade</source>
         <translation>Validity</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="313" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="316" />
         <source>Prazo Pagamento</source>
         <translation>Payment Term</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="313" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="316" />
         <source>Moeda</source>
         <translation>Currency</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="314" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="317" />
         <source>Frete por Conta</source>
         <translation>Freight Paid By</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="314" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="317" />
         <source>Valor Frete</source>
         <translation>Freight Value</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="315" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="318" />
         <source>Observações</source>
         <translation>Remarks</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="315" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="318" />
         <source>Desconto</source>
         <translation>Discount</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="316" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="319" />
         <source>Acréscimo</source>
         <translation>Surcharge</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="316" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="319" />
         <source>Formato Envio</source>
         <translation>Sending Format</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="331" />
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="428" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="334" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="431" />
         <source>Carregando dados. Por favor aguarde...</source>
         <translation>Loading data. Please wait...</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="351" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="354" />
         <source>Impresso</source>
         <translation>Printed</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="351" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="354" />
         <source>E-Mail</source>
         <translation>E-Mail</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="353" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="356" />
         <source>Web</source>
         <translation>Web</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="302" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="305" />
         <source>Data Abertura</source>
         <translation>Opening Date</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="296" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="299" />
         <source>Enviar Convites</source>
         <translation>Send Invitations</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="297" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="300" />
         <source>Enviar convites da orden de compra </source>
         <translation>Send the purchase order's invitations </translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="300" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="303" />
         <source>Descrição</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="305" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="308" />
         <source>Destino</source>
         <translation>Destination</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="293" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="296" />
         <source>Detalhes Compra de Suprimentos</source>
         <translation>Supplies Purchasing Details</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="307" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="310" />
         <source>Final dos Fornecedores</source>
         <translation>Last Suppliers</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="306" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="309" />
         <source>Inicio dos Fornecedores</source>
         <translation>First Suppliers</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="301" />
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="312" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="304" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="315" />
         <source>Local Entrega</source>
         <translation>Delivery Place</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="294" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="297" />
         <source>Localiza</source>
         <translation>Locate</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="303" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="306" />
         <source>Ordem Compra</source>
         <translation>Purchase Order</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="299" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="302" />
         <source>Processo Compra</source>
         <translation>Purchase Process</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="304" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="307" />
         <source>Redespacho</source>
         <translation>Redispatch</translation>
     </message>
@@ -488,7 +488,7 @@
     </message>
     <message>
         <location filename="../purchasing/CotacaoGrade.cpp" line="46" />
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="315" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="318" />
         <source>Total</source>
         <translation>Total</translation>
     </message>
@@ -762,6 +762,41 @@
         <source>ATENÇÃO! Já existe(m) item(s) não rastreado(s) e não é permitido inserir um item rastreado. Por favor verifique.</source>
         <translation>WARNING! There are untraced items already and a traced item is not allowed. Please check.</translation>
     </message>
+    <message>
+        <location filename="../purchasing/CotacaoSolicitacoes.cpp" line="66" />
+        <source>A solicitação não pertence mais a este processo: outro usuário a retirou. A tela foi atualizada.</source>
+        <translation>The request no longer belongs to this process: another user removed it. The screen was refreshed.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoSolicitacoes.cpp" line="68" />
+        <source>Nenhuma solicitação foi adicionada: a(s) solicitação(ões) %1 foi(ram) incluída(s) em outro processo ou alterada(s) por outro usuário. A lista foi atualizada.</source>
+        <translation>No request was added: request(s) %1 was (were) added to another process or changed by another user. The list was refreshed.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoSolicitacoes.cpp" line="82" />
+        <source>Adicionando material(is). Por favor aguarde...</source>
+        <translation>Adding material(s). Please wait...</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoSolicitacoes.cpp" line="162" />
+        <source>Não é possivel adicionar todos os fornecedores com contrato automaticamente, pois ultrapassa o limite máximo de 5 fornecedores na cotação. Por favor, adicione manualmente!</source>
+        <translation>Not all suppliers with a contract can be added automatically, as that exceeds the limit of 5 suppliers in the quotation. Please add them manually!</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoSolicitacoes.cpp" line="166" />
+        <source>Existe fornecedor com contrato para esse material. Será incluso automaticamente.</source>
+        <translation>There is a supplier with a contract for this material. It will be added automatically.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoSolicitacoes.cpp" line="187" />
+        <source>Deseja excluir a solicitação?</source>
+        <translation>Do you want to remove the request?</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoSolicitacoes.cpp" line="226" />
+        <source>Excluindo solicitação. Por favor aguarde...</source>
+        <translation>Removing request. Please wait...</translation>
+    </message>
 </context>
 <context>
     <name>TF_CotacaoCompraDetalheFornecedor</name>
@@ -965,6 +1000,184 @@
         <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="277" />
         <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation>Attention! This Supplier is inactive in the System. Check the Entity Register! </translation>
+    </message>
+</context>
+<context>
+    <name>TF_CotacaoCompraDetalheSolicitacao</name>
+    <message>
+        <location filename="../purchasing/RegrasBRCSolicitacao.cpp" line="15" />
+        <source>ATENÇÃO! Já existe(m) item(s) rastreado(s) e não é permitido inserir um item não rastreado. Por favor verifique.</source>
+        <translation>ATTENTION! There are traced items already and an untraced item cannot be added. Please check.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RegrasBRCSolicitacao.cpp" line="19" />
+        <source>ATENÇÃO! Já existe(m) item(s) não rastreado(s) e não é permitido inserir um item rastreado. Por favor verifique.</source>
+        <translation>ATTENTION! There are untraced items already and a traced item cannot be added. Please check.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RegrasBRCSolicitacao.cpp" line="26" />
+        <source>ATENÇÃO! Não é permitido inserir um item rastreado pois existe(m) fornecedor(es) com homologação BRC não vigente . Por favor verifique.</source>
+        <translation>ATTENTION! A traced item cannot be added because there are suppliers without a BRC homologation in force . Please check.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RegrasBRCSolicitacao.cpp" line="31" />
+        <source>ATENÇÃO! O Tipo de Material </source>
+        <translation>ATTENTION! The Material Type </translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RegrasBRCSolicitacao.cpp" line="32" />
+        <source> não está homologado para o fornecedor </source>
+        <translation> is not homologated for supplier </translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RegrasBRCSolicitacao.cpp" line="33" />
+        <source>. Por favor verifique.</source>
+        <translation>. Please check.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="170" />
+        <source>Adiciona Solicitação na Cotação de Compra</source>
+        <translation>Add Request to the Purchase Quotation</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="171" />
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="172" />
+        <source>&amp;Sair</source>
+        <translation>&amp;Exit</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="173" />
+        <source>&amp;Filtro</source>
+        <translation>&amp;Filter</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="174" />
+        <source>Filtra os dados</source>
+        <translation>Filters the data</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="175" />
+        <source>&amp;Detalhe Solicitação</source>
+        <translation>Request &amp;Detail</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="176" />
+        <source>Últimas &amp;Compras</source>
+        <translation>Last &amp;Purchases</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="177" />
+        <source>E&amp;mpresa</source>
+        <translation>Co&amp;mpany</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="178" />
+        <source>Família</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="178" />
+        <source>Nome Família</source>
+        <translation>Family Name</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="179" />
+        <source>Grupo</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="179" />
+        <source>Nome Grupo</source>
+        <translation>Group Name</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="180" />
+        <source>Solicitação</source>
+        <translation>Request</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="181" />
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="182" />
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="183" />
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="184" />
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="185" />
+        <source>Unid.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="186" />
+        <source>Marca</source>
+        <translation>Brand</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="187" />
+        <source>Solicitante</source>
+        <translation>Requester</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="188" />
+        <source>Aplic. Direta</source>
+        <translation>Direct Use</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="189" />
+        <source>Previsão Entrega</source>
+        <translation>Expected Delivery</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="190" />
+        <source>Tipo Material BRC</source>
+        <translation>BRC Material Type</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="191" />
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="192" />
+        <source>Observação</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="193" />
+        <source>Uso Interno</source>
+        <translation>Internal Use</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="335" />
+        <source>Selecione pelo menos uma Solicitação</source>
+        <translation>Select at least one Request</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="385" />
+        <source>Não Houve Compras no Período de </source>
+        <translation>There Were No Purchases in the Period from </translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="385" />
+        <source> à </source>
+        <translation> to </translation>
     </message>
 </context>
 <context>

@@ -234,159 +234,159 @@
 <context>
     <name>TF_CotacaoCompraDetalhe</name>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="295" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="298" />
         <source>Atualiza Tela</source>
         <translation>Actualiza Pantalla</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="308" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="311" />
         <source>Incluir Solicitação</source>
         <translation>Incluir Solicitud</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="309" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="312" />
         <source>Excluir Solicitação</source>
         <translation>Excluir Solicitud</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="310" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="313" />
         <source>Incluir Participante</source>
         <translation>Incluir Participante</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="312" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="315" />
         <source>Prazo Entrega</source>
         <translation>Plazo Entrega</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="313" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="316" />
         <source>Validade</source>
         <translation>Validez</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="313" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="316" />
         <source>Prazo Pagamento</source>
         <translation>Plazo Pago</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="313" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="316" />
         <source>Moeda</source>
         <translation>Moneda</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="314" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="317" />
         <source>Frete por Conta</source>
         <translation>Flete por Cuenta</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="314" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="317" />
         <source>Valor Frete</source>
         <translation>Valor Flete</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="315" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="318" />
         <source>Observações</source>
         <translation>Observaciones</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="315" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="318" />
         <source>Desconto</source>
         <translation>Descuento</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="316" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="319" />
         <source>Acréscimo</source>
         <translation>Recargo</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="316" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="319" />
         <source>Formato Envio</source>
         <translation>Formato Envío</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="331" />
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="428" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="334" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="431" />
         <source>Carregando dados. Por favor aguarde...</source>
         <translation>Cargando datos. Por favor espere...</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="351" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="354" />
         <source>Impresso</source>
         <translation>Impreso</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="351" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="354" />
         <source>E-Mail</source>
         <translation>E-Mail</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="353" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="356" />
         <source>Web</source>
         <translation>Web</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="302" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="305" />
         <source>Data Abertura</source>
         <translation>Fecha Apertura</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="296" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="299" />
         <source>Enviar Convites</source>
         <translation>Enviar Invitaciones</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="297" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="300" />
         <source>Enviar convites da orden de compra </source>
         <translation>Enviar invitaciones de la orden de compra </translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="300" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="303" />
         <source>Descrição</source>
         <translation>Descripción</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="305" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="308" />
         <source>Destino</source>
         <translation>Destino</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="293" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="296" />
         <source>Detalhes Compra de Suprimentos</source>
         <translation>Detalles Compra de Suministros</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="307" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="310" />
         <source>Final dos Fornecedores</source>
         <translation>Final de los Proveedores</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="306" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="309" />
         <source>Inicio dos Fornecedores</source>
         <translation>Inicio de los Proveedores</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="301" />
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="312" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="304" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="315" />
         <source>Local Entrega</source>
         <translation>Lugar Entrega</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="294" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="297" />
         <source>Localiza</source>
         <translation>Localiza</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="303" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="306" />
         <source>Ordem Compra</source>
         <translation>Orden Compra</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="299" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="302" />
         <source>Processo Compra</source>
         <translation>Proceso Compra</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="304" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="307" />
         <source>Redespacho</source>
         <translation>Redespacho</translation>
     </message>
@@ -488,7 +488,7 @@
     </message>
     <message>
         <location filename="../purchasing/CotacaoGrade.cpp" line="46" />
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="315" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="318" />
         <source>Total</source>
         <translation>Total</translation>
     </message>
@@ -762,6 +762,41 @@
         <source>ATENÇÃO! Já existe(m) item(s) não rastreado(s) e não é permitido inserir um item rastreado. Por favor verifique.</source>
         <translation>¡ATENCIÓN! Ya existe(n) ítem(s) no rastreado(s) y no se permite insertar un ítem rastreado. Por favor verifique.</translation>
     </message>
+    <message>
+        <location filename="../purchasing/CotacaoSolicitacoes.cpp" line="66" />
+        <source>A solicitação não pertence mais a este processo: outro usuário a retirou. A tela foi atualizada.</source>
+        <translation>La solicitud ya no pertenece a este proceso: otro usuario la retiró. La pantalla fue actualizada.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoSolicitacoes.cpp" line="68" />
+        <source>Nenhuma solicitação foi adicionada: a(s) solicitação(ões) %1 foi(ram) incluída(s) em outro processo ou alterada(s) por outro usuário. A lista foi atualizada.</source>
+        <translation>No se agregó ninguna solicitud: la(s) solicitud(es) %1 fue(ron) incluida(s) en otro proceso o modificada(s) por otro usuario. La lista fue actualizada.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoSolicitacoes.cpp" line="82" />
+        <source>Adicionando material(is). Por favor aguarde...</source>
+        <translation>Agregando material(es). Por favor espere...</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoSolicitacoes.cpp" line="162" />
+        <source>Não é possivel adicionar todos os fornecedores com contrato automaticamente, pois ultrapassa o limite máximo de 5 fornecedores na cotação. Por favor, adicione manualmente!</source>
+        <translation>No es posible agregar automáticamente todos los proveedores con contrato, pues supera el límite máximo de 5 proveedores en la cotización. ¡Por favor, agréguelos manualmente!</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoSolicitacoes.cpp" line="166" />
+        <source>Existe fornecedor com contrato para esse material. Será incluso automaticamente.</source>
+        <translation>Existe un proveedor con contrato para este material. Será incluido automáticamente.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoSolicitacoes.cpp" line="187" />
+        <source>Deseja excluir a solicitação?</source>
+        <translation>¿Desea excluir la solicitud?</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoSolicitacoes.cpp" line="226" />
+        <source>Excluindo solicitação. Por favor aguarde...</source>
+        <translation>Excluyendo solicitud. Por favor espere...</translation>
+    </message>
 </context>
 <context>
     <name>TF_CotacaoCompraDetalheFornecedor</name>
@@ -965,6 +1000,184 @@
         <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="277" />
         <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation>¡Atención! Este Proveedor está inactivo en el Sistema. ¡Verifique el Registro de Entidades! </translation>
+    </message>
+</context>
+<context>
+    <name>TF_CotacaoCompraDetalheSolicitacao</name>
+    <message>
+        <location filename="../purchasing/RegrasBRCSolicitacao.cpp" line="15" />
+        <source>ATENÇÃO! Já existe(m) item(s) rastreado(s) e não é permitido inserir um item não rastreado. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Ya existe(n) ítem(s) rastreado(s) y no se permite insertar un ítem no rastreado. Por favor verifique.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RegrasBRCSolicitacao.cpp" line="19" />
+        <source>ATENÇÃO! Já existe(m) item(s) não rastreado(s) e não é permitido inserir um item rastreado. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Ya existe(n) ítem(s) no rastreado(s) y no se permite insertar un ítem rastreado. Por favor verifique.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RegrasBRCSolicitacao.cpp" line="26" />
+        <source>ATENÇÃO! Não é permitido inserir um item rastreado pois existe(m) fornecedor(es) com homologação BRC não vigente . Por favor verifique.</source>
+        <translation>¡ATENCIÓN! No se permite insertar un ítem rastreado pues existe(n) proveedor(es) con homologación BRC no vigente . Por favor verifique.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RegrasBRCSolicitacao.cpp" line="31" />
+        <source>ATENÇÃO! O Tipo de Material </source>
+        <translation>¡ATENCIÓN! El Tipo de Material </translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RegrasBRCSolicitacao.cpp" line="32" />
+        <source> não está homologado para o fornecedor </source>
+        <translation> no está homologado para el proveedor </translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RegrasBRCSolicitacao.cpp" line="33" />
+        <source>. Por favor verifique.</source>
+        <translation>. Por favor verifique.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="170" />
+        <source>Adiciona Solicitação na Cotação de Compra</source>
+        <translation>Agrega Solicitud en la Cotización de Compra</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="171" />
+        <source>&amp;Adicionar</source>
+        <translation>&amp;Agregar</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="172" />
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="173" />
+        <source>&amp;Filtro</source>
+        <translation>&amp;Filtro</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="174" />
+        <source>Filtra os dados</source>
+        <translation>Filtra los datos</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="175" />
+        <source>&amp;Detalhe Solicitação</source>
+        <translation>&amp;Detalle Solicitud</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="176" />
+        <source>Últimas &amp;Compras</source>
+        <translation>Últimas &amp;Compras</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="177" />
+        <source>E&amp;mpresa</source>
+        <translation>E&amp;mpresa</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="178" />
+        <source>Família</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="178" />
+        <source>Nome Família</source>
+        <translation>Nombre Familia</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="179" />
+        <source>Grupo</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="179" />
+        <source>Nome Grupo</source>
+        <translation>Nombre Grupo</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="180" />
+        <source>Solicitação</source>
+        <translation>Solicitud</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="181" />
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="182" />
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="183" />
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="184" />
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="185" />
+        <source>Unid.</source>
+        <translation>Unid.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="186" />
+        <source>Marca</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="187" />
+        <source>Solicitante</source>
+        <translation>Solicitante</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="188" />
+        <source>Aplic. Direta</source>
+        <translation>Aplic. Directa</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="189" />
+        <source>Previsão Entrega</source>
+        <translation>Previsión Entrega</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="190" />
+        <source>Tipo Material BRC</source>
+        <translation>Tipo Material BRC</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="191" />
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="192" />
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="193" />
+        <source>Uso Interno</source>
+        <translation>Uso Interno</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="335" />
+        <source>Selecione pelo menos uma Solicitação</source>
+        <translation>Seleccione por lo menos una Solicitud</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="385" />
+        <source>Não Houve Compras no Período de </source>
+        <translation>No Hubo Compras en el Período de </translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheSolicitacao.cpp" line="385" />
+        <source> à </source>
+        <translation> a </translation>
     </message>
 </context>
 <context>

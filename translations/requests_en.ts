@@ -36,7 +36,7 @@
     <message>
         <location filename="../requests/RegrasSolicitacao.cpp" line="181"/>
         <source>ATENÇÃO: De acordo com a identificação deste material, ele não está liberado para compra ! </source>
-        <translation>ATTENTION: According to this material's identification, it is not released for purchase! </translation>
+        <translation>ATTENTION: According to this material&apos;s identification, it is not released for purchase! </translation>
     </message>
     <message>
         <location filename="../requests/RegrasSolicitacao.cpp" line="184"/>
@@ -82,33 +82,33 @@
 <context>
     <name>TF_Detalhe_Solicitacao_Compra2_Novo</name>
     <message>
-        <location filename="../requests/DetalheSolicitacaoAnexos.cpp" line="130"/>
+        <location filename="../requests/DetalheSolicitacaoAnexos.cpp" line="137"/>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="452"/>
         <source>Adiciona Anexo</source>
         <translation>Add Attachment</translation>
     </message>
     <message>
-        <location filename="../requests/DetalheSolicitacaoAnexos.cpp" line="135"/>
+        <location filename="../requests/DetalheSolicitacaoAnexos.cpp" line="142"/>
         <source>Arquivo não encontrado: %1</source>
         <translation>File not found: %1</translation>
     </message>
     <message>
-        <location filename="../requests/DetalheSolicitacaoAnexos.cpp" line="140"/>
+        <location filename="../requests/DetalheSolicitacaoAnexos.cpp" line="147"/>
         <source>O arquivo %1 é grande demais para ser anexado (máximo de 50 MB).</source>
         <translation>The file %1 is too large to attach (50 MB at most).</translation>
     </message>
     <message>
-        <location filename="../requests/DetalheSolicitacaoAnexos.cpp" line="147"/>
+        <location filename="../requests/DetalheSolicitacaoAnexos.cpp" line="154"/>
         <source>Não foi possível ler o arquivo %1.</source>
         <translation>Could not read the file %1.</translation>
     </message>
     <message>
-        <location filename="../requests/DetalheSolicitacaoAnexos.cpp" line="168"/>
+        <location filename="../requests/DetalheSolicitacaoAnexos.cpp" line="175"/>
         <source>Deseja excluir o arquivo?</source>
         <translation>Delete the file?</translation>
     </message>
     <message>
-        <location filename="../requests/DetalheSolicitacaoAnexos.cpp" line="191"/>
+        <location filename="../requests/DetalheSolicitacaoAnexos.cpp" line="198"/>
         <source>Não foi possível gravar o arquivo %1.</source>
         <translation>Could not write the file %1.</translation>
     </message>
@@ -140,7 +140,7 @@
     <message>
         <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="271"/>
         <source>ATENÇÃO: De acordo com a identificação deste material, ele não está liberado para compra ! </source>
-        <translation>ATTENTION: According to this material's identification, it is not released for purchase! </translation>
+        <translation>ATTENTION: According to this material&apos;s identification, it is not released for purchase! </translation>
     </message>
     <message>
         <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="333"/>
@@ -197,7 +197,7 @@
         <source>Conta contábil inválida para o material informado (Material: %1).
 Só serão permitidas o uso das contas contábeis configuradas na aba &quot;Consumo&quot; do cadastro do grupo deste material(Grupo: %2).</source>
         <translation>Ledger account not valid for the material entered (Material: %1).
-Only the ledger accounts set up on the &quot;Consumption&quot; tab of this material's group are allowed(Group: %2).</translation>
+Only the ledger accounts set up on the &quot;Consumption&quot; tab of this material&apos;s group are allowed(Group: %2).</translation>
     </message>
     <message>
         <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="459"/>
@@ -477,241 +477,504 @@ Only the ledger accounts set up on the &quot;Consumption&quot; tab of this mater
     </message>
 </context>
 <context>
-    <name>TF_Solicitacao_Compra2_Novo</name>
+    <name>TF_Historico_Consumo_Compras</name>
     <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="246"/>
-        <source>Solicitação de Compra</source>
-        <translation>Purchase Request</translation>
+        <location filename="../requests/TF_Historico_Consumo_Compras.cpp" line="199"/>
+        <source>Consulta e Impressão de Solicitações de Compra</source>
+        <translation>Purchase Request Query and Printing</translation>
     </message>
     <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="247"/>
-        <source>&amp;Legenda</source>
-        <translation>&amp;Legend</translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="249"/>
-        <source>Limpar Solicitação(ões)</source>
-        <translation>Clear Request(s)</translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="250"/>
-        <source>Executar</source>
-        <translation>Run</translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="251"/>
-        <source>Executar consulta F9</source>
-        <translation>Run query F9</translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="252"/>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="270"/>
-        <source>Empresa</source>
-        <translation>Company</translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="253"/>
+        <location filename="../requests/TF_Historico_Consumo_Compras.cpp" line="200"/>
         <source>Período</source>
         <translation>Period</translation>
     </message>
     <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="254"/>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="271"/>
-        <source>Tipo</source>
-        <translation>Type</translation>
+        <location filename="../requests/TF_Historico_Consumo_Compras.cpp" line="201"/>
+        <location filename="../requests/TF_Historico_Consumo_Compras.cpp" line="202"/>
+        <source>a</source>
+        <translation>to</translation>
     </message>
     <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="255"/>
-        <source>Solicitação(ões)</source>
-        <translation>Request(s)</translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="256"/>
-        <source>Aguardando Aprovação</source>
-        <translation>Awaiting Approval</translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="257"/>
-        <source>Aprovadas</source>
-        <translation>Approved</translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="258"/>
-        <source>Não Aprovadas</source>
-        <translation>Not Approved</translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="259"/>
-        <source>Em Compra</source>
-        <translation>Being Bought</translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="260"/>
-        <source>Compradas</source>
-        <translation>Bought</translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="261"/>
-        <source>Baixadas</source>
-        <translation>Written off</translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="262"/>
-        <source>Baixar</source>
-        <translation>Write off</translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="263"/>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="264"/>
-        <source>Clique no registro e utilize Ctrl + A para seleção das solicitações</source>
-        <translation>Click the record and use Ctrl + A to pick the requests</translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="265"/>
-        <source>Executar Consulta</source>
-        <translation>Run Query</translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="272"/>
-        <source>Data</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="273"/>
-        <source>Chave</source>
-        <translation>Key</translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="274"/>
-        <source>Ano</source>
-        <translation>Year</translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="275"/>
-        <source>Nº Solicitação</source>
-        <translation>Request No.</translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="276"/>
-        <source>Código</source>
-        <translation>Code</translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="277"/>
+        <location filename="../requests/TF_Historico_Consumo_Compras.cpp" line="203"/>
+        <location filename="../requests/TF_Historico_Consumo_Compras.cpp" line="215"/>
         <source>Material</source>
         <translation>Material</translation>
     </message>
     <message>
+        <location filename="../requests/TF_Historico_Consumo_Compras.cpp" line="204"/>
+        <source>Solicitações</source>
+        <translation>Requests</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Historico_Consumo_Compras.cpp" line="205"/>
+        <location filename="../requests/TF_Historico_Consumo_Compras.cpp" line="212"/>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Historico_Consumo_Compras.cpp" line="207"/>
+        <location filename="../requests/TF_Historico_Consumo_Compras.cpp" line="209"/>
+        <location filename="../requests/TF_Historico_Consumo_Compras.cpp" line="294"/>
+        <source>&lt; Todas &gt;</source>
+        <translation>&lt; All &gt;</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Historico_Consumo_Compras.cpp" line="210"/>
+        <source>Pesquisar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Historico_Consumo_Compras.cpp" line="211"/>
+        <source>Selecionar tudo ...</source>
+        <translation>Select all ...</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Historico_Consumo_Compras.cpp" line="213"/>
+        <source>Ano Sol.</source>
+        <translation>Req. Year</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Historico_Consumo_Compras.cpp" line="214"/>
+        <source>Nº Sol.</source>
+        <translation>Req. No.</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Historico_Consumo_Compras.cpp" line="216"/>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Historico_Consumo_Compras.cpp" line="217"/>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Historico_Consumo_Compras.cpp" line="223"/>
+        <source>Data Inicial ou Data Final não pode ser nula !</source>
+        <translation>Start Date or End Date cannot be empty!</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Historico_Consumo_Compras.cpp" line="228"/>
+        <source>Data Inicial não pode ser maior que Data Final !</source>
+        <translation>Start Date cannot be later than End Date!</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Historico_Consumo_Compras.cpp" line="268"/>
+        <source>&lt; Todos &gt;</source>
+        <translation>&lt; All &gt;</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Historico_Consumo_Compras.cpp" line="316"/>
+        <source>É necessário selecionar as solicitações !</source>
+        <translation>The requests must be selected!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Rel_Historico_Consumo_Compras</name>
+    <message>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="118"/>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="119"/>
+        <source>Solicitação de Compras</source>
+        <translation>Purchase Request</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="132"/>
+        <source>Solicitação:</source>
+        <translation>Request:</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="134"/>
+        <source>Data:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="136"/>
+        <source>Data de Necessidade:</source>
+        <translation>Date Needed:</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="138"/>
+        <source>Quantidade:</source>
+        <translation>Quantity:</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="141"/>
+        <source>Solicitante:</source>
+        <translation>Requester:</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="143"/>
+        <source>Material:</source>
+        <translation>Material:</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="146"/>
+        <source>Família:</source>
+        <translation>Family:</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="148"/>
+        <source>Grupo:</source>
+        <translation>Group:</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="150"/>
+        <source>Empresa:</source>
+        <translation>Company:</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="152"/>
+        <source>ICMS Entrada:</source>
+        <translation>ICMS In:</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="154"/>
+        <source>IPI Entrada:</source>
+        <translation>IPI In:</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="156"/>
+        <source>ICMS Saída:</source>
+        <translation>ICMS Out:</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="158"/>
+        <source>IPI Saída:</source>
+        <translation>IPI Out:</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="160"/>
+        <source>Observação:</source>
+        <translation>Remarks:</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="162"/>
+        <source>Consumo nos últimos 6 meses</source>
+        <translation>Consumption in the last 6 months</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="164"/>
+        <source>Média de Consumo:</source>
+        <translation>Average Consumption:</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="166"/>
+        <source>Est. Mínimo:</source>
+        <translation>Min. Stock:</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="168"/>
+        <source>Qtd Estoque:</source>
+        <translation>Stock Qty:</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="170"/>
+        <source>Lead Time:</source>
+        <translation>Lead Time:</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="172"/>
+        <source>3 Últimas Compras</source>
+        <translation>3 Last Purchases</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="183"/>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="207"/>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="183"/>
+        <source>CNPJ / CPF</source>
+        <translation>CNPJ / CPF</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="183"/>
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="183"/>
+        <source>Prev. Ent.</source>
+        <translation>Exp. Deliv.</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="183"/>
+        <source>Qtd. Req.</source>
+        <translation>Req. Qty</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="183"/>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="193"/>
+        <source>Contato:</source>
+        <translation>Contact:</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="195"/>
+        <source>Telefone:</source>
+        <translation>Phone:</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="197"/>
+        <source>Ordem Compra:</source>
+        <translation>Purchase Order:</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="206"/>
+        <source>4 Últimas Solicitações</source>
+        <translation>4 Last Requests</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="208"/>
+        <source>Qtde Solicitada</source>
+        <translation>Requested Qty</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="209"/>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Solicitacao_Compra2_Novo</name>
+    <message>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="254"/>
+        <source>Solicitação de Compra</source>
+        <translation>Purchase Request</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="255"/>
+        <source>&amp;Legenda</source>
+        <translation>&amp;Legend</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="257"/>
+        <source>Limpar Solicitação(ões)</source>
+        <translation>Clear Request(s)</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="258"/>
+        <source>Executar</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="259"/>
+        <source>Executar consulta F9</source>
+        <translation>Run query F9</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="260"/>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="278"/>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="261"/>
+        <source>Período</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="262"/>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="279"/>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="263"/>
+        <source>Solicitação(ões)</source>
+        <translation>Request(s)</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="264"/>
+        <source>Aguardando Aprovação</source>
+        <translation>Awaiting Approval</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="265"/>
+        <source>Aprovadas</source>
+        <translation>Approved</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="266"/>
+        <source>Não Aprovadas</source>
+        <translation>Not Approved</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="267"/>
+        <source>Em Compra</source>
+        <translation>Being Bought</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="268"/>
+        <source>Compradas</source>
+        <translation>Bought</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="269"/>
+        <source>Baixadas</source>
+        <translation>Written off</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="270"/>
+        <source>Baixar</source>
+        <translation>Write off</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="271"/>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="272"/>
+        <source>Clique no registro e utilize Ctrl + A para seleção das solicitações</source>
+        <translation>Click the record and use Ctrl + A to pick the requests</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="273"/>
+        <source>Executar Consulta</source>
+        <translation>Run Query</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="280"/>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="281"/>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="282"/>
+        <source>Ano</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="283"/>
+        <source>Nº Solicitação</source>
+        <translation>Request No.</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="284"/>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="285"/>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="286"/>
         <source>Quantidade</source>
         <translation>Quantity</translation>
     </message>
     <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="279"/>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="287"/>
         <source>Und.</source>
         <translation>Unit</translation>
     </message>
     <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="280"/>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="288"/>
         <source>Obj. de Custo</source>
         <translation>Cost Object</translation>
     </message>
     <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="281"/>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="289"/>
         <source>Conta Contábil</source>
         <translation>Ledger Account</translation>
     </message>
     <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="281"/>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="289"/>
         <source>Empenho</source>
         <translation>Commitment</translation>
     </message>
     <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="282"/>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="290"/>
         <source>Família</source>
         <translation>Family</translation>
     </message>
     <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="283"/>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="291"/>
         <source>Grupo</source>
         <translation>Group</translation>
     </message>
     <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="284"/>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="292"/>
         <source>Data Aprovação</source>
         <translation>Approval Date</translation>
     </message>
     <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="285"/>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="293"/>
         <source>Usuário Aprovação</source>
         <translation>Approving User</translation>
     </message>
     <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="360"/>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="368"/>
         <source>A data final do período é anterior à data inicial.</source>
         <translation>The end date of the period is before the start date.</translation>
     </message>
     <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="481"/>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="489"/>
         <source>Solicitação %1/%2 não encontrada.</source>
         <translation>Request %1/%2 not found.</translation>
     </message>
     <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="508"/>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="516"/>
         <source>&amp;Cancelar baixa</source>
         <translation>&amp;Cancel write-off</translation>
     </message>
     <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="508"/>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="516"/>
         <source>&amp;Baixar</source>
         <translation>&amp;Write off</translation>
     </message>
     <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="564"/>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="572"/>
         <source>Tipo selecionado incorreto!! Selecione outro.</source>
         <translation>Wrong type selected!! Choose another.</translation>
     </message>
     <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="569"/>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="577"/>
         <source>Selecione a(s) solicitação(ões) primeiro!</source>
         <translation>Pick the request(s) first!</translation>
     </message>
     <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="579"/>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="587"/>
         <source>&quot;%1&quot; não é um número de solicitação. Informe os números separados por vírgula.</source>
         <translation>&quot;%1&quot; is not a request number. Enter the numbers separated by commas.</translation>
     </message>
     <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="585"/>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="593"/>
         <source>Deseja baixar o(s) registro(s) selecionado(s) ?</source>
         <translation>Write off the selected record(s)?</translation>
     </message>
     <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="586"/>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="594"/>
         <source>Deseja cancelar a(s) baixa(s) deste(s) registro(s) ?</source>
         <translation>Cancel the write-off(s) of these record(s)?</translation>
     </message>
     <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="588"/>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="596"/>
         <source>Registro(s) não baixado(s)!</source>
         <translation>Record(s) not written off!</translation>
     </message>
     <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="588"/>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="596"/>
         <source>Baixa(s) cancelada(s)!</source>
         <translation>Write-off(s) cancelled!</translation>
     </message>
     <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="595"/>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="603"/>
         <source>Registro(s) baixado(s)!!</source>
         <translation>Record(s) written off!!</translation>
     </message>
     <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="595"/>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="603"/>
         <source>Registro(s) cancelado(s)!!</source>
         <translation>Record(s) cancelled!!</translation>
     </message>

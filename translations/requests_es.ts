@@ -82,33 +82,33 @@
 <context>
     <name>TF_Detalhe_Solicitacao_Compra2_Novo</name>
     <message>
-        <location filename="../requests/DetalheSolicitacaoAnexos.cpp" line="130"/>
+        <location filename="../requests/DetalheSolicitacaoAnexos.cpp" line="137"/>
         <location filename="../requests/TF_Detalhe_Solicitacao_Compra2_Novo.cpp" line="452"/>
         <source>Adiciona Anexo</source>
         <translation>Agrega Adjunto</translation>
     </message>
     <message>
-        <location filename="../requests/DetalheSolicitacaoAnexos.cpp" line="135"/>
+        <location filename="../requests/DetalheSolicitacaoAnexos.cpp" line="142"/>
         <source>Arquivo não encontrado: %1</source>
         <translation>Archivo no encontrado: %1</translation>
     </message>
     <message>
-        <location filename="../requests/DetalheSolicitacaoAnexos.cpp" line="140"/>
+        <location filename="../requests/DetalheSolicitacaoAnexos.cpp" line="147"/>
         <source>O arquivo %1 é grande demais para ser anexado (máximo de 50 MB).</source>
         <translation>El archivo %1 es demasiado grande para adjuntarlo (máximo de 50 MB).</translation>
     </message>
     <message>
-        <location filename="../requests/DetalheSolicitacaoAnexos.cpp" line="147"/>
+        <location filename="../requests/DetalheSolicitacaoAnexos.cpp" line="154"/>
         <source>Não foi possível ler o arquivo %1.</source>
         <translation>No fue posible leer el archivo %1.</translation>
     </message>
     <message>
-        <location filename="../requests/DetalheSolicitacaoAnexos.cpp" line="168"/>
+        <location filename="../requests/DetalheSolicitacaoAnexos.cpp" line="175"/>
         <source>Deseja excluir o arquivo?</source>
         <translation>¿Desea eliminar el archivo?</translation>
     </message>
     <message>
-        <location filename="../requests/DetalheSolicitacaoAnexos.cpp" line="191"/>
+        <location filename="../requests/DetalheSolicitacaoAnexos.cpp" line="198"/>
         <source>Não foi possível gravar o arquivo %1.</source>
         <translation>No fue posible grabar el archivo %1.</translation>
     </message>
@@ -477,241 +477,504 @@ Solo se permitirá el uso de las cuentas contables configuradas en la pestaña &
     </message>
 </context>
 <context>
-    <name>TF_Solicitacao_Compra2_Novo</name>
+    <name>TF_Historico_Consumo_Compras</name>
     <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="246"/>
-        <source>Solicitação de Compra</source>
-        <translation>Solicitud de Compra</translation>
+        <location filename="../requests/TF_Historico_Consumo_Compras.cpp" line="199"/>
+        <source>Consulta e Impressão de Solicitações de Compra</source>
+        <translation>Consulta e Impresión de Solicitudes de Compra</translation>
     </message>
     <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="247"/>
-        <source>&amp;Legenda</source>
-        <translation>&amp;Leyenda</translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="249"/>
-        <source>Limpar Solicitação(ões)</source>
-        <translation>Limpiar Solicitud(es)</translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="250"/>
-        <source>Executar</source>
-        <translation>Ejecutar</translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="251"/>
-        <source>Executar consulta F9</source>
-        <translation>Ejecutar consulta F9</translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="252"/>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="270"/>
-        <source>Empresa</source>
-        <translation>Empresa</translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="253"/>
+        <location filename="../requests/TF_Historico_Consumo_Compras.cpp" line="200"/>
         <source>Período</source>
         <translation>Período</translation>
     </message>
     <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="254"/>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="271"/>
-        <source>Tipo</source>
-        <translation>Tipo</translation>
+        <location filename="../requests/TF_Historico_Consumo_Compras.cpp" line="201"/>
+        <location filename="../requests/TF_Historico_Consumo_Compras.cpp" line="202"/>
+        <source>a</source>
+        <translation>a</translation>
     </message>
     <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="255"/>
-        <source>Solicitação(ões)</source>
-        <translation>Solicitud(es)</translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="256"/>
-        <source>Aguardando Aprovação</source>
-        <translation>Esperando Aprobación</translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="257"/>
-        <source>Aprovadas</source>
-        <translation>Aprobadas</translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="258"/>
-        <source>Não Aprovadas</source>
-        <translation>No Aprobadas</translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="259"/>
-        <source>Em Compra</source>
-        <translation>En Compra</translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="260"/>
-        <source>Compradas</source>
-        <translation>Compradas</translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="261"/>
-        <source>Baixadas</source>
-        <translation>Dadas de baja</translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="262"/>
-        <source>Baixar</source>
-        <translation>Dar de baja</translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="263"/>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="264"/>
-        <source>Clique no registro e utilize Ctrl + A para seleção das solicitações</source>
-        <translation>Haga clic en el registro y use Ctrl + A para seleccionar las solicitudes</translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="265"/>
-        <source>Executar Consulta</source>
-        <translation>Ejecutar Consulta</translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="272"/>
-        <source>Data</source>
-        <translation>Fecha</translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="273"/>
-        <source>Chave</source>
-        <translation>Clave</translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="274"/>
-        <source>Ano</source>
-        <translation>Año</translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="275"/>
-        <source>Nº Solicitação</source>
-        <translation>Nº Solicitud</translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="276"/>
-        <source>Código</source>
-        <translation>Código</translation>
-    </message>
-    <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="277"/>
+        <location filename="../requests/TF_Historico_Consumo_Compras.cpp" line="203"/>
+        <location filename="../requests/TF_Historico_Consumo_Compras.cpp" line="215"/>
         <source>Material</source>
         <translation>Material</translation>
     </message>
     <message>
+        <location filename="../requests/TF_Historico_Consumo_Compras.cpp" line="204"/>
+        <source>Solicitações</source>
+        <translation>Solicitudes</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Historico_Consumo_Compras.cpp" line="205"/>
+        <location filename="../requests/TF_Historico_Consumo_Compras.cpp" line="212"/>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Historico_Consumo_Compras.cpp" line="207"/>
+        <location filename="../requests/TF_Historico_Consumo_Compras.cpp" line="209"/>
+        <location filename="../requests/TF_Historico_Consumo_Compras.cpp" line="294"/>
+        <source>&lt; Todas &gt;</source>
+        <translation>&lt; Todas &gt;</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Historico_Consumo_Compras.cpp" line="210"/>
+        <source>Pesquisar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Historico_Consumo_Compras.cpp" line="211"/>
+        <source>Selecionar tudo ...</source>
+        <translation>Seleccionar todo ...</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Historico_Consumo_Compras.cpp" line="213"/>
+        <source>Ano Sol.</source>
+        <translation>Año Sol.</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Historico_Consumo_Compras.cpp" line="214"/>
+        <source>Nº Sol.</source>
+        <translation>Nº Sol.</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Historico_Consumo_Compras.cpp" line="216"/>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Historico_Consumo_Compras.cpp" line="217"/>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Historico_Consumo_Compras.cpp" line="223"/>
+        <source>Data Inicial ou Data Final não pode ser nula !</source>
+        <translation>¡La Fecha Inicial o la Fecha Final no puede ser nula!</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Historico_Consumo_Compras.cpp" line="228"/>
+        <source>Data Inicial não pode ser maior que Data Final !</source>
+        <translation>¡La Fecha Inicial no puede ser mayor que la Fecha Final!</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Historico_Consumo_Compras.cpp" line="268"/>
+        <source>&lt; Todos &gt;</source>
+        <translation>&lt; Todos &gt;</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Historico_Consumo_Compras.cpp" line="316"/>
+        <source>É necessário selecionar as solicitações !</source>
+        <translation>¡Es necesario seleccionar las solicitudes!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Rel_Historico_Consumo_Compras</name>
+    <message>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="118"/>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="119"/>
+        <source>Solicitação de Compras</source>
+        <translation>Solicitud de Compras</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="132"/>
+        <source>Solicitação:</source>
+        <translation>Solicitud:</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="134"/>
+        <source>Data:</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="136"/>
+        <source>Data de Necessidade:</source>
+        <translation>Fecha de Necesidad:</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="138"/>
+        <source>Quantidade:</source>
+        <translation>Cantidad:</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="141"/>
+        <source>Solicitante:</source>
+        <translation>Solicitante:</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="143"/>
+        <source>Material:</source>
+        <translation>Material:</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="146"/>
+        <source>Família:</source>
+        <translation>Familia:</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="148"/>
+        <source>Grupo:</source>
+        <translation>Grupo:</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="150"/>
+        <source>Empresa:</source>
+        <translation>Empresa:</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="152"/>
+        <source>ICMS Entrada:</source>
+        <translation>ICMS Entrada:</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="154"/>
+        <source>IPI Entrada:</source>
+        <translation>IPI Entrada:</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="156"/>
+        <source>ICMS Saída:</source>
+        <translation>ICMS Salida:</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="158"/>
+        <source>IPI Saída:</source>
+        <translation>IPI Salida:</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="160"/>
+        <source>Observação:</source>
+        <translation>Observación:</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="162"/>
+        <source>Consumo nos últimos 6 meses</source>
+        <translation>Consumo en los últimos 6 meses</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="164"/>
+        <source>Média de Consumo:</source>
+        <translation>Promedio de Consumo:</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="166"/>
+        <source>Est. Mínimo:</source>
+        <translation>Stock Mínimo:</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="168"/>
+        <source>Qtd Estoque:</source>
+        <translation>Cant. Stock:</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="170"/>
+        <source>Lead Time:</source>
+        <translation>Lead Time:</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="172"/>
+        <source>3 Últimas Compras</source>
+        <translation>3 Últimas Compras</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="183"/>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="207"/>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="183"/>
+        <source>CNPJ / CPF</source>
+        <translation>CNPJ / CPF</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="183"/>
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="183"/>
+        <source>Prev. Ent.</source>
+        <translation>Prev. Ent.</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="183"/>
+        <source>Qtd. Req.</source>
+        <translation>Cant. Sol.</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="183"/>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="193"/>
+        <source>Contato:</source>
+        <translation>Contacto:</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="195"/>
+        <source>Telefone:</source>
+        <translation>Teléfono:</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="197"/>
+        <source>Ordem Compra:</source>
+        <translation>Orden Compra:</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="206"/>
+        <source>4 Últimas Solicitações</source>
+        <translation>4 Últimas Solicitudes</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="208"/>
+        <source>Qtde Solicitada</source>
+        <translation>Cant. Solicitada</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Rel_Historico_Consumo_Compras.cpp" line="209"/>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Solicitacao_Compra2_Novo</name>
+    <message>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="254"/>
+        <source>Solicitação de Compra</source>
+        <translation>Solicitud de Compra</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="255"/>
+        <source>&amp;Legenda</source>
+        <translation>&amp;Leyenda</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="257"/>
+        <source>Limpar Solicitação(ões)</source>
+        <translation>Limpiar Solicitud(es)</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="258"/>
+        <source>Executar</source>
+        <translation>Ejecutar</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="259"/>
+        <source>Executar consulta F9</source>
+        <translation>Ejecutar consulta F9</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="260"/>
         <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="278"/>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="261"/>
+        <source>Período</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="262"/>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="279"/>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="263"/>
+        <source>Solicitação(ões)</source>
+        <translation>Solicitud(es)</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="264"/>
+        <source>Aguardando Aprovação</source>
+        <translation>Esperando Aprobación</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="265"/>
+        <source>Aprovadas</source>
+        <translation>Aprobadas</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="266"/>
+        <source>Não Aprovadas</source>
+        <translation>No Aprobadas</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="267"/>
+        <source>Em Compra</source>
+        <translation>En Compra</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="268"/>
+        <source>Compradas</source>
+        <translation>Compradas</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="269"/>
+        <source>Baixadas</source>
+        <translation>Dadas de baja</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="270"/>
+        <source>Baixar</source>
+        <translation>Dar de baja</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="271"/>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="272"/>
+        <source>Clique no registro e utilize Ctrl + A para seleção das solicitações</source>
+        <translation>Haga clic en el registro y use Ctrl + A para seleccionar las solicitudes</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="273"/>
+        <source>Executar Consulta</source>
+        <translation>Ejecutar Consulta</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="280"/>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="281"/>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="282"/>
+        <source>Ano</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="283"/>
+        <source>Nº Solicitação</source>
+        <translation>Nº Solicitud</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="284"/>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="285"/>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="286"/>
         <source>Quantidade</source>
         <translation>Cantidad</translation>
     </message>
     <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="279"/>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="287"/>
         <source>Und.</source>
         <translation>Unid.</translation>
     </message>
     <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="280"/>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="288"/>
         <source>Obj. de Custo</source>
         <translation>Obj. de Costo</translation>
     </message>
     <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="281"/>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="289"/>
         <source>Conta Contábil</source>
         <translation>Cuenta Contable</translation>
     </message>
     <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="281"/>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="289"/>
         <source>Empenho</source>
         <translation>Compromiso</translation>
     </message>
     <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="282"/>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="290"/>
         <source>Família</source>
         <translation>Familia</translation>
     </message>
     <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="283"/>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="291"/>
         <source>Grupo</source>
         <translation>Grupo</translation>
     </message>
     <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="284"/>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="292"/>
         <source>Data Aprovação</source>
         <translation>Fecha Aprobación</translation>
     </message>
     <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="285"/>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="293"/>
         <source>Usuário Aprovação</source>
         <translation>Usuario Aprobación</translation>
     </message>
     <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="360"/>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="368"/>
         <source>A data final do período é anterior à data inicial.</source>
         <translation>La fecha final del período es anterior a la fecha inicial.</translation>
     </message>
     <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="481"/>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="489"/>
         <source>Solicitação %1/%2 não encontrada.</source>
         <translation>Solicitud %1/%2 no encontrada.</translation>
     </message>
     <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="508"/>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="516"/>
         <source>&amp;Cancelar baixa</source>
         <translation>&amp;Cancelar baja</translation>
     </message>
     <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="508"/>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="516"/>
         <source>&amp;Baixar</source>
         <translation>&amp;Dar de baja</translation>
     </message>
     <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="564"/>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="572"/>
         <source>Tipo selecionado incorreto!! Selecione outro.</source>
         <translation>¡¡Tipo seleccionado incorrecto!! Seleccione otro.</translation>
     </message>
     <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="569"/>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="577"/>
         <source>Selecione a(s) solicitação(ões) primeiro!</source>
         <translation>¡Seleccione la(s) solicitud(es) primero!</translation>
     </message>
     <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="579"/>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="587"/>
         <source>&quot;%1&quot; não é um número de solicitação. Informe os números separados por vírgula.</source>
         <translation>&quot;%1&quot; no es un número de solicitud. Informe los números separados por coma.</translation>
     </message>
     <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="585"/>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="593"/>
         <source>Deseja baixar o(s) registro(s) selecionado(s) ?</source>
         <translation>¿Desea dar de baja el(los) registro(s) seleccionado(s)?</translation>
     </message>
     <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="586"/>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="594"/>
         <source>Deseja cancelar a(s) baixa(s) deste(s) registro(s) ?</source>
         <translation>¿Desea cancelar la(s) baja(s) de este(os) registro(s)?</translation>
     </message>
     <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="588"/>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="596"/>
         <source>Registro(s) não baixado(s)!</source>
         <translation>¡Registro(s) no dado(s) de baja!</translation>
     </message>
     <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="588"/>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="596"/>
         <source>Baixa(s) cancelada(s)!</source>
         <translation>¡Baja(s) cancelada(s)!</translation>
     </message>
     <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="595"/>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="603"/>
         <source>Registro(s) baixado(s)!!</source>
         <translation>¡¡Registro(s) dado(s) de baja!!</translation>
     </message>
     <message>
-        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="595"/>
+        <location filename="../requests/TF_Solicitacao_Compra2_Novo.cpp" line="603"/>
         <source>Registro(s) cancelado(s)!!</source>
         <translation>¡¡Registro(s) cancelado(s)!!</translation>
     </message>

@@ -22,3 +22,7 @@ echo "demo buyer: $rights"
 listed=$(psql -X -qAt -U comprador -d "$db" -c "SET ROLE orben_user" -c "select count(*) from orben_mat.v_processo_compra where nome_usuario = 'COMPRADOR'")
 [ "${listed:-0}" -gt 0 ] || { echo "the demo's buyer sees none of its processes" >&2; exit 1; }
 echo "ok: demo loads"
+# A buyer can add two approved requests that no process holds to a pending process.
+pendentes=$(psql -X -qAt -U comprador -d "$db" -c "SET ROLE orben_user" -c "select count(*) from orben_mat.solicitacao_compra s where s.numero_processo is null and s.aprovado = 'S' and s.forma = 1 and s.data_baixa is null and s.codigo_empresa in (select p.codigo_empresa from orben_mat.v_processo_compra p where p.codigo_situacao_compra = 1)")
+[ "${pendentes:-0}" -ge 2 ] || { echo "the demo needs two approved requests that no process holds" >&2; exit 1; }
+echo "ok: demo has requests to add"
