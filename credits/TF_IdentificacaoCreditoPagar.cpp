@@ -192,6 +192,11 @@ void TF_IdentificacaoCreditoPagar::FormShow()
     Q_Credito->param(F("data_final")).setAsDate(hoje);
     Q_Credito->param(F("chave")).setAsInteger(0);
     TF_EntryGrid2::FormShow();
+    // Credits are neither created nor deleted here, whatever the user's rights.
+    for (QToolButton *b : {B_Novo, B_Exclui})
+        b->setEnabled(false);
+    Novo1->setEnabled(false);
+    Exclui1->setEnabled(false);
     AdrockDateTimeEdit1->setDate(hoje);
     AdrockDateTimeEdit2->setDate(hoje);
 }

@@ -544,6 +544,10 @@ void TF_IdentificacaoCreditoPagarDetalhe::b_baixarClick()
             throw;
         ui::Dialogs::instance().message(ui::MessageKind::Error, recusa, ui::btOk, {}, this);
         edPesquisa->clear();
+        // What the other user settled is shown at once.
+        q.reopen();
+        AtualizaTotal();
+        AtualizaDataIdentificacao();
         throw db::SilentAbort();
     }
     q.reopen();
