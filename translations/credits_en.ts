@@ -1,375 +1,374 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="en_US">
 <context>
     <name>TF_IdentificacaoCreditoPagar</name>
     <message>
-        <location filename="../credits/RelatorioCreditos.cpp" line="86"/>
-        <location filename="../credits/RelatorioCreditos.cpp" line="131"/>
+        <location filename="../credits/RelatorioCreditos.cpp" line="86" />
+        <location filename="../credits/RelatorioCreditos.cpp" line="131" />
         <source>Pendente</source>
-        <translation type="unfinished"></translation>
+        <translation>Pending</translation>
     </message>
     <message>
-        <location filename="../credits/RelatorioCreditos.cpp" line="87"/>
+        <location filename="../credits/RelatorioCreditos.cpp" line="87" />
         <source>Identificado</source>
-        <translation type="unfinished"></translation>
+        <translation>Identified</translation>
     </message>
     <message>
-        <location filename="../credits/RelatorioCreditos.cpp" line="107"/>
+        <location filename="../credits/RelatorioCreditos.cpp" line="107" />
         <source>Situação: Pendente</source>
-        <translation type="unfinished"></translation>
+        <translation>State: Pending</translation>
     </message>
     <message>
-        <location filename="../credits/RelatorioCreditos.cpp" line="109"/>
+        <location filename="../credits/RelatorioCreditos.cpp" line="109" />
         <source>Situação: Identificado</source>
-        <translation type="unfinished"></translation>
+        <translation>State: Identified</translation>
     </message>
     <message>
-        <location filename="../credits/RelatorioCreditos.cpp" line="110"/>
+        <location filename="../credits/RelatorioCreditos.cpp" line="110" />
         <source>Situação: Pendente, Identificado</source>
-        <translation type="unfinished"></translation>
+        <translation>State: Pending, Identified</translation>
     </message>
     <message>
-        <location filename="../credits/RelatorioCreditos.cpp" line="125"/>
-        <location filename="../credits/TF_IdentificacaoCreditoPagar.cpp" line="155"/>
-        <location filename="../credits/TF_IdentificacaoCreditoPagar.cpp" line="174"/>
+        <location filename="../credits/RelatorioCreditos.cpp" line="125" />
+        <location filename="../credits/TF_IdentificacaoCreditoPagar.cpp" line="155" />
+        <location filename="../credits/TF_IdentificacaoCreditoPagar.cpp" line="174" />
         <source>Identificação Crédito Fornecedor</source>
-        <translation type="unfinished"></translation>
+        <translation>Supplier Credit Identification</translation>
     </message>
     <message>
-        <location filename="../credits/RelatorioCreditos.cpp" line="126"/>
+        <location filename="../credits/RelatorioCreditos.cpp" line="126" />
         <source>Período: </source>
-        <translation type="unfinished"></translation>
+        <translation>Period: </translation>
     </message>
     <message>
-        <location filename="../credits/RelatorioCreditos.cpp" line="126"/>
+        <location filename="../credits/RelatorioCreditos.cpp" line="126" />
         <source> a </source>
-        <translation type="unfinished"></translation>
+        <translation> to </translation>
     </message>
     <message>
-        <location filename="../credits/RelatorioCreditos.cpp" line="130"/>
+        <location filename="../credits/RelatorioCreditos.cpp" line="130" />
         <source>Fornecedor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Supplier:</translation>
     </message>
     <message>
-        <location filename="../credits/RelatorioCreditos.cpp" line="131"/>
-        <location filename="../credits/TF_IdentificacaoCreditoPagar.cpp" line="160"/>
-        <location filename="../credits/TF_IdentificacaoCreditoPagar.cpp" line="167"/>
+        <location filename="../credits/RelatorioCreditos.cpp" line="131" />
+        <location filename="../credits/TF_IdentificacaoCreditoPagar.cpp" line="160" />
+        <location filename="../credits/TF_IdentificacaoCreditoPagar.cpp" line="167" />
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
-        <location filename="../credits/RelatorioCreditos.cpp" line="131"/>
-        <location filename="../credits/TF_IdentificacaoCreditoPagar.cpp" line="170"/>
+        <location filename="../credits/RelatorioCreditos.cpp" line="131" />
+        <location filename="../credits/TF_IdentificacaoCreditoPagar.cpp" line="170" />
         <source>Documento</source>
-        <translation type="unfinished"></translation>
+        <translation>Document</translation>
     </message>
     <message>
-        <location filename="../credits/RelatorioCreditos.cpp" line="131"/>
+        <location filename="../credits/RelatorioCreditos.cpp" line="131" />
         <source>Identificação</source>
-        <translation type="unfinished"></translation>
+        <translation>Identification</translation>
     </message>
     <message>
-        <location filename="../credits/RelatorioCreditos.cpp" line="131"/>
-        <location filename="../credits/TF_IdentificacaoCreditoPagar.cpp" line="172"/>
+        <location filename="../credits/RelatorioCreditos.cpp" line="131" />
+        <location filename="../credits/TF_IdentificacaoCreditoPagar.cpp" line="172" />
         <source>Valor</source>
-        <translation type="unfinished"></translation>
+        <translation>Amount</translation>
     </message>
     <message>
-        <location filename="../credits/RelatorioCreditos.cpp" line="132"/>
+        <location filename="../credits/RelatorioCreditos.cpp" line="132" />
         <source>Situação</source>
-        <translation type="unfinished"></translation>
+        <translation>State</translation>
     </message>
     <message>
-        <location filename="../credits/RelatorioCreditos.cpp" line="135"/>
+        <location filename="../credits/RelatorioCreditos.cpp" line="135" />
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
-        <location filename="../credits/TF_IdentificacaoCreditoPagar.cpp" line="156"/>
+        <location filename="../credits/TF_IdentificacaoCreditoPagar.cpp" line="156" />
         <source>Exibe detalhes do registro corrente</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows the details of the current record</translation>
     </message>
     <message>
-        <location filename="../credits/TF_IdentificacaoCreditoPagar.cpp" line="157"/>
+        <location filename="../credits/TF_IdentificacaoCreditoPagar.cpp" line="157" />
         <source>&amp;Detalhes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Details</translation>
     </message>
     <message>
-        <location filename="../credits/TF_IdentificacaoCreditoPagar.cpp" line="158"/>
-        <location filename="../credits/TF_IdentificacaoCreditoPagar.cpp" line="161"/>
+        <location filename="../credits/TF_IdentificacaoCreditoPagar.cpp" line="158" />
+        <location filename="../credits/TF_IdentificacaoCreditoPagar.cpp" line="161" />
         <source>Executar</source>
-        <translation type="unfinished"></translation>
+        <translation>Run</translation>
     </message>
     <message>
-        <location filename="../credits/TF_IdentificacaoCreditoPagar.cpp" line="159"/>
-        <location filename="../credits/TF_IdentificacaoCreditoPagar.cpp" line="168"/>
+        <location filename="../credits/TF_IdentificacaoCreditoPagar.cpp" line="159" />
+        <location filename="../credits/TF_IdentificacaoCreditoPagar.cpp" line="168" />
         <source>Fornecedor</source>
-        <translation type="unfinished"></translation>
+        <translation>Supplier</translation>
     </message>
     <message>
-        <location filename="../credits/TF_IdentificacaoCreditoPagar.cpp" line="162"/>
+        <location filename="../credits/TF_IdentificacaoCreditoPagar.cpp" line="162" />
         <source>Executa a consulta</source>
-        <translation type="unfinished"></translation>
+        <translation>Runs the query</translation>
     </message>
     <message>
-        <location filename="../credits/TF_IdentificacaoCreditoPagar.cpp" line="163"/>
+        <location filename="../credits/TF_IdentificacaoCreditoPagar.cpp" line="163" />
         <source>Pendentes</source>
-        <translation type="unfinished"></translation>
+        <translation>Pending</translation>
     </message>
     <message>
-        <location filename="../credits/TF_IdentificacaoCreditoPagar.cpp" line="164"/>
+        <location filename="../credits/TF_IdentificacaoCreditoPagar.cpp" line="164" />
         <source>Identificados</source>
-        <translation type="unfinished"></translation>
+        <translation>Identified</translation>
     </message>
     <message>
-        <location filename="../credits/TF_IdentificacaoCreditoPagar.cpp" line="166"/>
-        <location filename="../credits/TF_IdentificacaoCreditoPagar.cpp" line="256"/>
+        <location filename="../credits/TF_IdentificacaoCreditoPagar.cpp" line="166" />
+        <location filename="../credits/TF_IdentificacaoCreditoPagar.cpp" line="261" />
         <source>&lt; Todos &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; All &gt;</translation>
     </message>
     <message>
-        <location filename="../credits/TF_IdentificacaoCreditoPagar.cpp" line="169"/>
+        <location filename="../credits/TF_IdentificacaoCreditoPagar.cpp" line="169" />
         <source>Razão Social</source>
-        <translation type="unfinished"></translation>
+        <translation>Company Name</translation>
     </message>
     <message>
-        <location filename="../credits/TF_IdentificacaoCreditoPagar.cpp" line="171"/>
+        <location filename="../credits/TF_IdentificacaoCreditoPagar.cpp" line="171" />
         <source>Moeda</source>
-        <translation type="unfinished"></translation>
+        <translation>Currency</translation>
     </message>
     <message>
-        <location filename="../credits/TF_IdentificacaoCreditoPagar.cpp" line="173"/>
+        <location filename="../credits/TF_IdentificacaoCreditoPagar.cpp" line="173" />
         <source>Data Identificação</source>
-        <translation type="unfinished"></translation>
+        <translation>Identification Date</translation>
     </message>
 </context>
 <context>
     <name>TF_IdentificacaoCreditoPagarDetalhe</name>
     <message>
-        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="89"/>
+        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="89" />
         <source>O título não tem saldo em aberto para esta baixa; outro usuário pode tê-lo baixado agora. Nada foi gravado: pesquise o título novamente.</source>
-        <translation type="unfinished"></translation>
+        <translation>The title has no open balance for this settlement; another user may have just settled it. Nothing was saved: search for the title again.</translation>
     </message>
     <message>
-        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="94"/>
+        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="94" />
         <source>ATENÇÃO: O Total líquido dos títulos ultrapassaria o valor do crédito ! Outro usuário pode ter baixado títulos com este crédito agora. Nada foi gravado.</source>
-        <translation type="unfinished"></translation>
+        <translation>WARNING: The net total of the titles would exceed the credit amount! Another user may have just settled titles with this credit. Nothing was saved.</translation>
     </message>
     <message>
-        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="294"/>
+        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="294" />
         <source>Detalhes Crédito Fornecedor</source>
-        <translation type="unfinished"></translation>
+        <translation>Supplier Credit Details</translation>
     </message>
     <message>
-        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="295"/>
+        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="295" />
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
-        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="296"/>
+        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="296" />
         <source>Fornecedor</source>
-        <translation type="unfinished"></translation>
+        <translation>Supplier</translation>
     </message>
     <message>
-        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="297"/>
+        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="297" />
         <source>Documento</source>
-        <translation type="unfinished"></translation>
+        <translation>Document</translation>
     </message>
     <message>
-        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="298"/>
+        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="298" />
         <source>Tipo Baixa</source>
-        <translation type="unfinished"></translation>
+        <translation>Settlement Type</translation>
     </message>
     <message>
-        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="299"/>
+        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="299" />
         <source>Valor</source>
-        <translation type="unfinished"></translation>
+        <translation>Amount</translation>
     </message>
     <message>
-        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="300"/>
+        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="300" />
         <source>Valor Pendente</source>
-        <translation type="unfinished"></translation>
+        <translation>Pending Amount</translation>
     </message>
     <message>
-        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="301"/>
+        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="301" />
         <source>Títulos</source>
-        <translation type="unfinished"></translation>
+        <translation>Titles</translation>
     </message>
     <message>
-        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="302"/>
+        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="302" />
         <source>&amp;Critério</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Criterion</translation>
     </message>
     <message>
-        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="303"/>
-        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="311"/>
+        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="303" />
+        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="311" />
         <source>Chave</source>
-        <translation type="unfinished"></translation>
+        <translation>Key</translation>
     </message>
     <message>
-        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="304"/>
+        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="304" />
         <source>Número Título</source>
-        <translation type="unfinished"></translation>
+        <translation>Title Number</translation>
     </message>
     <message>
-        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="305"/>
+        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="305" />
         <source>Código Barras</source>
-        <translation type="unfinished"></translation>
+        <translation>Bar Code</translation>
     </message>
     <message>
-        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="306"/>
+        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="306" />
         <source>&amp;Baixar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Settle</translation>
     </message>
     <message>
-        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="307"/>
+        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="307" />
         <source>Baixar(&amp;Detalhes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Settle(&amp;Details)</translation>
     </message>
     <message>
-        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="308"/>
+        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="308" />
         <source>Modifica</source>
-        <translation type="unfinished"></translation>
+        <translation>Modify</translation>
     </message>
     <message>
-        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="309"/>
+        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="309" />
         <source>Exclui</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
-        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="310"/>
+        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="310" />
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
-        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="312"/>
+        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="312" />
         <source>Título</source>
-        <translation type="unfinished"></translation>
+        <translation>Title</translation>
     </message>
     <message>
-        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="313"/>
+        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="313" />
         <source>Espécie</source>
-        <translation type="unfinished"></translation>
+        <translation>Kind</translation>
     </message>
     <message>
-        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="314"/>
+        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="314" />
         <source>Bruto</source>
-        <translation type="unfinished"></translation>
+        <translation>Gross</translation>
     </message>
     <message>
-        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="315"/>
+        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="315" />
         <source>Acréscimos</source>
-        <translation type="unfinished"></translation>
+        <translation>Surcharges</translation>
     </message>
     <message>
-        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="316"/>
+        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="316" />
         <source>Descontos</source>
-        <translation type="unfinished"></translation>
+        <translation>Discounts</translation>
     </message>
     <message>
-        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="317"/>
+        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="317" />
         <source>Líquido</source>
-        <translation type="unfinished"></translation>
+        <translation>Net</translation>
     </message>
     <message>
-        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="351"/>
+        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="351" />
         <source>ATENÇÃO: O Total líquido dos títulos, ultrapassa o valor do crédito !</source>
-        <translation type="unfinished"></translation>
+        <translation>WARNING: The net total of the titles exceeds the credit amount!</translation>
     </message>
     <message>
-        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="452"/>
+        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="452" />
         <source>Título pagar inexistente nesta empresa!</source>
-        <translation type="unfinished"></translation>
+        <translation>Payable title does not exist in this company!</translation>
     </message>
     <message>
-        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="454"/>
+        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="454" />
         <source>Título pagar de moeda diferente do crédito !</source>
-        <translation type="unfinished"></translation>
+        <translation>Payable title in a currency other than the credit's!</translation>
     </message>
     <message>
-        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="456"/>
+        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="456" />
         <source>Este título não pertence ao fornecedor do crédito !</source>
-        <translation type="unfinished"></translation>
+        <translation>This title does not belong to the credit's supplier!</translation>
     </message>
     <message>
-        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="468"/>
+        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="468" />
         <source>Parâmetros Financeiros inexistente nesta empresa!</source>
-        <translation type="unfinished"></translation>
+        <translation>Financial parameters do not exist in this company!</translation>
     </message>
     <message>
-        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="623"/>
+        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="627" />
         <source>A conta acréscimo 1 não é do último nível !</source>
-        <translation type="unfinished"></translation>
+        <translation>Surcharge account 1 is not a last-level account!</translation>
     </message>
     <message>
-        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="624"/>
+        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="628" />
         <source>A conta acréscimo 2 não é do último nível !</source>
-        <translation type="unfinished"></translation>
+        <translation>Surcharge account 2 is not a last-level account!</translation>
     </message>
     <message>
-        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="625"/>
+        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="629" />
         <source>A conta desconto 1 não é do último nível !</source>
-        <translation type="unfinished"></translation>
+        <translation>Discount account 1 is not a last-level account!</translation>
     </message>
     <message>
-        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="626"/>
+        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalhe.cpp" line="630" />
         <source>A conta desconto 2 não é do último nível !</source>
-        <translation type="unfinished"></translation>
+        <translation>Discount account 2 is not a last-level account!</translation>
     </message>
 </context>
 <context>
     <name>TF_IdentificacaoCreditoPagarDetalheTitulo</name>
     <message>
-        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalheTitulo.cpp" line="152"/>
+        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalheTitulo.cpp" line="152" />
         <source>Detalhes Pagamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Payment Details</translation>
     </message>
     <message>
-        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalheTitulo.cpp" line="153"/>
+        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalheTitulo.cpp" line="153" />
         <source>Título</source>
-        <translation type="unfinished"></translation>
+        <translation>Title</translation>
     </message>
     <message>
-        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalheTitulo.cpp" line="154"/>
+        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalheTitulo.cpp" line="154" />
         <source>Vencimento</source>
-        <translation type="unfinished"></translation>
+        <translation>Due Date</translation>
     </message>
     <message>
-        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalheTitulo.cpp" line="155"/>
+        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalheTitulo.cpp" line="155" />
         <source>Valor</source>
-        <translation type="unfinished"></translation>
+        <translation>Amount</translation>
     </message>
     <message>
-        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalheTitulo.cpp" line="156"/>
+        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalheTitulo.cpp" line="156" />
         <source>Valor em Aberto</source>
-        <translation type="unfinished"></translation>
+        <translation>Open Amount</translation>
     </message>
     <message>
-        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalheTitulo.cpp" line="157"/>
-        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalheTitulo.cpp" line="158"/>
+        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalheTitulo.cpp" line="157" />
+        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalheTitulo.cpp" line="158" />
         <source>em</source>
-        <translation type="unfinished"></translation>
+        <translation>on</translation>
     </message>
     <message>
-        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalheTitulo.cpp" line="159"/>
+        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalheTitulo.cpp" line="159" />
         <source>Bruto</source>
-        <translation type="unfinished"></translation>
+        <translation>Gross</translation>
     </message>
     <message>
-        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalheTitulo.cpp" line="160"/>
+        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalheTitulo.cpp" line="160" />
         <source>Acréscimo</source>
-        <translation type="unfinished"></translation>
+        <translation>Surcharge</translation>
     </message>
     <message>
-        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalheTitulo.cpp" line="161"/>
+        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalheTitulo.cpp" line="161" />
         <source>Desconto</source>
-        <translation type="unfinished"></translation>
+        <translation>Discount</translation>
     </message>
     <message>
-        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalheTitulo.cpp" line="162"/>
+        <location filename="../credits/TF_IdentificacaoCreditoPagarDetalheTitulo.cpp" line="162" />
         <source>Líquido</source>
-        <translation type="unfinished"></translation>
+        <translation>Net</translation>
     </message>
 </context>
 </TS>

@@ -234,159 +234,159 @@
 <context>
     <name>TF_CotacaoCompraDetalhe</name>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="293" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="296" />
         <source>Atualiza Tela</source>
         <translation>Refresh Screen</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="306" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="309" />
         <source>Incluir Solicitação</source>
         <translation>Add Request</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="307" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="310" />
         <source>Excluir Solicitação</source>
         <translation>Remove Request</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="308" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="311" />
         <source>Incluir Participante</source>
         <translation>Add Participant</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="310" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="313" />
         <source>Prazo Entrega</source>
         <translation>Delivery Term</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="311" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="314" />
         <source>Validade</source>
         <translation>Validity</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="311" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="314" />
         <source>Prazo Pagamento</source>
         <translation>Payment Term</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="311" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="314" />
         <source>Moeda</source>
         <translation>Currency</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="312" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="315" />
         <source>Frete por Conta</source>
         <translation>Freight Paid By</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="312" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="315" />
         <source>Valor Frete</source>
         <translation>Freight Value</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="313" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="316" />
         <source>Observações</source>
         <translation>Remarks</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="313" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="316" />
         <source>Desconto</source>
         <translation>Discount</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="314" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="317" />
         <source>Acréscimo</source>
         <translation>Surcharge</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="314" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="317" />
         <source>Formato Envio</source>
         <translation>Sending Format</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="330" />
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="427" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="332" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="429" />
         <source>Carregando dados. Por favor aguarde...</source>
         <translation>Loading data. Please wait...</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="350" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="352" />
         <source>Impresso</source>
         <translation>Printed</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="350" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="352" />
         <source>E-Mail</source>
         <translation>E-Mail</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="352" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="354" />
         <source>Web</source>
         <translation>Web</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="300" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="303" />
         <source>Data Abertura</source>
         <translation>Opening Date</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="294" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="297" />
         <source>Enviar Convites</source>
         <translation>Send Invitations</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="295" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="298" />
         <source>Enviar convites da orden de compra </source>
         <translation>Send the purchase order's invitations </translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="298" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="301" />
         <source>Descrição</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="303" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="306" />
         <source>Destino</source>
         <translation>Destination</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="291" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="294" />
         <source>Detalhes Compra de Suprimentos</source>
         <translation>Supplies Purchasing Details</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="305" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="308" />
         <source>Final dos Fornecedores</source>
         <translation>Last Suppliers</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="304" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="307" />
         <source>Inicio dos Fornecedores</source>
         <translation>First Suppliers</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="299" />
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="310" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="302" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="313" />
         <source>Local Entrega</source>
         <translation>Delivery Place</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="292" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="295" />
         <source>Localiza</source>
         <translation>Locate</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="301" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="304" />
         <source>Ordem Compra</source>
         <translation>Purchase Order</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="297" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="300" />
         <source>Processo Compra</source>
         <translation>Purchase Process</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="302" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="305" />
         <source>Redespacho</source>
         <translation>Redispatch</translation>
     </message>
@@ -487,7 +487,7 @@
     </message>
     <message>
         <location filename="../purchasing/CotacaoGrade.cpp" line="46" />
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="313" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="316" />
         <source>Total</source>
         <translation>Total</translation>
     </message>
@@ -497,54 +497,53 @@
         <translation>Brand</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="240" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="253" />
         <source>Material</source>
         <translation>Material</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="241" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="254" />
         <source>Qtde</source>
         <translation>Qty</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="242" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="255" />
         <source>Und</source>
         <translation>Unit</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="243" />
-        <location filename="../purchasing/CotacaoGrade.cpp" line="466" />
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="315" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="256" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="472" />
         <source>Valor Ideal</source>
         <translation>Ideal Value</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="452" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="458" />
         <source>Código: </source>
         <translation>Code: </translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="452" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="458" />
         <source>Descrição: </source>
         <translation>Description: </translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="453" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="459" />
         <source>Solicitante: </source>
         <translation>Requester: </translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="453" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="459" />
         <source>Marca Solicitada: </source>
         <translation>Requested Brand: </translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="468" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="474" />
         <source> menor que o ideal</source>
         <translation> below the ideal</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="468" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="474" />
         <source> maior que o ideal</source>
         <translation> above the ideal</translation>
     </message>
@@ -569,89 +568,89 @@
         <translation>. Please check.</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="201" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="202" />
         <source>Desfazer Encerramento Cotação</source>
         <translation>Undo Quotation Closing</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="203" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="204" />
         <source>Cotação encerrada</source>
         <translation>Quotation closed</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="205" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="206" />
         <source>Encerrar Cotação</source>
         <translation>Close Quotation</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="211" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="212" />
         <source>Fornecedor finalizou digitação</source>
         <translation>Supplier finished typing</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="214" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="215" />
         <source>Liberado para digitação de preços</source>
         <translation>Released for price typing</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="221" />
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="471" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="222" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="473" />
         <source>Nenhum</source>
         <translation>None</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="262" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="263" />
         <source>A Data de Validade deve ser maior ou igual a data atual! </source>
         <translation>The Validity Date must be on or after today! </translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="428" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="430" />
         <source>Prazo Pagamento não localizado para o Fornecedor!</source>
         <translation>Payment Term not found for the Supplier!</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="445" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="447" />
         <source>Anexo</source>
         <translation>Attachment</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="445" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="447" />
         <source>All Files (*.*)</source>
         <translation>All Files (*.*)</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="450" />
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="503" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="452" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="505" />
         <source>O arquivo não foi encontrado!</source>
         <translation>The file was not found!</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="454" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="456" />
         <source>Não foi possível ler o arquivo %1: %2</source>
         <translation>Could not read file %1: %2</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="470" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="472" />
         <source>Erro ao Anexar o Arquivo. Por favor verifique.</source>
         <translation>Error Attaching the File. Please check.</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="514" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="516" />
         <source>Não foi possível gravar o arquivo %1: %2</source>
         <translation>Could not write file %1: %2</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="537" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="539" />
         <source>Deseja excluir o participante </source>
         <translation>Do you want to remove participant </translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="538" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="540" />
         <source> ?</source>
         <translation> ?</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="543" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="545" />
         <source>Excluindo participante. Por favor aguarde...</source>
         <translation>Removing participant. Please wait...</translation>
     </message>
@@ -684,6 +683,54 @@
         <location filename="../purchasing/CotacaoPrecos.cpp" line="275" />
         <source>Não é possível alterar os dados, a cotação está encerrada!</source>
         <translation>The data cannot be changed: the quotation is closed!</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoDialogosLaterais.cpp" line="26" />
+        <source>Últimas compras, estoque e quantidades ajustadas do item</source>
+        <translation>Last purchases, stock and adjusted quantities of the item</translation>
+    </message>
+</context>
+<context>
+    <name>TF_CotacaoCompraDetalheCredito</name>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheCredito.cpp" line="61" />
+        <source>Detalhes Créditos</source>
+        <translation>Credit Details</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheCredito.cpp" line="62" />
+        <source>&amp;Detalhes</source>
+        <translation>&amp;Details</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheCredito.cpp" line="63" />
+        <source>Exibir detalhes do titulo</source>
+        <translation>Show the title details</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheCredito.cpp" line="64" />
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheCredito.cpp" line="65" />
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheCredito.cpp" line="66" />
+        <source>Moeda</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheCredito.cpp" line="67" />
+        <source>Valor</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheCredito.cpp" line="68" />
+        <source>Pendente</source>
+        <translation>Pending</translation>
     </message>
 </context>
 <context>
@@ -863,17 +910,17 @@
         <translation>CPF/CNPJ</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="264" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="266" />
         <source>Selecione pelo menos um Fornecedor</source>
         <translation>Select at least one Supplier</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="268" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="270" />
         <source>Adicionando fornecedor(es). Por favor aguarde...</source>
         <translation>Adding supplier(s). Please wait...</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="275" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="277" />
         <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation>Attention! This Supplier is inactive in the System. Check the Entity Register! </translation>
     </message>
@@ -909,6 +956,240 @@
         <location filename="../purchasing/TF_CotacaoCompraHistorico.cpp" line="45" />
         <source>Valor Novo</source>
         <translation>New Value</translation>
+    </message>
+</context>
+<context>
+    <name>TF_CotacaoCompraObservacao</name>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="133" />
+        <source>Observações e Histórico</source>
+        <translation>Remarks and History</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="134" />
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="135" />
+        <source>Imprime relatório de conferência</source>
+        <translation>Prints the checking report</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="136" />
+        <source>&amp;Histórico Alterações Materiais</source>
+        <translation>Material Changes &amp;History</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="137" />
+        <source>Observações &amp;Proposta</source>
+        <translation>&amp;Proposal Remarks</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="138" />
+        <source>Observações &amp;Fornecedor</source>
+        <translation>&amp;Supplier Remarks</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="139" />
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="311" />
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="140" />
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="311" />
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="141" />
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="311" />
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="142" />
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="311" />
+        <source>Campo</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="143" />
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="311" />
+        <source>Valor Anterior</source>
+        <translation>Previous Value</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="144" />
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="312" />
+        <source>Valor Novo</source>
+        <translation>New Value</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="145" />
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="312" />
+        <source>Observações</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="149" />
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="150" />
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="175" />
+        <source>Observações e Histórico - </source>
+        <translation>Remarks and History - </translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="304" />
+        <source>Observações e Histórico do Processo </source>
+        <translation>Remarks and History of Process </translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="305" />
+        <source>Fornecedor:</source>
+        <translation>Supplier:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="310" />
+        <source>Histórico Alterações Materiais</source>
+        <translation>Material Changes History</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="315" />
+        <source>Observações Proposta</source>
+        <translation>Proposal Remarks</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="316" />
+        <source>Observações Fornecedor</source>
+        <translation>Supplier Remarks</translation>
+    </message>
+</context>
+<context>
+    <name>TF_CotacaoCompraUltimasCompras</name>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="100" />
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="156" />
+        <source>Fechar a tela</source>
+        <translation>Close the screen</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="155" />
+        <source>Detalhes</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="157" />
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="158" />
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="159" />
+        <source>Qtde Solicitada</source>
+        <translation>Requested Qty</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="160" />
+        <source>Últimas Compras</source>
+        <translation>Last Purchases</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="161" />
+        <source>Estoque</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="162" />
+        <source>Quantidades Ajustadas</source>
+        <translation>Adjusted Quantities</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="163" />
+        <source>Alterar</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="164" />
+        <source>Alterar Remessa</source>
+        <translation>Change Shipment</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="165" />
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="166" />
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="167" />
+        <source>Nota Entrada</source>
+        <translation>Receipt Invoice</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="168" />
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="175" />
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="169" />
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="176" />
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="180" />
+        <source>Und</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="170" />
+        <source>Valor</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="171" />
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="172" />
+        <source>Código Empresa</source>
+        <translation>Company Code</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="173" />
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="177" />
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="174" />
+        <source>Almoxarifado</source>
+        <translation>Warehouse</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="178" />
+        <source>Participante</source>
+        <translation>Participant</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="179" />
+        <source>Qtde Ajustada</source>
+        <translation>Adjusted Qty</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="181" />
+        <source>Justiticativa</source>
+        <translation>Justification</translation>
     </message>
 </context>
 </TS>

@@ -234,159 +234,159 @@
 <context>
     <name>TF_CotacaoCompraDetalhe</name>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="293" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="296" />
         <source>Atualiza Tela</source>
         <translation>Actualiza Pantalla</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="306" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="309" />
         <source>Incluir Solicitação</source>
         <translation>Incluir Solicitud</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="307" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="310" />
         <source>Excluir Solicitação</source>
         <translation>Excluir Solicitud</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="308" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="311" />
         <source>Incluir Participante</source>
         <translation>Incluir Participante</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="310" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="313" />
         <source>Prazo Entrega</source>
         <translation>Plazo Entrega</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="311" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="314" />
         <source>Validade</source>
         <translation>Validez</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="311" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="314" />
         <source>Prazo Pagamento</source>
         <translation>Plazo Pago</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="311" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="314" />
         <source>Moeda</source>
         <translation>Moneda</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="312" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="315" />
         <source>Frete por Conta</source>
         <translation>Flete por Cuenta</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="312" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="315" />
         <source>Valor Frete</source>
         <translation>Valor Flete</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="313" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="316" />
         <source>Observações</source>
         <translation>Observaciones</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="313" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="316" />
         <source>Desconto</source>
         <translation>Descuento</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="314" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="317" />
         <source>Acréscimo</source>
         <translation>Recargo</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="314" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="317" />
         <source>Formato Envio</source>
         <translation>Formato Envío</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="330" />
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="427" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="332" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="429" />
         <source>Carregando dados. Por favor aguarde...</source>
         <translation>Cargando datos. Por favor espere...</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="350" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="352" />
         <source>Impresso</source>
         <translation>Impreso</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="350" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="352" />
         <source>E-Mail</source>
         <translation>E-Mail</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="352" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="354" />
         <source>Web</source>
         <translation>Web</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="300" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="303" />
         <source>Data Abertura</source>
         <translation>Fecha Apertura</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="294" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="297" />
         <source>Enviar Convites</source>
         <translation>Enviar Invitaciones</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="295" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="298" />
         <source>Enviar convites da orden de compra </source>
         <translation>Enviar invitaciones de la orden de compra </translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="298" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="301" />
         <source>Descrição</source>
         <translation>Descripción</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="303" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="306" />
         <source>Destino</source>
         <translation>Destino</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="291" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="294" />
         <source>Detalhes Compra de Suprimentos</source>
         <translation>Detalles Compra de Suministros</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="305" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="308" />
         <source>Final dos Fornecedores</source>
         <translation>Final de los Proveedores</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="304" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="307" />
         <source>Inicio dos Fornecedores</source>
         <translation>Inicio de los Proveedores</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="299" />
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="310" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="302" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="313" />
         <source>Local Entrega</source>
         <translation>Lugar Entrega</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="292" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="295" />
         <source>Localiza</source>
         <translation>Localiza</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="301" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="304" />
         <source>Ordem Compra</source>
         <translation>Orden Compra</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="297" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="300" />
         <source>Processo Compra</source>
         <translation>Proceso Compra</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="302" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="305" />
         <source>Redespacho</source>
         <translation>Redespacho</translation>
     </message>
@@ -487,7 +487,7 @@
     </message>
     <message>
         <location filename="../purchasing/CotacaoGrade.cpp" line="46" />
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="313" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="316" />
         <source>Total</source>
         <translation>Total</translation>
     </message>
@@ -497,54 +497,53 @@
         <translation>Marca</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="240" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="253" />
         <source>Material</source>
         <translation>Material</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="241" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="254" />
         <source>Qtde</source>
         <translation>Ctd</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="242" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="255" />
         <source>Und</source>
         <translation>Und</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="243" />
-        <location filename="../purchasing/CotacaoGrade.cpp" line="466" />
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="315" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="256" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="472" />
         <source>Valor Ideal</source>
         <translation>Valor Ideal</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="452" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="458" />
         <source>Código: </source>
         <translation>Código: </translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="452" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="458" />
         <source>Descrição: </source>
         <translation>Descripción: </translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="453" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="459" />
         <source>Solicitante: </source>
         <translation>Solicitante: </translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="453" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="459" />
         <source>Marca Solicitada: </source>
         <translation>Marca Solicitada: </translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="468" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="474" />
         <source> menor que o ideal</source>
         <translation> menor que el ideal</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoGrade.cpp" line="468" />
+        <location filename="../purchasing/CotacaoGrade.cpp" line="474" />
         <source> maior que o ideal</source>
         <translation> mayor que el ideal</translation>
     </message>
@@ -569,89 +568,89 @@
         <translation>. Por favor verifique.</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="201" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="202" />
         <source>Desfazer Encerramento Cotação</source>
         <translation>Deshacer Cierre Cotización</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="203" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="204" />
         <source>Cotação encerrada</source>
         <translation>Cotización cerrada</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="205" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="206" />
         <source>Encerrar Cotação</source>
         <translation>Cerrar Cotización</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="211" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="212" />
         <source>Fornecedor finalizou digitação</source>
         <translation>Proveedor finalizó digitación</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="214" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="215" />
         <source>Liberado para digitação de preços</source>
         <translation>Liberado para digitación de precios</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="221" />
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="471" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="222" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="473" />
         <source>Nenhum</source>
         <translation>Ninguno</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="262" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="263" />
         <source>A Data de Validade deve ser maior ou igual a data atual! </source>
         <translation>¡La Fecha de Validez debe ser mayor o igual a la fecha actual! </translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="428" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="430" />
         <source>Prazo Pagamento não localizado para o Fornecedor!</source>
         <translation>¡Plazo de Pago no localizado para el Proveedor!</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="445" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="447" />
         <source>Anexo</source>
         <translation>Anexo</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="445" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="447" />
         <source>All Files (*.*)</source>
         <translation>Todos los archivos (*.*)</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="450" />
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="503" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="452" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="505" />
         <source>O arquivo não foi encontrado!</source>
         <translation>¡El archivo no fue encontrado!</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="454" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="456" />
         <source>Não foi possível ler o arquivo %1: %2</source>
         <translation>No fue posible leer el archivo %1: %2</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="470" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="472" />
         <source>Erro ao Anexar o Arquivo. Por favor verifique.</source>
         <translation>Error al Anexar el Archivo. Por favor verifique.</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="514" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="516" />
         <source>Não foi possível gravar o arquivo %1: %2</source>
         <translation>No fue posible grabar el archivo %1: %2</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="537" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="539" />
         <source>Deseja excluir o participante </source>
         <translation>¿Desea excluir el participante </translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="538" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="540" />
         <source> ?</source>
         <translation> ?</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="543" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="545" />
         <source>Excluindo participante. Por favor aguarde...</source>
         <translation>Excluyendo participante. Por favor espere...</translation>
     </message>
@@ -684,6 +683,54 @@
         <location filename="../purchasing/CotacaoPrecos.cpp" line="275" />
         <source>Não é possível alterar os dados, a cotação está encerrada!</source>
         <translation>¡No es posible cambiar los datos, la cotización está cerrada!</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoDialogosLaterais.cpp" line="26" />
+        <source>Últimas compras, estoque e quantidades ajustadas do item</source>
+        <translation>Últimas compras, existencias y cantidades ajustadas del ítem</translation>
+    </message>
+</context>
+<context>
+    <name>TF_CotacaoCompraDetalheCredito</name>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheCredito.cpp" line="61" />
+        <source>Detalhes Créditos</source>
+        <translation>Detalles Créditos</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheCredito.cpp" line="62" />
+        <source>&amp;Detalhes</source>
+        <translation>&amp;Detalles</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheCredito.cpp" line="63" />
+        <source>Exibir detalhes do titulo</source>
+        <translation>Mostrar detalles del título</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheCredito.cpp" line="64" />
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheCredito.cpp" line="65" />
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheCredito.cpp" line="66" />
+        <source>Moeda</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheCredito.cpp" line="67" />
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheCredito.cpp" line="68" />
+        <source>Pendente</source>
+        <translation>Pendiente</translation>
     </message>
 </context>
 <context>
@@ -863,17 +910,17 @@
         <translation>CPF/CNPJ</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="264" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="266" />
         <source>Selecione pelo menos um Fornecedor</source>
         <translation>Seleccione por lo menos un Proveedor</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="268" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="270" />
         <source>Adicionando fornecedor(es). Por favor aguarde...</source>
         <translation>Agregando proveedor(es). Por favor espere...</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="275" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="277" />
         <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation>¡Atención! Este Proveedor está inactivo en el Sistema. ¡Verifique el Registro de Entidades! </translation>
     </message>
@@ -909,6 +956,240 @@
         <location filename="../purchasing/TF_CotacaoCompraHistorico.cpp" line="45" />
         <source>Valor Novo</source>
         <translation>Valor Nuevo</translation>
+    </message>
+</context>
+<context>
+    <name>TF_CotacaoCompraObservacao</name>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="133" />
+        <source>Observações e Histórico</source>
+        <translation>Observaciones e Historial</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="134" />
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprime</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="135" />
+        <source>Imprime relatório de conferência</source>
+        <translation>Imprime informe de conferencia</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="136" />
+        <source>&amp;Histórico Alterações Materiais</source>
+        <translation>&amp;Historial de Cambios de Materiales</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="137" />
+        <source>Observações &amp;Proposta</source>
+        <translation>Observaciones &amp;Propuesta</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="138" />
+        <source>Observações &amp;Fornecedor</source>
+        <translation>Observaciones &amp;Proveedor</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="139" />
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="311" />
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="140" />
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="311" />
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="141" />
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="311" />
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="142" />
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="311" />
+        <source>Campo</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="143" />
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="311" />
+        <source>Valor Anterior</source>
+        <translation>Valor Anterior</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="144" />
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="312" />
+        <source>Valor Novo</source>
+        <translation>Valor Nuevo</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="145" />
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="312" />
+        <source>Observações</source>
+        <translation>Observaciones</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="149" />
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="150" />
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="175" />
+        <source>Observações e Histórico - </source>
+        <translation>Observaciones e Historial - </translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="304" />
+        <source>Observações e Histórico do Processo </source>
+        <translation>Observaciones e Historial del Proceso </translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="305" />
+        <source>Fornecedor:</source>
+        <translation>Proveedor:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="310" />
+        <source>Histórico Alterações Materiais</source>
+        <translation>Historial de Cambios de Materiales</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="315" />
+        <source>Observações Proposta</source>
+        <translation>Observaciones Propuesta</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="316" />
+        <source>Observações Fornecedor</source>
+        <translation>Observaciones Proveedor</translation>
+    </message>
+</context>
+<context>
+    <name>TF_CotacaoCompraUltimasCompras</name>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="100" />
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="156" />
+        <source>Fechar a tela</source>
+        <translation>Cerrar la pantalla</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="155" />
+        <source>Detalhes</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="157" />
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="158" />
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="159" />
+        <source>Qtde Solicitada</source>
+        <translation>Cant. Solicitada</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="160" />
+        <source>Últimas Compras</source>
+        <translation>Últimas Compras</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="161" />
+        <source>Estoque</source>
+        <translation>Existencias</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="162" />
+        <source>Quantidades Ajustadas</source>
+        <translation>Cantidades Ajustadas</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="163" />
+        <source>Alterar</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="164" />
+        <source>Alterar Remessa</source>
+        <translation>Modificar Remesa</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="165" />
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="166" />
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="167" />
+        <source>Nota Entrada</source>
+        <translation>Factura Entrada</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="168" />
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="175" />
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="169" />
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="176" />
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="180" />
+        <source>Und</source>
+        <translation>Und</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="170" />
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="171" />
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="172" />
+        <source>Código Empresa</source>
+        <translation>Código Empresa</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="173" />
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="177" />
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="174" />
+        <source>Almoxarifado</source>
+        <translation>Almacén</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="178" />
+        <source>Participante</source>
+        <translation>Participante</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="179" />
+        <source>Qtde Ajustada</source>
+        <translation>Cant. Ajustada</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="181" />
+        <source>Justiticativa</source>
+        <translation>Justificación</translation>
     </message>
 </context>
 </TS>
