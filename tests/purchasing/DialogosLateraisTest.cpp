@@ -123,7 +123,11 @@ TEST_F(DialogosLateraisTest, RemarksScreenFollowsTheOfferStateAndKeepsEditedHist
             h.edit();
             h.field(QStringLiteral("OBSERVACAO")).setValue(QStringLiteral("PRECO NEGOCIADO POR TELEFONE"));
             h.post();
-            obs->B_Sair->click();
+            // The buyer's remark is saved with the participation.
+            obs->DBMemo1->setFocus();
+            obs->DBMemo1->setPlainText(QStringLiteral("CONFIRMAR FRETE"));
+            obs->B_Grava->click();
+            EXPECT_FALSE(obs->isVisible());
         });
         d.findChild<QToolButton *>(nome("btnObservacao", 1))->click();
     });
@@ -131,6 +135,10 @@ TEST_F(DialogosLateraisTest, RemarksScreenFollowsTheOfferStateAndKeepsEditedHist
                                    "WHERE id_cotacao_compra_material_log = CAST(:l AS bigint)"),
                     {l1}),
               QStringLiteral("PRECO NEGOCIADO POR TELEFONE"));
+    EXPECT_EQ(texto(QStringLiteral("SELECT observacao FROM orben_mat.cotacao_compra_fornecedor "
+                                   "WHERE id_cotacao_compra_fornecedor = CAST(:p AS bigint)"),
+                    {p1}),
+              QStringLiteral("CONFIRMAR FRETE"));
     EXPECT_TRUE(dialogs->messageTexts().isEmpty()) << dialogs->messageTexts().join(" | ").toStdString();
 }
 
