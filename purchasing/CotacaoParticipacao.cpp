@@ -98,7 +98,7 @@ void TF_CotacaoCompraDetalhe::ligaPainel(PainelFornecedor &p)
     // What these buttons open belongs to screens built with the winner, invitation,
     // closing, payment-condition and side-dialog work; until then they stay off.
     p.btnCadastroPrazoPagamento->setEnabled(false);
-    p.btnObservacao->setEnabled(false);
+    ligaDialogosLateraisPainel(p);
     ui::connectGuarded(p.btnVencedor, &QToolButton::clicked, this, [this, n] { AlterarVencedor(n); });
     ui::connectGuarded(p.btnAlteraVencedor, &QToolButton::clicked, this, [this, n] { AdicionarRemoverVencedor(n); });
     for (QToolButton *b : {p.btnEnviarProposta, p.btnEncerrarCotacao})
@@ -137,6 +137,8 @@ bool TF_CotacaoCompraDetalhe::filtraEventoPainel(QObject *watched, QEvent *e)
         return false;
     if (watched == p->txtAnexo)
         ui::guarded([this, n] { txtAnexoClick(n); });
+    else if (watched == p->lblCreditoFornecedor)
+        ui::guarded([this, n] { VerificarCreditos(n); });
     else if (watched == p->txtRazaoFornecedor)
         ui::guarded([this, n] { AlteraParticipante(n); });
     return false;

@@ -142,6 +142,7 @@ TF_CotacaoCompraDetalhe::TF_CotacaoCompraDetalhe(db::Query *mainTable, db::Query
     });
 
     configuraGrade();
+    ligaDialogosLaterais();
 
     auto *pesquisa = new QAction(DBEdit3);
     pesquisa->setObjectName(QStringLiteral("PesquisaLocal"));

@@ -177,6 +177,12 @@ public:
     void ValidaValorItem();
     void VerificaCotacaoEncerrada();
 
+    // Side dialogs (CotacaoDialogosLaterais.cpp): position n's remarks and history, the
+    // supplier's pending credits, the current item's purchase background.
+    void AlterarObservacao(int n);
+    void VerificarCreditos(int n);
+    void cxGridDBTableView5Column4PropertiesButtonClick();
+
     void B_LocalizaClick();
     void b_LocalClick();
 
@@ -241,6 +247,9 @@ private:
     void sincronizaRolagem(int valor);
     void Q_MaterialAfterOpen();
     bool filtraEventoGrade(QObject *watched, QEvent *e);
+
+    void ligaDialogosLaterais();
+    void ligaDialogosLateraisPainel(PainelFornecedor &p);
 
     // Participations (CotacaoParticipacao.cpp)
     void ligaPainel(PainelFornecedor &p);

@@ -234,159 +234,159 @@
 <context>
     <name>TF_CotacaoCompraDetalhe</name>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="298" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="299" />
         <source>Atualiza Tela</source>
         <translation>Refresh Screen</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="311" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="312" />
         <source>Incluir Solicitação</source>
         <translation>Add Request</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="312" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="313" />
         <source>Excluir Solicitação</source>
         <translation>Remove Request</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="313" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="314" />
         <source>Incluir Participante</source>
         <translation>Add Participant</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="315" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="316" />
         <source>Prazo Entrega</source>
         <translation>Delivery Term</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="316" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="317" />
         <source>Validade</source>
         <translation>Validity</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="316" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="317" />
         <source>Prazo Pagamento</source>
         <translation>Payment Term</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="316" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="317" />
         <source>Moeda</source>
         <translation>Currency</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="317" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="318" />
         <source>Frete por Conta</source>
         <translation>Freight Paid By</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="317" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="318" />
         <source>Valor Frete</source>
         <translation>Freight Value</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="318" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="319" />
         <source>Observações</source>
         <translation>Remarks</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="318" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="319" />
         <source>Desconto</source>
         <translation>Discount</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="319" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="320" />
         <source>Acréscimo</source>
         <translation>Surcharge</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="319" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="320" />
         <source>Formato Envio</source>
         <translation>Sending Format</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="334" />
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="431" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="335" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="432" />
         <source>Carregando dados. Por favor aguarde...</source>
         <translation>Loading data. Please wait...</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="354" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="355" />
         <source>Impresso</source>
         <translation>Printed</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="354" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="355" />
         <source>E-Mail</source>
         <translation>E-Mail</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="356" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="357" />
         <source>Web</source>
         <translation>Web</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="305" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="306" />
         <source>Data Abertura</source>
         <translation>Opening Date</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="299" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="300" />
         <source>Enviar Convites</source>
         <translation>Send Invitations</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="300" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="301" />
         <source>Enviar convites da orden de compra </source>
         <translation>Send the purchase order's invitations </translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="303" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="304" />
         <source>Descrição</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="308" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="309" />
         <source>Destino</source>
         <translation>Destination</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="296" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="297" />
         <source>Detalhes Compra de Suprimentos</source>
         <translation>Supplies Purchasing Details</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="310" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="311" />
         <source>Final dos Fornecedores</source>
         <translation>Last Suppliers</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="309" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="310" />
         <source>Inicio dos Fornecedores</source>
         <translation>First Suppliers</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="304" />
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="315" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="305" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="316" />
         <source>Local Entrega</source>
         <translation>Delivery Place</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="297" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="298" />
         <source>Localiza</source>
         <translation>Locate</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="306" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="307" />
         <source>Ordem Compra</source>
         <translation>Purchase Order</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="302" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="303" />
         <source>Processo Compra</source>
         <translation>Purchase Process</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="307" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="308" />
         <source>Redespacho</source>
         <translation>Redispatch</translation>
     </message>
@@ -488,7 +488,7 @@
     </message>
     <message>
         <location filename="../purchasing/CotacaoGrade.cpp" line="46" />
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="318" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="319" />
         <source>Total</source>
         <translation>Total</translation>
     </message>
@@ -569,94 +569,94 @@
         <translation>. Please check.</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="202" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="204" />
         <source>Desfazer Encerramento Cotação</source>
         <translation>Undo Quotation Closing</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="204" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="206" />
         <source>Cotação encerrada</source>
         <translation>Quotation closed</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="206" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="208" />
         <source>Encerrar Cotação</source>
         <translation>Close Quotation</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="212" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="214" />
         <source>Fornecedor finalizou digitação</source>
         <translation>Supplier finished typing</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="215" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="217" />
         <source>Liberado para digitação de preços</source>
         <translation>Released for price typing</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="222" />
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="485" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="224" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="487" />
         <source>Nenhum</source>
         <translation>None</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="263" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="265" />
         <source>A Data de Validade deve ser maior ou igual a data atual! </source>
         <translation>The Validity Date must be on or after today! </translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="367" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="369" />
         <source>Moeda %1 não cadastrada!</source>
         <translation>Currency %1 is not registered!</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="442" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="444" />
         <source>Prazo Pagamento não localizado para o Fornecedor!</source>
         <translation>Payment Term not found for the Supplier!</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="459" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="461" />
         <source>Anexo</source>
         <translation>Attachment</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="459" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="461" />
         <source>All Files (*.*)</source>
         <translation>All Files (*.*)</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="464" />
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="517" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="466" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="519" />
         <source>O arquivo não foi encontrado!</source>
         <translation>The file was not found!</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="468" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="470" />
         <source>Não foi possível ler o arquivo %1: %2</source>
         <translation>Could not read file %1: %2</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="484" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="486" />
         <source>Erro ao Anexar o Arquivo. Por favor verifique.</source>
         <translation>Error Attaching the File. Please check.</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="528" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="530" />
         <source>Não foi possível gravar o arquivo %1: %2</source>
         <translation>Could not write file %1: %2</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="551" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="553" />
         <source>Deseja excluir o participante </source>
         <translation>Do you want to remove participant </translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="552" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="554" />
         <source> ?</source>
         <translation> ?</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="557" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="559" />
         <source>Excluindo participante. Por favor aguarde...</source>
         <translation>Removing participant. Please wait...</translation>
     </message>
@@ -796,6 +796,54 @@
         <location filename="../purchasing/CotacaoSolicitacoes.cpp" line="226" />
         <source>Excluindo solicitação. Por favor aguarde...</source>
         <translation>Removing request. Please wait...</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoDialogosLaterais.cpp" line="26" />
+        <source>Últimas compras, estoque e quantidades ajustadas do item</source>
+        <translation>Last purchases, stock and adjusted quantities of the item</translation>
+    </message>
+</context>
+<context>
+    <name>TF_CotacaoCompraDetalheCredito</name>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheCredito.cpp" line="61" />
+        <source>Detalhes Créditos</source>
+        <translation>Credit Details</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheCredito.cpp" line="62" />
+        <source>&amp;Detalhes</source>
+        <translation>&amp;Details</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheCredito.cpp" line="63" />
+        <source>Exibir detalhes do titulo</source>
+        <translation>Show the title details</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheCredito.cpp" line="64" />
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheCredito.cpp" line="65" />
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheCredito.cpp" line="66" />
+        <source>Moeda</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheCredito.cpp" line="67" />
+        <source>Valor</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheCredito.cpp" line="68" />
+        <source>Pendente</source>
+        <translation>Pending</translation>
     </message>
 </context>
 <context>
@@ -1277,6 +1325,240 @@
         <location filename="../purchasing/TF_CotacaoCompraHistorico.cpp" line="45" />
         <source>Valor Novo</source>
         <translation>New Value</translation>
+    </message>
+</context>
+<context>
+    <name>TF_CotacaoCompraObservacao</name>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="133" />
+        <source>Observações e Histórico</source>
+        <translation>Remarks and History</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="134" />
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="135" />
+        <source>Imprime relatório de conferência</source>
+        <translation>Prints the checking report</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="136" />
+        <source>&amp;Histórico Alterações Materiais</source>
+        <translation>Material Changes &amp;History</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="137" />
+        <source>Observações &amp;Proposta</source>
+        <translation>&amp;Proposal Remarks</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="138" />
+        <source>Observações &amp;Fornecedor</source>
+        <translation>&amp;Supplier Remarks</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="139" />
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="311" />
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="140" />
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="311" />
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="141" />
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="311" />
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="142" />
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="311" />
+        <source>Campo</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="143" />
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="311" />
+        <source>Valor Anterior</source>
+        <translation>Previous Value</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="144" />
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="312" />
+        <source>Valor Novo</source>
+        <translation>New Value</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="145" />
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="312" />
+        <source>Observações</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="149" />
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="150" />
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="175" />
+        <source>Observações e Histórico - </source>
+        <translation>Remarks and History - </translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="304" />
+        <source>Observações e Histórico do Processo </source>
+        <translation>Remarks and History of Process </translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="305" />
+        <source>Fornecedor:</source>
+        <translation>Supplier:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="310" />
+        <source>Histórico Alterações Materiais</source>
+        <translation>Material Changes History</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="315" />
+        <source>Observações Proposta</source>
+        <translation>Proposal Remarks</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="316" />
+        <source>Observações Fornecedor</source>
+        <translation>Supplier Remarks</translation>
+    </message>
+</context>
+<context>
+    <name>TF_CotacaoCompraUltimasCompras</name>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="100" />
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="156" />
+        <source>Fechar a tela</source>
+        <translation>Close the screen</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="155" />
+        <source>Detalhes</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="157" />
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="158" />
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="159" />
+        <source>Qtde Solicitada</source>
+        <translation>Requested Qty</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="160" />
+        <source>Últimas Compras</source>
+        <translation>Last Purchases</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="161" />
+        <source>Estoque</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="162" />
+        <source>Quantidades Ajustadas</source>
+        <translation>Adjusted Quantities</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="163" />
+        <source>Alterar</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="164" />
+        <source>Alterar Remessa</source>
+        <translation>Change Shipment</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="165" />
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="166" />
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="167" />
+        <source>Nota Entrada</source>
+        <translation>Receipt Invoice</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="168" />
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="175" />
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="169" />
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="176" />
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="180" />
+        <source>Und</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="170" />
+        <source>Valor</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="171" />
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="172" />
+        <source>Código Empresa</source>
+        <translation>Company Code</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="173" />
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="177" />
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="174" />
+        <source>Almoxarifado</source>
+        <translation>Warehouse</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="178" />
+        <source>Participante</source>
+        <translation>Participant</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="179" />
+        <source>Qtde Ajustada</source>
+        <translation>Adjusted Qty</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="181" />
+        <source>Justiticativa</source>
+        <translation>Justification</translation>
     </message>
 </context>
 </TS>

@@ -234,159 +234,159 @@
 <context>
     <name>TF_CotacaoCompraDetalhe</name>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="298" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="299" />
         <source>Atualiza Tela</source>
         <translation>Actualiza Pantalla</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="311" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="312" />
         <source>Incluir Solicitação</source>
         <translation>Incluir Solicitud</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="312" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="313" />
         <source>Excluir Solicitação</source>
         <translation>Excluir Solicitud</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="313" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="314" />
         <source>Incluir Participante</source>
         <translation>Incluir Participante</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="315" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="316" />
         <source>Prazo Entrega</source>
         <translation>Plazo Entrega</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="316" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="317" />
         <source>Validade</source>
         <translation>Validez</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="316" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="317" />
         <source>Prazo Pagamento</source>
         <translation>Plazo Pago</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="316" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="317" />
         <source>Moeda</source>
         <translation>Moneda</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="317" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="318" />
         <source>Frete por Conta</source>
         <translation>Flete por Cuenta</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="317" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="318" />
         <source>Valor Frete</source>
         <translation>Valor Flete</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="318" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="319" />
         <source>Observações</source>
         <translation>Observaciones</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="318" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="319" />
         <source>Desconto</source>
         <translation>Descuento</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="319" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="320" />
         <source>Acréscimo</source>
         <translation>Recargo</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="319" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="320" />
         <source>Formato Envio</source>
         <translation>Formato Envío</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="334" />
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="431" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="335" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="432" />
         <source>Carregando dados. Por favor aguarde...</source>
         <translation>Cargando datos. Por favor espere...</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="354" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="355" />
         <source>Impresso</source>
         <translation>Impreso</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="354" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="355" />
         <source>E-Mail</source>
         <translation>E-Mail</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="356" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="357" />
         <source>Web</source>
         <translation>Web</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="305" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="306" />
         <source>Data Abertura</source>
         <translation>Fecha Apertura</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="299" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="300" />
         <source>Enviar Convites</source>
         <translation>Enviar Invitaciones</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="300" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="301" />
         <source>Enviar convites da orden de compra </source>
         <translation>Enviar invitaciones de la orden de compra </translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="303" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="304" />
         <source>Descrição</source>
         <translation>Descripción</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="308" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="309" />
         <source>Destino</source>
         <translation>Destino</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="296" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="297" />
         <source>Detalhes Compra de Suprimentos</source>
         <translation>Detalles Compra de Suministros</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="310" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="311" />
         <source>Final dos Fornecedores</source>
         <translation>Final de los Proveedores</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="309" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="310" />
         <source>Inicio dos Fornecedores</source>
         <translation>Inicio de los Proveedores</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="304" />
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="315" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="305" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="316" />
         <source>Local Entrega</source>
         <translation>Lugar Entrega</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="297" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="298" />
         <source>Localiza</source>
         <translation>Localiza</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="306" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="307" />
         <source>Ordem Compra</source>
         <translation>Orden Compra</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="302" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="303" />
         <source>Processo Compra</source>
         <translation>Proceso Compra</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="307" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="308" />
         <source>Redespacho</source>
         <translation>Redespacho</translation>
     </message>
@@ -488,7 +488,7 @@
     </message>
     <message>
         <location filename="../purchasing/CotacaoGrade.cpp" line="46" />
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="318" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="319" />
         <source>Total</source>
         <translation>Total</translation>
     </message>
@@ -569,94 +569,94 @@
         <translation>. Por favor verifique.</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="202" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="204" />
         <source>Desfazer Encerramento Cotação</source>
         <translation>Deshacer Cierre Cotización</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="204" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="206" />
         <source>Cotação encerrada</source>
         <translation>Cotización cerrada</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="206" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="208" />
         <source>Encerrar Cotação</source>
         <translation>Cerrar Cotización</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="212" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="214" />
         <source>Fornecedor finalizou digitação</source>
         <translation>Proveedor finalizó digitación</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="215" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="217" />
         <source>Liberado para digitação de preços</source>
         <translation>Liberado para digitación de precios</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="222" />
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="485" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="224" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="487" />
         <source>Nenhum</source>
         <translation>Ninguno</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="263" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="265" />
         <source>A Data de Validade deve ser maior ou igual a data atual! </source>
         <translation>¡La Fecha de Validez debe ser mayor o igual a la fecha actual! </translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="367" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="369" />
         <source>Moeda %1 não cadastrada!</source>
         <translation>¡Moneda %1 no registrada!</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="442" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="444" />
         <source>Prazo Pagamento não localizado para o Fornecedor!</source>
         <translation>¡Plazo de Pago no localizado para el Proveedor!</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="459" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="461" />
         <source>Anexo</source>
         <translation>Anexo</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="459" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="461" />
         <source>All Files (*.*)</source>
         <translation>Todos los archivos (*.*)</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="464" />
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="517" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="466" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="519" />
         <source>O arquivo não foi encontrado!</source>
         <translation>¡El archivo no fue encontrado!</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="468" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="470" />
         <source>Não foi possível ler o arquivo %1: %2</source>
         <translation>No fue posible leer el archivo %1: %2</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="484" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="486" />
         <source>Erro ao Anexar o Arquivo. Por favor verifique.</source>
         <translation>Error al Anexar el Archivo. Por favor verifique.</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="528" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="530" />
         <source>Não foi possível gravar o arquivo %1: %2</source>
         <translation>No fue posible grabar el archivo %1: %2</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="551" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="553" />
         <source>Deseja excluir o participante </source>
         <translation>¿Desea excluir el participante </translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="552" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="554" />
         <source> ?</source>
         <translation> ?</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="557" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="559" />
         <source>Excluindo participante. Por favor aguarde...</source>
         <translation>Excluyendo participante. Por favor espere...</translation>
     </message>
@@ -796,6 +796,54 @@
         <location filename="../purchasing/CotacaoSolicitacoes.cpp" line="226" />
         <source>Excluindo solicitação. Por favor aguarde...</source>
         <translation>Excluyendo solicitud. Por favor espere...</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoDialogosLaterais.cpp" line="26" />
+        <source>Últimas compras, estoque e quantidades ajustadas do item</source>
+        <translation>Últimas compras, existencias y cantidades ajustadas del ítem</translation>
+    </message>
+</context>
+<context>
+    <name>TF_CotacaoCompraDetalheCredito</name>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheCredito.cpp" line="61" />
+        <source>Detalhes Créditos</source>
+        <translation>Detalles Créditos</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheCredito.cpp" line="62" />
+        <source>&amp;Detalhes</source>
+        <translation>&amp;Detalles</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheCredito.cpp" line="63" />
+        <source>Exibir detalhes do titulo</source>
+        <translation>Mostrar detalles del título</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheCredito.cpp" line="64" />
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheCredito.cpp" line="65" />
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheCredito.cpp" line="66" />
+        <source>Moeda</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheCredito.cpp" line="67" />
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheCredito.cpp" line="68" />
+        <source>Pendente</source>
+        <translation>Pendiente</translation>
     </message>
 </context>
 <context>
@@ -1277,6 +1325,240 @@
         <location filename="../purchasing/TF_CotacaoCompraHistorico.cpp" line="45" />
         <source>Valor Novo</source>
         <translation>Valor Nuevo</translation>
+    </message>
+</context>
+<context>
+    <name>TF_CotacaoCompraObservacao</name>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="133" />
+        <source>Observações e Histórico</source>
+        <translation>Observaciones e Historial</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="134" />
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprime</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="135" />
+        <source>Imprime relatório de conferência</source>
+        <translation>Imprime informe de conferencia</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="136" />
+        <source>&amp;Histórico Alterações Materiais</source>
+        <translation>&amp;Historial de Cambios de Materiales</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="137" />
+        <source>Observações &amp;Proposta</source>
+        <translation>Observaciones &amp;Propuesta</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="138" />
+        <source>Observações &amp;Fornecedor</source>
+        <translation>Observaciones &amp;Proveedor</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="139" />
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="311" />
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="140" />
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="311" />
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="141" />
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="311" />
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="142" />
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="311" />
+        <source>Campo</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="143" />
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="311" />
+        <source>Valor Anterior</source>
+        <translation>Valor Anterior</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="144" />
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="312" />
+        <source>Valor Novo</source>
+        <translation>Valor Nuevo</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="145" />
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="312" />
+        <source>Observações</source>
+        <translation>Observaciones</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="149" />
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="150" />
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="175" />
+        <source>Observações e Histórico - </source>
+        <translation>Observaciones e Historial - </translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="304" />
+        <source>Observações e Histórico do Processo </source>
+        <translation>Observaciones e Historial del Proceso </translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="305" />
+        <source>Fornecedor:</source>
+        <translation>Proveedor:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="310" />
+        <source>Histórico Alterações Materiais</source>
+        <translation>Historial de Cambios de Materiales</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="315" />
+        <source>Observações Proposta</source>
+        <translation>Observaciones Propuesta</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraObservacao.cpp" line="316" />
+        <source>Observações Fornecedor</source>
+        <translation>Observaciones Proveedor</translation>
+    </message>
+</context>
+<context>
+    <name>TF_CotacaoCompraUltimasCompras</name>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="100" />
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="156" />
+        <source>Fechar a tela</source>
+        <translation>Cerrar la pantalla</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="155" />
+        <source>Detalhes</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="157" />
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="158" />
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="159" />
+        <source>Qtde Solicitada</source>
+        <translation>Cant. Solicitada</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="160" />
+        <source>Últimas Compras</source>
+        <translation>Últimas Compras</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="161" />
+        <source>Estoque</source>
+        <translation>Existencias</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="162" />
+        <source>Quantidades Ajustadas</source>
+        <translation>Cantidades Ajustadas</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="163" />
+        <source>Alterar</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="164" />
+        <source>Alterar Remessa</source>
+        <translation>Modificar Remesa</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="165" />
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="166" />
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="167" />
+        <source>Nota Entrada</source>
+        <translation>Factura Entrada</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="168" />
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="175" />
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="169" />
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="176" />
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="180" />
+        <source>Und</source>
+        <translation>Und</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="170" />
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="171" />
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="172" />
+        <source>Código Empresa</source>
+        <translation>Código Empresa</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="173" />
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="177" />
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="174" />
+        <source>Almoxarifado</source>
+        <translation>Almacén</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="178" />
+        <source>Participante</source>
+        <translation>Participante</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="179" />
+        <source>Qtde Ajustada</source>
+        <translation>Cant. Ajustada</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraUltimasCompras.cpp" line="181" />
+        <source>Justiticativa</source>
+        <translation>Justificación</translation>
     </message>
 </context>
 </TS>

@@ -21,6 +21,34 @@ echo "demo buyer: $rights"
 [ "$rights" = "f|orben_user" ] || { echo "the demo's buyer must hold the working role's membership only" >&2; exit 1; }
 listed=$(psql -X -qAt -U comprador -d "$db" -c "SET ROLE orben_user" -c "select count(*) from orben_mat.v_processo_compra where nome_usuario = 'COMPRADOR'")
 [ "${listed:-0}" -gt 0 ] || { echo "the demo's buyer sees none of its processes" >&2; exit 1; }
+# The demo's returned-goods credit of supplier 1, a participant of a pending process,
+# settles against its two open titles to the cent in the buyer's session (rolled back).
+credit=$(psql -X -qAt -U comprador -d "$db" -v ON_ERROR_STOP=1 <<'SQL'
+SET ROLE orben_user;
+BEGIN;
+SELECT count(*) FROM orben_mat.cotacao_compra_fornecedor cf
+  JOIN orben_mat.cotacao_compra c ON c.id_cotacao_compra = cf.id_cotacao_compra
+  JOIN orben_mat.processo_compra p ON p.ano_processo = c.ano_processo AND p.numero_processo = c.numero_processo
+ WHERE cf.codigo_fornecedor = 1 AND p.descricao = 'MATERIAL DE ESCRITÓRIO - REPOSIÇÃO DE DEZEMBRO'
+   AND EXISTS (SELECT 1 FROM orben_fin.credito_pagar cr WHERE cr.codigo_fornecedor = 1 AND cr.data_identificacao IS NULL);
+WITH c AS (SELECT cr.id_credito_pagar, cr.data FROM orben_fin.credito_pagar cr
+             JOIN orben_mat.nota_devolucao d ON d.id_nota_devolucao = cr.id_nota_devolucao
+            WHERE d.numero_nota_saida = 8200),
+     p AS (INSERT INTO orben_fin.pagamento_fatura (sequencial_titulo_pagar, codigo_tipo_baixa, data, valor_bruto,
+                                                   valor_liquido)
+           SELECT t.sequencial_titulo_pagar, 2, c.data, pkg_titulo_pagar.valor_aberto(t.sequencial_titulo_pagar),
+                  pkg_titulo_pagar.valor_aberto(t.sequencial_titulo_pagar)
+             FROM orben_fin.titulo_pagar t, c WHERE t.numero_titulo IN ('7001/1', '7001/2') AND t.codigo_fornecedor = 1
+           RETURNING id_pagamento_fatura)
+INSERT INTO orben_fin.credito_pagar_identificado (id_credito_pagar, id_pagamento_fatura)
+SELECT c.id_credito_pagar, p.id_pagamento_fatura FROM c, p;
+SELECT count(*) FROM orben_fin.credito_pagar cr JOIN orben_mat.nota_devolucao d ON d.id_nota_devolucao = cr.id_nota_devolucao
+ WHERE d.numero_nota_saida = 8200 AND cr.data_identificacao IS NOT NULL;
+ROLLBACK;
+SQL
+)
+echo "demo credit: $(echo $credit)"
+[ "$(echo $credit)" = "1 1" ] || { echo "the demo's supplier credit must be pending on a pending process and settle to the cent" >&2; exit 1; }
 echo "ok: demo loads"
 # A buyer can add two approved requests that no process holds to a pending process.
 pendentes=$(psql -X -qAt -U comprador -d "$db" -c "SET ROLE orben_user" -c "select count(*) from orben_mat.solicitacao_compra s where s.numero_processo is null and s.aprovado = 'S' and s.forma = 1 and s.data_baixa is null and s.codigo_empresa in (select p.codigo_empresa from orben_mat.v_processo_compra p where p.codigo_situacao_compra = 1)")
