@@ -99,8 +99,9 @@ void TF_CotacaoCompraDetalhe::ligaPainel(PainelFornecedor &p)
     // closing, payment-condition and side-dialog work; until then they stay off.
     p.btnCadastroPrazoPagamento->setEnabled(false);
     p.btnObservacao->setEnabled(false);
-    for (QToolButton *b : {p.btnVencedor, p.btnAlteraVencedor, p.btnEnviarProposta, p.btnEncerrarCotacao})
+    for (QToolButton *b : {p.btnVencedor, p.btnAlteraVencedor, p.btnEncerrarCotacao})
         ui::connectGuarded(b, &QToolButton::clicked, this, [this] { AvisaIndisponivel(); });
+    ui::connectGuarded(p.btnEnviarProposta, &QToolButton::clicked, this, [this, n] { EnviarProposta(n); });
 
     // Leaving the offer header stores the participation.
     connect(qApp, &QApplication::focusChanged, p.PanelFornecedorCotacao, [this, n](QWidget *antes, QWidget *depois) {

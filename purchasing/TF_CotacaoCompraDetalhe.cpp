@@ -9,6 +9,8 @@
 #include "Guard.h"
 #include "QueryModel.h"
 #include "TF_Loading.h"
+#include "RelatorioProposta.h"
+#include "Notificacoes.h"
 #include "TF_PesquisaGlobal2.h"
 
 #include <QAction>
@@ -19,6 +21,7 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTableView>
 #include <QTimer>
 #include <QToolTip>
@@ -153,7 +156,8 @@ TF_CotacaoCompraDetalhe::TF_CotacaoCompraDetalhe(db::Query *mainTable, db::Query
     ui::connectGuarded(b_Local, &QToolButton::clicked, this, &TF_CotacaoCompraDetalhe::b_LocalClick);
     ui::connectGuarded(B_Localiza, &QToolButton::clicked, this, &TF_CotacaoCompraDetalhe::B_LocalizaClick);
     ui::connectGuarded(btnAdicionaFornecedor, &QToolButton::clicked, this, &TF_CotacaoCompraDetalhe::IncluiParticipante);
-    for (QToolButton *b : {b_EnviarConvite, b_vencedor, b_FecharCotacao, b_AdicionaSolicitacao, b_ExcluiSolicitacao})
+    ui::connectGuarded(b_EnviarConvite, &QToolButton::clicked, this, &TF_CotacaoCompraDetalhe::b_EnviarConviteClick);
+    for (QToolButton *b : {b_vencedor, b_FecharCotacao, b_AdicionaSolicitacao, b_ExcluiSolicitacao})
         ui::connectGuarded(b, &QToolButton::clicked, this, [this] { AvisaIndisponivel(); });
     ui::connectGuarded(DBCkB_Redespacho, &QCheckBox::clicked, this, &TF_CotacaoCompraDetalhe::DBCkB_RedespachoClick);
     ui::connectGuarded(DBEdit2, &QLineEdit::textEdited, this, &TF_CotacaoCompraDetalhe::DBEdit2Change);

@@ -23,8 +23,12 @@
 #include <memory>
 #include <optional>
 
+class ListaEntidade;
 class QFrame;
 class QItemSelectionModel;
+class QTemporaryDir;
+class RelatorioProposta;
+class TEntidade;
 class QLabel;
 class QScrollArea;
 class QTableView;
@@ -155,6 +159,23 @@ public:
     void ValidaValorItem();
     void VerificaCotacaoEncerrada();
 
+    // Invitations (CotacaoConvites.cpp) --------------------------------------------------
+    // The personal web-quotation address of a participation, from the list's token
+    // service; empty when the service gives none.
+    std::function<QString(qint64 idCotacaoCompraFornecedor)> LinkCotacaoWeb;
+    // Invites the supplier of position n in its panel's format.
+    void EnviarProposta(int n);
+    // Invites every open e-mail and web participation at once.
+    void b_EnviarConviteClick();
+    // The composer for the suppliers, with the file attached for all (none: empty);
+    // true when it queued the e-mails.
+    bool NotificarFornecedores(const ListaEntidade &lista, const QString &anexo);
+    void AtualizaTipoEnvioFornecedor(const QString &Tipo, qint64 CodigoFornecedor);
+    // The invitation form (made on first use).
+    RelatorioProposta &proposta();
+    // The folder the invitation files are written to: a private one of this screen.
+    QString pastaTrabalho();
+
     void B_LocalizaClick();
     void b_LocalClick();
     // Reads the list's current process into the screen: parameters, supplier positions,
@@ -234,6 +255,13 @@ private:
     // A button whose work is not built yet says so instead of doing nothing.
     void AvisaIndisponivel();
     void aplicaFormatoEnvio(int n, bool lerGravado);
+
+    // Invitations (CotacaoConvites.cpp)
+    void variaveisConvite(TEntidade &e, int n);
+    // "<LINK_COTACAO>" of position n; false when the web address came back empty.
+    bool linkConvite(TEntidade &e, int n);
+    std::unique_ptr<RelatorioProposta> m_proposta;
+    std::unique_ptr<QTemporaryDir> m_pastaConvites;
 
     db::Query *m_lista;
     db::Query *m_empresa;
