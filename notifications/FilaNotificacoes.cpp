@@ -22,6 +22,19 @@ QString deQuem(const TNotificacoes &n) { return n.chave.trimmed() + QStringLiter
 
 bool temQuebraDeLinha(const QString &s) { return s.contains(u'\r') || s.contains(u'\n'); }
 
+// The entity's tags, with "<LISTA_ANEXO>" naming what actually goes to this recipient.
+QList<TTag> tagsDaNotificacao(const TNotificacoes &n)
+{
+    QList<TTag> tags = n.Entidade ? n.Entidade->ListaTags : QList<TTag>();
+    QStringList nomes;
+    for (const TAnexo *a : n.anexosDoDestinatario())
+        nomes << a->nomeArquivo;
+    for (TTag &tag : tags)
+        if (tag.variavel.compare(QLatin1String("<LISTA_ANEXO>"), Qt::CaseInsensitive) == 0)
+            tag.valor = nomes.join(QStringLiteral("; "));
+    return tags;
+}
+
 } // namespace
 
 QString problemaDaNotificacao(const TNotificacoes &n)
@@ -42,7 +55,7 @@ QString problemaDaNotificacao(const TNotificacoes &n)
         return tr("Remetente Inválido para a Entidade: ") + deQuem(n);
     if (temQuebraDeLinha(n.assunto.trimmed()))
         return tr("O Assunto não pode ter quebras de linha. Entidade: ") + deQuem(n);
-    const QList<TTag> tags = n.Entidade ? n.Entidade->ListaTags : QList<TTag>();
+    const QList<TTag> tags = tagsDaNotificacao(n);
     for (const QString &texto : {n.assunto, n.mensagem}) {
         const QString falta = variavelSemValor(tags, texto);
         if (!falta.isEmpty())
@@ -88,16 +101,8 @@ void gravaFila(db::Database &banco, const std::vector<TNotificacoes> &lista)
 
     db::Transaction t(banco);
     for (const TNotificacoes &n : lista) {
-        const QList<TTag> tags = n.Entidade ? n.Entidade->ListaTags : QList<TTag>();
         const QList<const TAnexo *> anexos = n.anexosDoDestinatario();
-        // "<LISTA_ANEXO>" names what actually goes with this recipient.
-        QList<TTag> comLista = tags;
-        QStringList nomes;
-        for (const TAnexo *a : anexos)
-            nomes << a->nomeArquivo;
-        for (TTag &tag : comLista)
-            if (tag.variavel.compare(QLatin1String("<LISTA_ANEXO>"), Qt::CaseInsensitive) == 0)
-                tag.valor = nomes.join(QStringLiteral("; "));
+        const QList<TTag> comLista = tagsDaNotificacao(n);
         const QVariant id = banco.scalar(
             QStringLiteral("INSERT INTO orben.notificacao (id_notificacao, id_processo_notificacao, usuario_criacao,"
                            " tipo, remetente, destinatario, assunto, mensagem, enviado, tabela, chave, codigo_empresa)"

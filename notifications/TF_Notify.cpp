@@ -158,7 +158,7 @@ void TF_Notify::retranslateUi()
 void TF_Notify::FormShow()
 {
     TF_Single_Form::FormShow();
-    listaAnexos();
+    mostraAnexos();
     edtAssunto->setFocus();
 }
 
@@ -355,7 +355,7 @@ void TF_Notify::removerAnexo(const QString &arquivo)
     std::erase_if(m_anexos, [&](const std::unique_ptr<TAnexo> &a) { return a->nomeArquivo == arquivo; });
 }
 
-void TF_Notify::listaAnexos()
+void TF_Notify::mostraAnexos()
 {
     lvAnexos->clear();
     for (const auto &a : m_anexos) {
@@ -371,7 +371,7 @@ void TF_Notify::btnAnexarArquivoClick()
         return;
     TAnexo a{QFileInfo(caminho).fileName(), caminho, getTamanhoArquivoFormatado(caminho), 0};
     if (adicionarAnexo(a, 0))
-        listaAnexos();
+        mostraAnexos();
 }
 
 void TF_Notify::btnRemoverAnexoClick()
@@ -380,7 +380,7 @@ void TF_Notify::btnRemoverAnexoClick()
     if (!item)
         return;
     removerAnexo(item->text(0));
-    listaAnexos();
+    mostraAnexos();
 }
 
 std::vector<TNotificacoes> TF_Notify::alimentarListaNotificacoes() const

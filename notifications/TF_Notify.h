@@ -91,7 +91,7 @@ private:
     bool existeDestinatarioSelecionado() const;
     void gravarEmailsEntidade(const std::vector<TNotificacoes> &lista);
     void abreRemetentes();
-    void listaAnexos();
+    void mostraAnexos();
     void marca(int modo); // 1 all, 0 none, -1 invert
     QString tipoMailProcesso() const;
     // The search dialog of the module over `sql`; the chosen row's columns, or none.
