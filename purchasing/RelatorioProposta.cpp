@@ -183,16 +183,18 @@ void RelatorioProposta::monta(report::Report &r, bool email)
     for (Coluna c : {kUnitario, kImposto, kTotal, kMarca, kEntrega})
         d.addLabel({c.x, 0.5, c.w, 6.5}, QString()).frame();
     d.addField({kInterno.x, 1.5, kInterno.w, 5}, QStringLiteral("CODIGO_MATERIAL")).pointSize(7).alignRight();
-    d.addLabel({kProduto.x, kLinha, 18, 4}, tr("Observação:")).named(QStringLiteral("lblObservacao")).pointSize(6.5).bold();
-    d.addMemoField({kProduto.x + 18, kLinha, 150, kMemo}, QStringLiteral("OBSERVACAO")).named(QStringLiteral("meObservacao")).pointSize(6.5);
+    // The remark starts in the product's column, so that a spreadsheet keeps it there.
+    d.addMemoText({kProduto.x, kLinha, 170, kMemo}, QString()).named(QStringLiteral("meObservacao")).pointSize(6.5);
     d.beforePrint = [](report::BandEvent &e) {
-        const bool semObservacao = e.row.text(QStringLiteral("OBSERVACAO")).trimmed().isEmpty();
-        e.element(QStringLiteral("meObservacao")).visible = !semObservacao;
-        e.element(QStringLiteral("lblObservacao")).visible = !semObservacao;
-        if (semObservacao)
+        const QString observacao = e.row.text(QStringLiteral("OBSERVACAO")).trimmed();
+        report::Element &memo = e.element(QStringLiteral("meObservacao"));
+        memo.visible = !observacao.isEmpty();
+        if (observacao.isEmpty()) {
             e.height = kLinha;
-        else
-            e.element(QStringLiteral("meObservacao")).rect.setHeight(kMemo);
+            return;
+        }
+        memo.text = tr("Observação:") + u' ' + observacao;
+        memo.rect.setHeight(kMemo);
     };
 
     report::Band &f = g.addFooter(62);
