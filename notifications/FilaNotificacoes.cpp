@@ -16,7 +16,7 @@ namespace notificacao {
 
 namespace {
 
-QString tr(const char *texto) { return QCoreApplication::translate("FilaNotificacoes", texto); }
+QString tr(const char *texto) { return QCoreApplication::translate("notificacao", texto); }
 
 QString deQuem(const TNotificacoes &n) { return n.chave.trimmed() + QStringLiteral(" - ") + n.nome.trimmed() + u'!'; }
 
