@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -306,4 +307,111 @@ TEST_F(ConviteTest, TheFormFollowsTheCountryAndGrowsForRemarks)
     ASSERT_EQ(alturas.size(), 2u);
     EXPECT_NEAR(alturas[1], 7.9375, 0.01); // ROLAMENTO, no remarks
     EXPECT_GT(alturas[0], alturas[1] + 5); // OLEO, with remarks
+}
+
+// The demo installation as the run command loads it: a buyer invites the four suppliers
+// of its pending invitation process, one in each way, and the queue holds the e-mails.
+class ConviteDemoTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::qtApp();
+        const QString script = QStringLiteral(
+            "set -e; export PGOPTIONS='-c client_min_messages=warning'; "
+            "psql -X -q -d postgres -c \"CREATE DATABASE \\\"$1\\\"\"; "
+            "for f in \"$2\"/suite/database/schema/*.sql \"$2\"/suite/database/demo/*.sql; do "
+            "psql -X -q -v ON_ERROR_STOP=1 -d \"$1\" -f \"$f\" >/dev/null; done");
+        executa("bash", {"-c", script, "demo", nome, QStringLiteral(COMPRAS_SOURCE_DIR)});
+        // The token service of the installation answers here (set by an administrator).
+        executa("psql", {"-X", "-q", "-d", nome, "-c",
+                         "UPDATE orben_mat.parametro_materiais SET url_criptografia_cotacao = '" + servidor.url("/token/")
+                             + "' WHERE codigo_empresa = 1"});
+        // The run command's buyer, working under the role every session has.
+        banco.setParams({"dbname=" + nome, "user=comprador"});
+        banco.open();
+        banco.exec("SET ROLE orben_user");
+        servidor.corpo = "\"REVNTzQ\"";
+    }
+    void TearDown() override
+    {
+        banco.close();
+        QProcess::execute("psql", {"-X", "-q", "-d", "postgres", "-c", "DROP DATABASE IF EXISTS \"" + nome + "\" WITH (FORCE)"});
+    }
+
+    QString nome = QStringLiteral("demo_convites_%1").arg(QCoreApplication::applicationPid());
+    db::Database banco{QStringLiteral("Data_Base")};
+    ui::ScopedScriptedDialogs dialogs;
+    test::ServidorLocal servidor;
+    QTemporaryDir pasta;
+};
+
+TEST_F(ConviteDemoTest, ABuyerInvitesEachSupplierOfThePendingProcess)
+{
+    TF_CotacaoCompra tela;
+    tela.setCredenciaisProcessoWeb("orben", "segredo-1234");
+    tela.setTimeoutProcessoWeb(5000);
+    tela.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(tela.Q_Maintable->locate("DESCRICAO", {"CONVITES - MATERIAL DE ESCRITÓRIO DO ADMINISTRATIVO"}))
+        << tela.DBLookupComboBox1->count() << " " << tela.DBLookupComboBox1->currentText().toStdString() << " "
+        << tela.Q_Maintable->recordCount();
+    const auto envia = [this] {
+        dialogs->onModal([this](QDialog &d) {
+            dialogs->answer(ui::mrYes);
+            dynamic_cast<TF_Notify &>(d).btnEnviar->click();
+        });
+    };
+    bool aberto = false;
+    dialogs->onModal([&](QDialog &) {
+        aberto = true;
+        TF_CotacaoCompraDetalhe &d = *tela.F_CotacaoCompraDetalhe;
+        envia();
+        d.painel(1)->btnEnviarProposta->click();
+        d.painel(2)->cmbFormatoAnexo->setCurrentIndex(1);
+        emit d.painel(2)->cmbFormatoAnexo->activated(1);
+        envia();
+        d.painel(2)->btnEnviarProposta->click();
+        dialogs->onModal([](QDialog &p) { p.close(); });
+        d.painel(3)->btnEnviarProposta->click();
+        envia();
+        d.painel(4)->btnEnviarProposta->click();
+        d.B_Sair->click();
+    });
+    tela.B_Altera->click();
+    ASSERT_TRUE(aberto);
+    EXPECT_TRUE(dialogs->unanswered().isEmpty());
+
+    const QString processo = banco.scalar("SELECT ano_processo || '/' || numero_processo FROM orben_mat.processo_compra "
+                                          "WHERE descricao LIKE 'CONVITES%'").toString();
+    EXPECT_EQ(banco.scalar("SELECT string_agg(n.destinatario || '|' || n.assunto || '|' || "
+                           "COALESCE((SELECT string_agg(a.nome_arquivo, ',') FROM orben.notificacao_anexo a "
+                           "WHERE a.id_notificacao = n.id_notificacao), '-'), '#' ORDER BY n.id_notificacao) "
+                           "FROM orben.notificacao n").toString(),
+              QString::fromUtf8("vendas@embapar.com.br|Cotação de compra nº %1 - preencha pela internet|COTACAO.PDF#"
+                                "atendimento@casadalimpeza.com.br|Cotação de compra nº %1 - preencha pela internet|COTACAO.XLSX#"
+                                "comercial@rolasul.com.br|Cotação de compra nº %1 - preencha pela internet|-")
+                  .arg(processo));
+    EXPECT_EQ(banco.scalar("SELECT string_agg(mensagem, '#' ORDER BY id_notificacao) FROM orben.notificacao").toString(),
+              QString::fromUtf8("Prezado(a) EMBAPAR,\n\nPara informar seus preços, acesse: https://cotacao.orbenalimentos.com.br"
+                                "\n\nAtenciosamente,\nDepartamento de Compras#"
+                                "Prezado(a) CASA DA LIMPEZA,\n\nPara informar seus preços, acesse: https://cotacao.orbenalimentos.com.br"
+                                "\n\nAtenciosamente,\nDepartamento de Compras#"
+                                "Prezado(a) ROLASUL,\n\nPara informar seus preços, acesse: "
+                                "https://cotacao.orbenalimentos.com.br/cotacao?token=REVNTzQ"
+                                "\n\nAtenciosamente,\nDepartamento de Compras"));
+    const auto anexo = [&](const char *nome) {
+        return banco.scalar("SELECT anexo FROM orben.notificacao_anexo WHERE nome_arquivo = :n", {QString(nome)}).toByteArray();
+    };
+    const QString pdf = textoPdf(anexo("COTACAO.PDF"), pasta);
+    EXPECT_TRUE(pdf.contains("3 EMBALAGENS PARANÁ S.A.") && pdf.contains("PAPEL SULFITE A4 75G/M2")
+                && pdf.contains("ENTREGAR NO ALMOXARIFADO CENTRAL, DOCA 2"))
+        << pdf.toStdString();
+    const QStringList planilha = linhasPlanilha(anexo("COTACAO.XLSX"), pasta);
+    EXPECT_FALSE(planilha.filter(QRegularExpression("^\\d\\|ENVELOPE SACO KRAFT 240X340MM\\|[0-9.]+\\|\\w+\\|{6}1002$")).isEmpty())
+        << planilha.join("\n").toStdString();
+    EXPECT_EQ(banco.scalar("SELECT string_agg(cf.enviou_proposta::text, ',' ORDER BY cf.ordem) "
+                           "FROM orben_mat.cotacao_compra_fornecedor cf JOIN orben_mat.cotacao_compra c USING (id_cotacao_compra) "
+                           "JOIN orben_mat.processo_compra p USING (ano_processo, numero_processo) "
+                           "WHERE p.descricao LIKE 'CONVITES%'").toString(), "1,1,1,1");
+    EXPECT_EQ(banco.scalar("SELECT forma_envio_cotacao FROM orben_mat.fornecedor WHERE codigo_fornecedor = 1").toString(), "F");
 }
