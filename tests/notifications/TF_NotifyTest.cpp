@@ -4,6 +4,8 @@
 #include "NotifyFixture.h"
 
 #include "TF_Notify.h"
+#include "TF_PesquisaGlobal2.h"
+#include "Query.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -132,4 +134,30 @@ TEST_F(ComposerTest, SendingRefusesWhatCannotGoAndKeepsTheWork)
     // The typed address is the entity's purchasing address from now on.
     EXPECT_EQ(texto("SELECT string_agg(email, ',') FROM orben_ven.entidade_email WHERE id_entidade = 103 AND tipo_mail = 'CP'"),
               "joao@silva.com.br");
+}
+
+TEST_F(ComposerTest, SearchesFillTheSubjectAndAddAnotherAddress)
+{
+    const auto escolhe = [this](const QString &palavra) {
+        dialogs->onModal([palavra](QDialog &d) {
+            auto &p = dynamic_cast<TF_PesquisaGlobal2 &>(d);
+            p.Word_Search->setText(palavra);
+            p.B_Pesquisa->click();
+            ASSERT_EQ(p.Query->recordCount(), 1);
+            p.B_OK->click();
+        });
+    };
+    notify->meMensagens->setPlainText("Bom dia.");
+    escolhe(QStringLiteral("Cotação"));
+    notify->btnLocalizarAssunto->click();
+    EXPECT_EQ(notify->edtAssunto->text(), QStringLiteral("Cotação de compra <NUMERO_PROCESSO>"));
+    EXPECT_EQ(notify->meMensagens->toPlainText(),
+              QStringLiteral("Bom dia.\nPrezado(a) <RAZAO_SOCIAL_FORNECEDOR>, segue o processo de compra <NUMERO_PROCESSO> para cotação."));
+
+    // Only the addresses of other kinds are offered; the chosen one joins the row's list.
+    notify->grdDestinatario->setCurrentCell(0, TF_Notify::RAZAO_SOCIAL);
+    escolhe(QStringLiteral("Financeiro"));
+    notify->btnEmailDestinatario->click();
+    EXPECT_EQ(linha(0)[3], "vendas@boavista.com.br;financeiro@boavista.com.br");
+    EXPECT_TRUE(dialogs->unanswered().isEmpty());
 }
