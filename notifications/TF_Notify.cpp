@@ -457,7 +457,7 @@ void TF_Notify::btnEnviarClick()
             return;
         gravarEmailsEntidade(lista);
         m_enviado = true;
-    } catch (const std::exception &e) {
+    } catch (const std::exception &) {
         ui::error(tr("Erro: ") + ui::exceptionText(std::current_exception()), this);
         return;
     }

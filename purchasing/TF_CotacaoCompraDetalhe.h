@@ -6,8 +6,8 @@
 //
 // The class is spread over a few files by concern: the header and layout (this one's
 // .cpp), the item grid and its views (CotacaoGrade.cpp), the participations and their
-// editors (CotacaoParticipacao.cpp), the offer prices and totals (CotacaoPrecos.cpp) and
-// the controls' states (CotacaoEstado.cpp).
+// editors (CotacaoParticipacao.cpp), the offer prices and totals (CotacaoPrecos.cpp), the
+// controls' states (CotacaoEstado.cpp) and the invitations to suppliers (CotacaoConvites.cpp).
 #pragma once
 
 #include "DataWidgets.h"
