@@ -6,6 +6,8 @@
 #include "TF_Notify.h"
 #include "TF_PesquisaGlobal2.h"
 #include "Query.h"
+#include "FilaNotificacoes.h"
+#include "LanguageDispatcher.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -160,4 +162,22 @@ TEST_F(ComposerTest, SearchesFillTheSubjectAndAddAnotherAddress)
     notify->btnEmailDestinatario->click();
     EXPECT_EQ(linha(0)[3], "vendas@boavista.com.br;financeiro@boavista.com.br");
     EXPECT_TRUE(dialogs->unanswered().isEmpty());
+}
+
+TEST_F(ComposerTest, TheComposerAndTheQueueSpeakTheChosenLanguage)
+{
+    struct Idioma { int codigo; const char *titulo, *enviar, *falta; };
+    for (const Idioma &i : {Idioma{2, "Notificación", "&Enviar", "Es Necesario informar el Email para la Entidad: 103 - x!"},
+                            Idioma{3, "Notification", "&Send", "An E-mail is Required for the Entity: 103 - x!"},
+                            Idioma{1, "Notificação", "&Enviar", "É Necessário informar o Email para a Entidade: 103 - x!"}}) {
+        i18n::setActiveLanguage(i.codigo);
+        EXPECT_EQ(notify->windowTitle(), QString::fromUtf8(i.titulo));
+        EXPECT_EQ(notify->btnEnviar->text(), QString::fromUtf8(i.enviar));
+        TNotificacoes n;
+        n.chave = "103";
+        n.nome = "x";
+        n.remetente = "compras@orben.com.br";
+        n.assunto = n.mensagem = "texto";
+        EXPECT_EQ(notificacao::problemaDaNotificacao(n), QString::fromUtf8(i.falta));
+    }
 }
