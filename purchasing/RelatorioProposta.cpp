@@ -19,8 +19,8 @@ QString tr(const char *texto) { return QCoreApplication::translate("RelatorioPro
 struct Coluna {
     double x, w;
 };
-constexpr Coluna kSeq{0, 8}, kProduto{8, 70}, kQtde{78, 15}, kUnd{93, 9}, kUnitario{102, 17}, kImposto{119, 14},
-    kTotal{133, 18}, kMarca{151, 16}, kEntrega{167, 12}, kInterno{179, 11};
+constexpr Coluna kSeq{0, 8}, kProduto{8, 68}, kQtde{76, 15}, kUnd{91, 9}, kUnitario{100, 17}, kImposto{117, 14},
+    kTotal{131, 18}, kMarca{149, 15}, kEntrega{164, 13}, kInterno{177, 13};
 
 QStringList sqlProposta()
 {
@@ -153,11 +153,11 @@ void RelatorioProposta::monta(report::Report &r, bool email)
     const double yCab = email ? 65 : 64;
     const auto cabecalho = [&](Coluna c, const QString &l1, const QString &l2) {
         if (email || l2.isEmpty()) {
-            h.addLabel({c.x, yCab, c.w, 4}, email && !l2.isEmpty() ? l2 : l1).bold().pointSize(6.5);
+            h.addLabel({c.x, yCab, c.w, 4}, email && !l2.isEmpty() ? l2 : l1).bold().pointSize(6).alignCenter();
             return;
         }
-        h.addLabel({c.x, yCab, c.w, 4}, l1).bold().pointSize(6.5);
-        h.addLabel({c.x, yCab + 4, c.w, 4}, l2).bold().pointSize(6.5);
+        h.addLabel({c.x, yCab, c.w, 4}, l1).bold().pointSize(6).alignCenter();
+        h.addLabel({c.x, yCab + 4, c.w, 4}, l2).bold().pointSize(6).alignCenter();
     };
     if (!email)
         cabecalho(kSeq, tr("SEQ"), {});
@@ -199,7 +199,7 @@ void RelatorioProposta::monta(report::Report &r, bool email)
 
     report::Band &f = g.addFooter(62);
     f.addLine({0, 0, 190, 0});
-    f.addLabel({kImposto.x, 1.5, kImposto.w, 5}, tr("Valor Total:")).bold().pointSize(7);
+    f.addLabel({kImposto.x - 10, 1.5, kImposto.w + 9, 5}, tr("Valor Total:")).bold().pointSize(7).alignRight();
     f.addLabel({kTotal.x, 1, kTotal.w, 6}, QString()).frame();
     f.addLabel({0, 9, 28, 4}, tr("Local de Entrega:")).bold().pointSize(7);
     f.addField({28, 9, 160, 4}, QStringLiteral("DESCRICAO_LOCAL")).pointSize(7);
