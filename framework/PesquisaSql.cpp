@@ -26,8 +26,10 @@ QString padraoPalavra(const QString &palavra, Modo modo)
 QStringList sqlInicial(const QString &sql, const QString &campoOrdem)
 {
     // PostgreSQL wants a name for the sub-select.
-    QStringList l{QStringLiteral("SELECT * FROM ("), sql, QStringLiteral(") X"), sqlsort::kWhereMarker,
-                  sqlsort::kOrderByMarker};
+    // The caller's text goes in line by line: the markers are found by their line.
+    QStringList l{QStringLiteral("SELECT * FROM (")};
+    l << sql.split(u'\n');
+    l << QStringLiteral(") X") << sqlsort::kWhereMarker << sqlsort::kOrderByMarker;
     if (!campoOrdem.trimmed().isEmpty())
         l << QStringLiteral("ORDER BY ") + identificador(campoOrdem.trimmed());
     return l;

@@ -101,8 +101,9 @@ void TF_CotacaoCompraDetalhe::ligaPainel(PainelFornecedor &p)
     ligaDialogosLateraisPainel(p);
     ui::connectGuarded(p.btnVencedor, &QToolButton::clicked, this, [this, n] { AlterarVencedor(n); });
     ui::connectGuarded(p.btnAlteraVencedor, &QToolButton::clicked, this, [this, n] { AdicionarRemoverVencedor(n); });
-    for (QToolButton *b : {p.btnEnviarProposta, p.btnEncerrarCotacao})
+    for (QToolButton *b : {p.btnEncerrarCotacao})
         ui::connectGuarded(b, &QToolButton::clicked, this, [this] { AvisaIndisponivel(); });
+    ui::connectGuarded(p.btnEnviarProposta, &QToolButton::clicked, this, [this, n] { EnviarProposta(n); });
 
     // Leaving the offer header stores the participation.
     connect(qApp, &QApplication::focusChanged, p.PanelFornecedorCotacao, [this, n](QWidget *antes, QWidget *depois) {

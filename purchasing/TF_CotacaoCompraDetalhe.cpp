@@ -9,6 +9,8 @@
 #include "Guard.h"
 #include "QueryModel.h"
 #include "TF_Loading.h"
+#include "RelatorioProposta.h"
+#include "Notificacoes.h"
 #include "TF_PesquisaGlobal2.h"
 
 #include <QAction>
@@ -19,6 +21,7 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTableView>
 #include <QTimer>
 #include <QToolTip>
@@ -154,7 +157,8 @@ TF_CotacaoCompraDetalhe::TF_CotacaoCompraDetalhe(db::Query *mainTable, db::Query
     ui::connectGuarded(B_Localiza, &QToolButton::clicked, this, &TF_CotacaoCompraDetalhe::B_LocalizaClick);
     ui::connectGuarded(btnAdicionaFornecedor, &QToolButton::clicked, this, &TF_CotacaoCompraDetalhe::IncluiParticipante);
     ui::connectGuarded(b_vencedor, &QToolButton::clicked, this, &TF_CotacaoCompraDetalhe::b_vencedorClick);
-    for (QToolButton *b : {b_EnviarConvite, b_FecharCotacao})
+    ui::connectGuarded(b_EnviarConvite, &QToolButton::clicked, this, &TF_CotacaoCompraDetalhe::b_EnviarConviteClick);
+    for (QToolButton *b : {b_FecharCotacao})
         ui::connectGuarded(b, &QToolButton::clicked, this, [this] { AvisaIndisponivel(); });
     ui::connectGuarded(b_AdicionaSolicitacao, &QToolButton::clicked, this,
                        &TF_CotacaoCompraDetalhe::b_AdicionaSolicitacaoClick);

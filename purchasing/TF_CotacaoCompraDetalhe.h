@@ -7,8 +7,9 @@
 // The class is spread over a few files by concern: the header and layout (this one's
 // .cpp), the item grid and its views (CotacaoGrade.cpp), the participations and their
 // editors (CotacaoParticipacao.cpp), the offer prices and totals (CotacaoPrecos.cpp),
-// the controls' states (CotacaoEstado.cpp) and the process's requests
-// (CotacaoSolicitacoes.cpp).
+// the controls' states (CotacaoEstado.cpp), the process's requests
+// (CotacaoSolicitacoes.cpp), the winners (CotacaoVencedor.cpp) and the invitations to
+// suppliers (CotacaoConvites.cpp).
 #pragma once
 
 #include "DataWidgets.h"
@@ -25,8 +26,12 @@
 #include <optional>
 #include <vector>
 
+class ListaEntidade;
 class QFrame;
 class QItemSelectionModel;
+class QTemporaryDir;
+class RelatorioProposta;
+class TEntidade;
 class QLabel;
 class QScrollArea;
 class QTableView;
@@ -183,6 +188,23 @@ public:
     void VerificarCreditos(int n);
     void cxGridDBTableView5Column4PropertiesButtonClick();
 
+    // Invitations (CotacaoConvites.cpp) --------------------------------------------------
+    // The personal web-quotation address of a participation, from the list's token
+    // service; empty when the service gives none.
+    std::function<QString(qint64 idCotacaoCompraFornecedor)> LinkCotacaoWeb;
+    // Invites the supplier of position n in its panel's format.
+    void EnviarProposta(int n);
+    // Invites every open e-mail and web participation at once.
+    void b_EnviarConviteClick();
+    // The composer for the suppliers, with the file attached for all (none: empty);
+    // true when it queued the e-mails.
+    bool NotificarFornecedores(const ListaEntidade &lista, const QString &anexo);
+    void AtualizaTipoEnvioFornecedor(const QString &Tipo, qint64 CodigoFornecedor);
+    // The invitation form (made on first use).
+    RelatorioProposta &proposta();
+    // The folder the invitation files are written to: a private one of this screen.
+    QString pastaTrabalho();
+
     void B_LocalizaClick();
     void b_LocalClick();
 
@@ -295,6 +317,13 @@ private:
     void recarregaItens(const QVariant &material);
     bool solicitacaoIndisponivel(const std::exception_ptr &e);
     void aplicaFormatoEnvio(int n, bool lerGravado);
+
+    // Invitations (CotacaoConvites.cpp)
+    void variaveisConvite(TEntidade &e, int n);
+    // "<LINK_COTACAO>" of position n; false when the web address came back empty.
+    bool linkConvite(TEntidade &e, int n);
+    std::unique_ptr<RelatorioProposta> m_proposta;
+    std::unique_ptr<QTemporaryDir> m_pastaConvites;
 
     db::Query *m_lista;
     db::Query *m_empresa;

@@ -10,6 +10,7 @@ packages=(
   libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils fonts-dejavu-core
+  python3-openpyxl
 )
 
 missing=()

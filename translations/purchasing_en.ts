@@ -64,169 +64,399 @@
     </message>
 </context>
 <context>
+    <name>RelatorioProposta</name>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="102" />
+        <source>Visualização</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="110" />
+        <source>Cotação</source>
+        <translation>Quotation</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="119" />
+        <source>Proposta de Compra</source>
+        <translation>Purchase Proposal</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="131" />
+        <location filename="../purchasing/RelatorioProposta.cpp" line="142" />
+        <source>Endereço:</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="132" />
+        <source>Município:</source>
+        <translation>City:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="133" />
+        <source>Fone/Fax:</source>
+        <translation>Phone/Fax:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="134" />
+        <source>CNPJ / I.E:</source>
+        <translation>Tax ID / State Reg.:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="135" />
+        <source>e-mail:</source>
+        <translation>e-mail:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="136" />
+        <source>Processo Compra:</source>
+        <translation>Purchase Process:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="138" />
+        <source>Solicitamos proposta para fornecimento de materiais abaixo relacionados.</source>
+        <translation>Please quote for the supply of the materials listed below.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="139" />
+        <source>Obs: Devolver sua proposta neste mesmo impresso.</source>
+        <translation>Note: Return your proposal on this same form.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="141" />
+        <source>Fornecedor:</source>
+        <translation>Supplier:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="143" />
+        <source>CNPJ:</source>
+        <translation>Tax ID:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="144" />
+        <source>Inscr. Estadual:</source>
+        <translation>State Reg.:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="145" />
+        <source>Cidade:</source>
+        <translation>City:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="146" />
+        <source>Vendedor(a):</source>
+        <translation>Salesperson:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="147" />
+        <source>Fone:</source>
+        <translation>Phone:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="148" />
+        <source>Fax:</source>
+        <translation>Fax:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="149" />
+        <source>Data Entrega:</source>
+        <translation>Delivery Date:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="163" />
+        <source>SEQ</source>
+        <translation>SEQ</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="164" />
+        <source>PRODUTO</source>
+        <translation>PRODUCT</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="165" />
+        <source>QTDE</source>
+        <translation>QTY</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="166" />
+        <source>UND</source>
+        <translation>UNIT</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="167" />
+        <location filename="../purchasing/RelatorioProposta.cpp" line="169" />
+        <source>VALOR</source>
+        <translation>VALUE</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="167" />
+        <source>UNITÁRIO</source>
+        <translation>UNIT</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="168" />
+        <source>IMPOSTO</source>
+        <translation>TAX</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="169" />
+        <source>TOTAL</source>
+        <translation>TOTAL</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="170" />
+        <source>MARCA</source>
+        <translation>BRAND</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="171" />
+        <source>PRAZO</source>
+        <translation>LEAD</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="171" />
+        <source>ENTREGA</source>
+        <translation>TIME</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="172" />
+        <source>CÓDIGO</source>
+        <translation>INTERNAL</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="172" />
+        <source>INTERNO</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="196" />
+        <source>Observação:</source>
+        <translation>Remarks:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="202" />
+        <source>Valor Total:</source>
+        <translation>Total Value:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="204" />
+        <source>Local de Entrega:</source>
+        <translation>Delivery Place:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="208" />
+        <source>OBS:</source>
+        <translation>NOTE:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="210" />
+        <source>Condições de Fornecimentos:</source>
+        <translation>Terms of Supply:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="211" />
+        <source>Pagamento:</source>
+        <translation>Payment:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="212" />
+        <source>Frete por Conta:      (  ) Emitente    (  ) Destinatário    (  ) A Retirar</source>
+        <translation>Freight Paid by:      (  ) Sender    (  ) Recipient    (  ) Pick-up</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="213" />
+        <source>Entrega Local:</source>
+        <translation>Local Delivery:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="214" />
+        <source>Prazo Entrega:</source>
+        <translation>Delivery Time:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="215" />
+        <source>Frete:</source>
+        <translation>Freight:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="219" />
+        <source>ORBEN - Sistemas Corporativos</source>
+        <translation>ORBEN - Sistemas Corporativos</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="220" />
+        <source>Emissão:</source>
+        <translation>Issued:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="222" />
+        <source>Página %1</source>
+        <translation>Page %1</translation>
+    </message>
+</context>
+<context>
     <name>TF_CotacaoCompra</name>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="483" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="487" />
         <source>Envio de ordens de compra ainda não disponível.</source>
         <translation>Sending purchase orders is not available yet.</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="224" />
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="230" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="228" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="234" />
         <source>&amp;Localiza</source>
         <translation>&amp;Locate</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="250" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="254" />
         <source>'Total: ',0</source>
         <translation>'Total: ',0</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="245" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="249" />
         <source>Abertura</source>
         <translation>Opening</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="221" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="225" />
         <source>Aguardando Recebimento</source>
         <translation>Awaiting Receipt</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="236" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="240" />
         <source>Ano</source>
         <translation>Year</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="219" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="223" />
         <source>Aprovado</source>
         <translation>Approved</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="223" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="227" />
         <source>Baixadas</source>
         <translation>Written Off</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="213" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="217" />
         <source>Compra de Suprimentos</source>
         <translation>Supplies Purchasing</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="246" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="250" />
         <source>Cotações</source>
         <translation>Quotations</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="239" />
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="253" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="243" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="257" />
         <source>Descrição</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="214" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="218" />
         <source>Empresa</source>
         <translation>Company</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="226" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="230" />
         <source>En&amp;viar O.C.</source>
         <translation>Se&amp;nd P.O.</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="231" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="235" />
         <source>Enviar O.C.</source>
         <translation>Send P.O.</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="227" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="231" />
         <source>Enviar a(s) orden(s) de compra do processo selecionado</source>
         <translation>Send the purchase order(s) of the selected process</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="504" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="508" />
         <source>Erro ao comunicar com o servidor referente ao Processo WEB!</source>
         <translation>Error communicating with the WEB Process server!</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="228" />
         <location filename="../purchasing/TF_CotacaoCompra.cpp" line="232" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="236" />
         <source>Histórico Prorrogação</source>
         <translation>Extension History</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="229" />
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="271" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="233" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="275" />
         <source>Histórico de Prorrogação do processo selecionado</source>
         <translation>Extension history of the selected process</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="428" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="432" />
         <source>Informe o local de entrega.</source>
         <translation>Enter the delivery place.</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="218" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="222" />
         <source>Liberado Aprovação</source>
         <translation>Released for Approval</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="252" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="256" />
         <source>Local Entrega</source>
         <translation>Delivery Place</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="225" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="229" />
         <source>Localiza um registro</source>
         <translation>Locates a record</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="237" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="241" />
         <source>Mês</source>
         <translation>Month</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="254" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="258" />
         <source>Orden(s) Compra</source>
         <translation>Purchase Order(s)</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="217" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="221" />
         <source>Pendente</source>
         <translation>Pending</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="215" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="219" />
         <source>Período</source>
         <translation>Period</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="238" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="242" />
         <source>Processo</source>
         <translation>Process</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="222" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="226" />
         <source>Recebidas</source>
         <translation>Received</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="240" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="244" />
         <source>Redespacho</source>
         <translation>Redispatch</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="220" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="224" />
         <source>Reprovado</source>
         <translation>Rejected</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="216" />
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="248" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="220" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="252" />
         <source>Situação</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="247" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="251" />
         <source>Usuário</source>
         <translation>User</translation>
     </message>
@@ -234,159 +464,159 @@
 <context>
     <name>TF_CotacaoCompraDetalhe</name>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="299" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="303" />
         <source>Atualiza Tela</source>
         <translation>Refresh Screen</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="312" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="316" />
         <source>Incluir Solicitação</source>
         <translation>Add Request</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="313" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="317" />
         <source>Excluir Solicitação</source>
         <translation>Remove Request</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="314" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="318" />
         <source>Incluir Participante</source>
         <translation>Add Participant</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="316" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="320" />
         <source>Prazo Entrega</source>
         <translation>Delivery Term</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="317" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="321" />
         <source>Validade</source>
         <translation>Validity</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="317" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="321" />
         <source>Prazo Pagamento</source>
         <translation>Payment Term</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="317" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="321" />
         <source>Moeda</source>
         <translation>Currency</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="318" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="322" />
         <source>Frete por Conta</source>
         <translation>Freight Paid By</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="318" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="322" />
         <source>Valor Frete</source>
         <translation>Freight Value</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="319" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="323" />
         <source>Observações</source>
         <translation>Remarks</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="319" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="323" />
         <source>Desconto</source>
         <translation>Discount</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="320" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="324" />
         <source>Acréscimo</source>
         <translation>Surcharge</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="320" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="324" />
         <source>Formato Envio</source>
         <translation>Sending Format</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="335" />
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="432" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="339" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="436" />
         <source>Carregando dados. Por favor aguarde...</source>
         <translation>Loading data. Please wait...</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="355" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="359" />
         <source>Impresso</source>
         <translation>Printed</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="355" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="359" />
         <source>E-Mail</source>
         <translation>E-Mail</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="357" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="361" />
         <source>Web</source>
         <translation>Web</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="306" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="310" />
         <source>Data Abertura</source>
         <translation>Opening Date</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="300" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="304" />
         <source>Enviar Convites</source>
         <translation>Send Invitations</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="301" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="305" />
         <source>Enviar convites da orden de compra </source>
         <translation>Send the purchase order's invitations </translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="304" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="308" />
         <source>Descrição</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="309" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="313" />
         <source>Destino</source>
         <translation>Destination</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="297" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="301" />
         <source>Detalhes Compra de Suprimentos</source>
         <translation>Supplies Purchasing Details</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="311" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="315" />
         <source>Final dos Fornecedores</source>
         <translation>Last Suppliers</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="310" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="314" />
         <source>Inicio dos Fornecedores</source>
         <translation>First Suppliers</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="305" />
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="316" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="309" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="320" />
         <source>Local Entrega</source>
         <translation>Delivery Place</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="298" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="302" />
         <source>Localiza</source>
         <translation>Locate</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="307" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="311" />
         <source>Ordem Compra</source>
         <translation>Purchase Order</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="303" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="307" />
         <source>Processo Compra</source>
         <translation>Purchase Process</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="308" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="312" />
         <source>Redespacho</source>
         <translation>Redispatch</translation>
     </message>
@@ -488,7 +718,7 @@
     </message>
     <message>
         <location filename="../purchasing/CotacaoGrade.cpp" line="46" />
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="319" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="323" />
         <source>Total</source>
         <translation>Total</translation>
     </message>
@@ -569,94 +799,94 @@
         <translation>. Please check.</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="204" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="205" />
         <source>Desfazer Encerramento Cotação</source>
         <translation>Undo Quotation Closing</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="206" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="207" />
         <source>Cotação encerrada</source>
         <translation>Quotation closed</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="208" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="209" />
         <source>Encerrar Cotação</source>
         <translation>Close Quotation</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="214" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="215" />
         <source>Fornecedor finalizou digitação</source>
         <translation>Supplier finished typing</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="217" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="218" />
         <source>Liberado para digitação de preços</source>
         <translation>Released for price typing</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="224" />
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="487" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="225" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="488" />
         <source>Nenhum</source>
         <translation>None</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="265" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="266" />
         <source>A Data de Validade deve ser maior ou igual a data atual! </source>
         <translation>The Validity Date must be on or after today! </translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="369" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="370" />
         <source>Moeda %1 não cadastrada!</source>
         <translation>Currency %1 is not registered!</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="444" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="445" />
         <source>Prazo Pagamento não localizado para o Fornecedor!</source>
         <translation>Payment Term not found for the Supplier!</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="461" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="462" />
         <source>Anexo</source>
         <translation>Attachment</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="461" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="462" />
         <source>All Files (*.*)</source>
         <translation>All Files (*.*)</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="466" />
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="519" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="467" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="520" />
         <source>O arquivo não foi encontrado!</source>
         <translation>The file was not found!</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="470" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="471" />
         <source>Não foi possível ler o arquivo %1: %2</source>
         <translation>Could not read file %1: %2</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="486" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="487" />
         <source>Erro ao Anexar o Arquivo. Por favor verifique.</source>
         <translation>Error Attaching the File. Please check.</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="530" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="531" />
         <source>Não foi possível gravar o arquivo %1: %2</source>
         <translation>Could not write file %1: %2</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="553" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="554" />
         <source>Deseja excluir o participante </source>
         <translation>Do you want to remove participant </translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="554" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="555" />
         <source> ?</source>
         <translation> ?</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="559" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="560" />
         <source>Excluindo participante. Por favor aguarde...</source>
         <translation>Removing participant. Please wait...</translation>
     </message>
@@ -801,6 +1031,16 @@
         <location filename="../purchasing/CotacaoDialogosLaterais.cpp" line="26" />
         <source>Últimas compras, estoque e quantidades ajustadas do item</source>
         <translation>Last purchases, stock and adjusted quantities of the item</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoConvites.cpp" line="43" />
+        <source>Não foi possível criar a pasta de trabalho dos convites.</source>
+        <translation>The working folder of the invitations could not be created.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoConvites.cpp" line="159" />
+        <source>ATENÇÃO: Não existe(m) Fornecedor(es) Selecionado(s).</source>
+        <translation>WARNING: No Supplier is Selected.</translation>
     </message>
 </context>
 <context>

@@ -64,169 +64,399 @@
     </message>
 </context>
 <context>
+    <name>RelatorioProposta</name>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="102" />
+        <source>Visualização</source>
+        <translation>Visualización</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="110" />
+        <source>Cotação</source>
+        <translation>Cotización</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="119" />
+        <source>Proposta de Compra</source>
+        <translation>Propuesta de Compra</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="131" />
+        <location filename="../purchasing/RelatorioProposta.cpp" line="142" />
+        <source>Endereço:</source>
+        <translation>Dirección:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="132" />
+        <source>Município:</source>
+        <translation>Municipio:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="133" />
+        <source>Fone/Fax:</source>
+        <translation>Tel./Fax:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="134" />
+        <source>CNPJ / I.E:</source>
+        <translation>RUC / I.E:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="135" />
+        <source>e-mail:</source>
+        <translation>e-mail:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="136" />
+        <source>Processo Compra:</source>
+        <translation>Proceso Compra:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="138" />
+        <source>Solicitamos proposta para fornecimento de materiais abaixo relacionados.</source>
+        <translation>Solicitamos propuesta para el suministro de los materiales relacionados abajo.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="139" />
+        <source>Obs: Devolver sua proposta neste mesmo impresso.</source>
+        <translation>Obs: Devolver su propuesta en este mismo impreso.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="141" />
+        <source>Fornecedor:</source>
+        <translation>Proveedor:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="143" />
+        <source>CNPJ:</source>
+        <translation>RUC:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="144" />
+        <source>Inscr. Estadual:</source>
+        <translation>Inscr. Estatal:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="145" />
+        <source>Cidade:</source>
+        <translation>Ciudad:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="146" />
+        <source>Vendedor(a):</source>
+        <translation>Vendedor(a):</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="147" />
+        <source>Fone:</source>
+        <translation>Tel.:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="148" />
+        <source>Fax:</source>
+        <translation>Fax:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="149" />
+        <source>Data Entrega:</source>
+        <translation>Fecha Entrega:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="163" />
+        <source>SEQ</source>
+        <translation>SEC</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="164" />
+        <source>PRODUTO</source>
+        <translation>PRODUCTO</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="165" />
+        <source>QTDE</source>
+        <translation>CANT</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="166" />
+        <source>UND</source>
+        <translation>UND</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="167" />
+        <location filename="../purchasing/RelatorioProposta.cpp" line="169" />
+        <source>VALOR</source>
+        <translation>VALOR</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="167" />
+        <source>UNITÁRIO</source>
+        <translation>UNITARIO</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="168" />
+        <source>IMPOSTO</source>
+        <translation>IMPUESTO</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="169" />
+        <source>TOTAL</source>
+        <translation>TOTAL</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="170" />
+        <source>MARCA</source>
+        <translation>MARCA</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="171" />
+        <source>PRAZO</source>
+        <translation>PLAZO</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="171" />
+        <source>ENTREGA</source>
+        <translation>ENTREGA</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="172" />
+        <source>CÓDIGO</source>
+        <translation>CÓDIGO</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="172" />
+        <source>INTERNO</source>
+        <translation>INTERNO</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="196" />
+        <source>Observação:</source>
+        <translation>Observación:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="202" />
+        <source>Valor Total:</source>
+        <translation>Valor Total:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="204" />
+        <source>Local de Entrega:</source>
+        <translation>Lugar de Entrega:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="208" />
+        <source>OBS:</source>
+        <translation>OBS:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="210" />
+        <source>Condições de Fornecimentos:</source>
+        <translation>Condiciones de Suministro:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="211" />
+        <source>Pagamento:</source>
+        <translation>Pago:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="212" />
+        <source>Frete por Conta:      (  ) Emitente    (  ) Destinatário    (  ) A Retirar</source>
+        <translation>Flete por Cuenta:      (  ) Emisor    (  ) Destinatario    (  ) A Retirar</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="213" />
+        <source>Entrega Local:</source>
+        <translation>Entrega Local:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="214" />
+        <source>Prazo Entrega:</source>
+        <translation>Plazo Entrega:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="215" />
+        <source>Frete:</source>
+        <translation>Flete:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="219" />
+        <source>ORBEN - Sistemas Corporativos</source>
+        <translation>ORBEN - Sistemas Corporativos</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="220" />
+        <source>Emissão:</source>
+        <translation>Emisión:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioProposta.cpp" line="222" />
+        <source>Página %1</source>
+        <translation>Página %1</translation>
+    </message>
+</context>
+<context>
     <name>TF_CotacaoCompra</name>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="483" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="487" />
         <source>Envio de ordens de compra ainda não disponível.</source>
         <translation>El envío de órdenes de compra aún no está disponible.</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="224" />
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="230" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="228" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="234" />
         <source>&amp;Localiza</source>
         <translation>&amp;Localiza</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="250" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="254" />
         <source>'Total: ',0</source>
         <translation>'Total: ',0</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="245" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="249" />
         <source>Abertura</source>
         <translation>Apertura</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="221" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="225" />
         <source>Aguardando Recebimento</source>
         <translation>Esperando Recepción</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="236" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="240" />
         <source>Ano</source>
         <translation>Año</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="219" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="223" />
         <source>Aprovado</source>
         <translation>Aprobado</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="223" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="227" />
         <source>Baixadas</source>
         <translation>Cerradas</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="213" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="217" />
         <source>Compra de Suprimentos</source>
         <translation>Compra de Suministros</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="246" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="250" />
         <source>Cotações</source>
         <translation>Cotizaciones</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="239" />
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="253" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="243" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="257" />
         <source>Descrição</source>
         <translation>Descripción</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="214" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="218" />
         <source>Empresa</source>
         <translation>Empresa</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="226" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="230" />
         <source>En&amp;viar O.C.</source>
         <translation>En&amp;viar O.C.</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="231" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="235" />
         <source>Enviar O.C.</source>
         <translation>Enviar O.C.</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="227" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="231" />
         <source>Enviar a(s) orden(s) de compra do processo selecionado</source>
         <translation>Enviar la(s) orden(es) de compra del proceso seleccionado</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="504" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="508" />
         <source>Erro ao comunicar com o servidor referente ao Processo WEB!</source>
         <translation>¡Error al comunicar con el servidor del Proceso WEB!</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="228" />
         <location filename="../purchasing/TF_CotacaoCompra.cpp" line="232" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="236" />
         <source>Histórico Prorrogação</source>
         <translation>Histórico Prórroga</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="229" />
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="271" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="233" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="275" />
         <source>Histórico de Prorrogação do processo selecionado</source>
         <translation>Histórico de prórroga del proceso seleccionado</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="428" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="432" />
         <source>Informe o local de entrega.</source>
         <translation>Informe el lugar de entrega.</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="218" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="222" />
         <source>Liberado Aprovação</source>
         <translation>Liberado Aprobación</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="252" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="256" />
         <source>Local Entrega</source>
         <translation>Lugar Entrega</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="225" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="229" />
         <source>Localiza um registro</source>
         <translation>Localiza un registro</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="237" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="241" />
         <source>Mês</source>
         <translation>Mes</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="254" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="258" />
         <source>Orden(s) Compra</source>
         <translation>Orden(es) Compra</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="217" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="221" />
         <source>Pendente</source>
         <translation>Pendiente</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="215" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="219" />
         <source>Período</source>
         <translation>Período</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="238" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="242" />
         <source>Processo</source>
         <translation>Proceso</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="222" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="226" />
         <source>Recebidas</source>
         <translation>Recibidas</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="240" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="244" />
         <source>Redespacho</source>
         <translation>Redespacho</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="220" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="224" />
         <source>Reprovado</source>
         <translation>Rechazado</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="216" />
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="248" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="220" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="252" />
         <source>Situação</source>
         <translation>Situación</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="247" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="251" />
         <source>Usuário</source>
         <translation>Usuario</translation>
     </message>
@@ -234,159 +464,159 @@
 <context>
     <name>TF_CotacaoCompraDetalhe</name>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="299" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="303" />
         <source>Atualiza Tela</source>
         <translation>Actualiza Pantalla</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="312" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="316" />
         <source>Incluir Solicitação</source>
         <translation>Incluir Solicitud</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="313" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="317" />
         <source>Excluir Solicitação</source>
         <translation>Excluir Solicitud</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="314" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="318" />
         <source>Incluir Participante</source>
         <translation>Incluir Participante</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="316" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="320" />
         <source>Prazo Entrega</source>
         <translation>Plazo Entrega</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="317" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="321" />
         <source>Validade</source>
         <translation>Validez</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="317" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="321" />
         <source>Prazo Pagamento</source>
         <translation>Plazo Pago</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="317" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="321" />
         <source>Moeda</source>
         <translation>Moneda</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="318" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="322" />
         <source>Frete por Conta</source>
         <translation>Flete por Cuenta</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="318" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="322" />
         <source>Valor Frete</source>
         <translation>Valor Flete</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="319" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="323" />
         <source>Observações</source>
         <translation>Observaciones</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="319" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="323" />
         <source>Desconto</source>
         <translation>Descuento</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="320" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="324" />
         <source>Acréscimo</source>
         <translation>Recargo</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="320" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="324" />
         <source>Formato Envio</source>
         <translation>Formato Envío</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="335" />
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="432" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="339" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="436" />
         <source>Carregando dados. Por favor aguarde...</source>
         <translation>Cargando datos. Por favor espere...</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="355" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="359" />
         <source>Impresso</source>
         <translation>Impreso</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="355" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="359" />
         <source>E-Mail</source>
         <translation>E-Mail</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="357" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="361" />
         <source>Web</source>
         <translation>Web</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="306" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="310" />
         <source>Data Abertura</source>
         <translation>Fecha Apertura</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="300" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="304" />
         <source>Enviar Convites</source>
         <translation>Enviar Invitaciones</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="301" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="305" />
         <source>Enviar convites da orden de compra </source>
         <translation>Enviar invitaciones de la orden de compra </translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="304" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="308" />
         <source>Descrição</source>
         <translation>Descripción</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="309" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="313" />
         <source>Destino</source>
         <translation>Destino</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="297" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="301" />
         <source>Detalhes Compra de Suprimentos</source>
         <translation>Detalles Compra de Suministros</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="311" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="315" />
         <source>Final dos Fornecedores</source>
         <translation>Final de los Proveedores</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="310" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="314" />
         <source>Inicio dos Fornecedores</source>
         <translation>Inicio de los Proveedores</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="305" />
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="316" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="309" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="320" />
         <source>Local Entrega</source>
         <translation>Lugar Entrega</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="298" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="302" />
         <source>Localiza</source>
         <translation>Localiza</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="307" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="311" />
         <source>Ordem Compra</source>
         <translation>Orden Compra</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="303" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="307" />
         <source>Processo Compra</source>
         <translation>Proceso Compra</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="308" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="312" />
         <source>Redespacho</source>
         <translation>Redespacho</translation>
     </message>
@@ -488,7 +718,7 @@
     </message>
     <message>
         <location filename="../purchasing/CotacaoGrade.cpp" line="46" />
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="319" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="323" />
         <source>Total</source>
         <translation>Total</translation>
     </message>
@@ -569,94 +799,94 @@
         <translation>. Por favor verifique.</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="204" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="205" />
         <source>Desfazer Encerramento Cotação</source>
         <translation>Deshacer Cierre Cotización</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="206" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="207" />
         <source>Cotação encerrada</source>
         <translation>Cotización cerrada</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="208" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="209" />
         <source>Encerrar Cotação</source>
         <translation>Cerrar Cotización</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="214" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="215" />
         <source>Fornecedor finalizou digitação</source>
         <translation>Proveedor finalizó digitación</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="217" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="218" />
         <source>Liberado para digitação de preços</source>
         <translation>Liberado para digitación de precios</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="224" />
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="487" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="225" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="488" />
         <source>Nenhum</source>
         <translation>Ninguno</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="265" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="266" />
         <source>A Data de Validade deve ser maior ou igual a data atual! </source>
         <translation>¡La Fecha de Validez debe ser mayor o igual a la fecha actual! </translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="369" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="370" />
         <source>Moeda %1 não cadastrada!</source>
         <translation>¡Moneda %1 no registrada!</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="444" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="445" />
         <source>Prazo Pagamento não localizado para o Fornecedor!</source>
         <translation>¡Plazo de Pago no localizado para el Proveedor!</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="461" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="462" />
         <source>Anexo</source>
         <translation>Anexo</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="461" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="462" />
         <source>All Files (*.*)</source>
         <translation>Todos los archivos (*.*)</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="466" />
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="519" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="467" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="520" />
         <source>O arquivo não foi encontrado!</source>
         <translation>¡El archivo no fue encontrado!</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="470" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="471" />
         <source>Não foi possível ler o arquivo %1: %2</source>
         <translation>No fue posible leer el archivo %1: %2</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="486" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="487" />
         <source>Erro ao Anexar o Arquivo. Por favor verifique.</source>
         <translation>Error al Anexar el Archivo. Por favor verifique.</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="530" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="531" />
         <source>Não foi possível gravar o arquivo %1: %2</source>
         <translation>No fue posible grabar el archivo %1: %2</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="553" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="554" />
         <source>Deseja excluir o participante </source>
         <translation>¿Desea excluir el participante </translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="554" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="555" />
         <source> ?</source>
         <translation> ?</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="559" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="560" />
         <source>Excluindo participante. Por favor aguarde...</source>
         <translation>Excluyendo participante. Por favor espere...</translation>
     </message>
@@ -801,6 +1031,16 @@
         <location filename="../purchasing/CotacaoDialogosLaterais.cpp" line="26" />
         <source>Últimas compras, estoque e quantidades ajustadas do item</source>
         <translation>Últimas compras, existencias y cantidades ajustadas del ítem</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoConvites.cpp" line="43" />
+        <source>Não foi possível criar a pasta de trabalho dos convites.</source>
+        <translation>No fue posible crear la carpeta de trabajo de las invitaciones.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoConvites.cpp" line="159" />
+        <source>ATENÇÃO: Não existe(m) Fornecedor(es) Selecionado(s).</source>
+        <translation>ATENCIÓN: No hay Proveedor(es) Seleccionado(s).</translation>
     </message>
 </context>
 <context>

@@ -111,3 +111,10 @@ TEST(PesquisaSql, AWordHoldingAMarkersTextDoesNotBreakLaterSearchesOrSorts)
     EXPECT_EQ(ordenaPesquisa("select a from t where a <> 'order by x' and b = 'where'", "a"),
               "select a from t\nwhere a <> 'order by x' and b = 'where'\norder by \"a\" ASC /* ORDER ASC */");
 }
+
+TEST(PesquisaSql, ACallersTextOfSeveralLinesKeepsTheSearchAfterTheSubSelect)
+{
+    const QStringList s = aplicaPesquisa(sqlInicial("select a as \"A\",\n       b\n  from t\n where c = 1", "A"), "x");
+    EXPECT_EQ(s, (QStringList{"SELECT * FROM (", "select a as \"A\",", "       b", "  from t", " where c = 1", ") X",
+                              "/* Clausula WHERE */", "WHERE x", "/* Clausula ORDER BY */", "ORDER BY \"A\""}));
+}

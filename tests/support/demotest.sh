@@ -49,6 +49,10 @@ SQL
 )
 echo "demo credit: $(echo $credit)"
 [ "$(echo $credit)" = "1 1" ] || { echo "the demo's supplier credit must be pending on a pending process and settle to the cent" >&2; exit 1; }
+# A pending process whose suppliers wait to be invited in each format, every one with a
+# purchasing address for the composer.
+invites=$(psql -X -qAt -d "$db" -c "select string_agg(cf.formato_envio || ':' || cf.enviou_proposta || ':' || exists(select 1 from orben_ven.entidade_email ee where ee.id_entidade = f.id_entidade and ee.tipo_mail = 'CP'), ',' order by cf.ordem) from orben_mat.processo_compra p join orben_mat.cotacao_compra c using (ano_processo, numero_processo) join orben_mat.cotacao_compra_fornecedor cf using (id_cotacao_compra) join orben_mat.fornecedor f using (codigo_fornecedor) where p.descricao like 'CONVITES%'")
+[ "$invites" = "E:0:true,E:0:true,I:0:true,W:0:true" ] || { echo "the demo's invitation process is not ready: $invites" >&2; exit 1; }
 echo "ok: demo loads"
 # A buyer can add two approved requests that no process holds to a pending process.
 pendentes=$(psql -X -qAt -U comprador -d "$db" -c "SET ROLE orben_user" -c "select count(*) from orben_mat.solicitacao_compra s where s.numero_processo is null and s.aprovado = 'S' and s.forma = 1 and s.data_baixa is null and s.codigo_empresa in (select p.codigo_empresa from orben_mat.v_processo_compra p where p.codigo_situacao_compra = 1)")

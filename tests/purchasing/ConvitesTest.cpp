@@ -1,0 +1,417 @@
+// Inviting suppliers from the quotation screen: the printed form through the preview,
+// e-mails with the form as PDF (read back with pdftotext) or spreadsheet (read back with
+// openpyxl), the web link from the token service, the bulk invitation, and the form's
+// data by the installation's country.
+#include "ListaFixture.h"
+
+#include "Engine.h"
+#include "ErroAplicacao.h"
+#include "Output.h"
+#include "PainelFornecedor.h"
+#include "RelatorioProposta.h"
+#include "TF_Notify.h"
+#include "TF_Preview.h"
+#include "../net/ServidorLocal.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+namespace {
+
+QString executa(const QString &programa, const QStringList &args)
+{
+    QProcess p;
+    p.start(programa, args);
+    EXPECT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// What pdftotext reads from the bytes of a PDF.
+QString textoPdf(const QByteArray &pdf, const QTemporaryDir &pasta)
+{
+    QFile f(pasta.filePath("lido.pdf"));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(pdf);
+    f.close();
+    return executa("pdftotext", {"-layout", f.fileName(), "-"});
+}
+
+// The spreadsheet's first sheet as openpyxl (Debian's Python) reads it: one line per
+// row, cells separated by "|", empty cells empty, numbers as Python writes them.
+QStringList linhasPlanilha(const QByteArray &xlsx, const QTemporaryDir &pasta)
+{
+    QFile f(pasta.filePath("lido.xlsx"));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(xlsx);
+    f.close();
+    const QString script = QStringLiteral(
+        "import sys, openpyxl\n"
+        "ws = openpyxl.load_workbook(sys.argv[1]).worksheets[0]\n"
+        "for row in ws.iter_rows(values_only=True):\n"
+        "    print('|'.join('' if v is None else str(v) for v in row))\n");
+    return executa("/usr/bin/python3", {"-c", script, f.fileName()}).split(u'\n', Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+class ConviteTest : public ListaTest {
+protected:
+    void SetUp() override
+    {
+        ListaTest::SetUp();
+        banco.execNamed("INSERT INTO orben.auto_texto (id_auto_texto, id_processo_notificacao, nome, assunto, mensagem) "
+                        "VALUES (2, 2, 'CONVITE WEB', 'Cotação web <NUMERO_PROCESSO>', "
+                        "'Prezado(a) <RAZAO_SOCIAL_FORNECEDOR>, cote em <LINK_COTACAO>.')",
+                        {});
+        banco.execNamed("UPDATE orben.auto_texto SET mensagem = 'Prezado(a) <RAZAO_SOCIAL_FORNECEDOR>, cote o processo "
+                        "<NUMERO_PROCESSO> em <LINK_COTACAO>.' WHERE id_auto_texto = 1", {});
+        banco.execNamed("INSERT INTO orben_mat.parametro_materiais (codigo_empresa, utiliza_processo_web, url_processo_web, "
+                        "url_criptografia_cotacao, link_cotacao_web, id_auto_texto_cotacao, id_auto_texto_processo_web) "
+                        "VALUES (1, 1, 'https://cotacao.example/web?t=', :u, 'https://cotacao.example/portal', 1, 2)",
+                        {servidor.url("/token?id=")});
+        // 101 BOA VISTA, 102 ROLASUL, 103 JOAO DA SILVA; 1003 ROLAMENTO 10 PC, 1005 OLEO 4 L.
+        id = banco.scalar("SELECT compras_teste.novo_processo(1, ARRAY[1003, 1005], ARRAY[10, 4]::numeric[])").toLongLong();
+        banco.execNamed("UPDATE orben_mat.processo_compra p SET descricao = 'CONVITES' FROM orben_mat.cotacao_compra c "
+                        "WHERE c.id_cotacao_compra = CAST(:id AS bigint) AND p.ano_processo = c.ano_processo "
+                        "AND p.numero_processo = c.numero_processo", {id});
+        banco.execNamed("UPDATE orben_mat.solicitacao_compra s SET observacao = 'ENTREGAR NA PORTARIA 2' "
+                        "FROM orben_mat.cotacao_compra c WHERE c.id_cotacao_compra = CAST(:id AS bigint) "
+                        "AND s.ano_processo = c.ano_processo AND s.numero_processo = c.numero_processo "
+                        "AND s.codigo_material = 1005", {id});
+        for (int f : {101, 102, 103})
+            banco.scalar("SELECT compras_teste.participa(CAST(:id AS bigint), CAST(:f AS integer))", {id, f});
+        // JOAO DA SILVA has only a personal address; he buys through this one.
+        banco.execNamed("INSERT INTO orben_ven.entidade_email (id_entidade, tipo_mail, email) "
+                        "VALUES (103, 'CP', 'joao.compras@email.com.br')", {});
+        servidor.corpo = "\"VE9LRU4xMDM\"";
+    }
+
+    void formatos(const QString &f1, const QString &f2, const QString &f3)
+    {
+        int n = 0;
+        for (const QString &f : {f1, f2, f3})
+            banco.execNamed("UPDATE orben_mat.cotacao_compra_fornecedor SET formato_envio = :f "
+                            "WHERE id_cotacao_compra = CAST(:id AS bigint) AND ordem = CAST(:o AS integer)",
+                            {f, id, ++n});
+    }
+
+    void abreDetalhe(const std::function<void(TF_CotacaoCompraDetalhe &)> &f)
+    {
+        abre();
+        tela->setCredenciaisProcessoWeb("orben", "segredo-1234");
+        tela->setTimeoutProcessoWeb(2000);
+        vaiPara("CONVITES");
+        bool aberto = false;
+        dialogs->onModal([&](QDialog &) {
+            aberto = true;
+            f(*tela->F_CotacaoCompraDetalhe);
+            tela->F_CotacaoCompraDetalhe->B_Sair->click();
+        });
+        tela->B_Altera->click();
+        ASSERT_TRUE(aberto);
+    }
+
+    // The composer as the buyer sends it; what it showed is kept in `visto`.
+    void enviaNoComposer()
+    {
+        dialogs->onModal([this](QDialog &d) {
+            auto &n = dynamic_cast<TF_Notify &>(d);
+            visto = {n.edtAssunto->text(), n.meMensagens->toPlainText(),
+                     QString::number(n.grdDestinatario->rowCount()),
+                     n.lvAnexos->topLevelItemCount() ? n.lvAnexos->topLevelItem(0)->text(0) : QString()};
+            dialogs->answer(ui::mrYes);
+            n.btnEnviar->click();
+        });
+    }
+
+    QString enviou(int fornecedor)
+    {
+        return texto("SELECT enviou_proposta FROM orben_mat.cotacao_compra_fornecedor "
+                     "WHERE id_cotacao_compra_fornecedor = compras_teste.participacao(CAST(:id AS bigint), CAST(:f AS integer))",
+                     {id, fornecedor});
+    }
+    QByteArray anexo(const QString &nome)
+    {
+        return banco.scalar("SELECT anexo FROM orben.notificacao_anexo WHERE nome_arquivo = :n ORDER BY id_notificacao_anexo DESC LIMIT 1",
+                            {nome}).toByteArray();
+    }
+
+    qlonglong id = 0;
+    QStringList visto;
+    test::ServidorLocal servidor;
+    QTemporaryDir pasta;
+};
+
+TEST_F(ConviteTest, EachSupplierIsInvitedInItsFormat)
+{
+    formatos("I", "E", "W");
+    abreDetalhe([&](TF_CotacaoCompraDetalhe &d) {
+        EXPECT_EQ(d.painel(1)->ComboProposta->currentIndex(), 0);
+        EXPECT_EQ(d.painel(3)->ComboProposta->currentIndex(), 2);
+        EXPECT_EQ(d.painel(1)->btnEnviarProposta->text(), "Imprimir Proposta");
+
+        // Printed: the preview shows the form; nothing is queued.
+        QString impresso;
+        dialogs->onModal([&](QDialog &dlg) {
+            auto &preview = dynamic_cast<TF_Preview &>(dlg);
+            EXPECT_EQ(preview.windowTitle(), QStringLiteral("Visualização"));
+            ASSERT_NE(preview.documento(), nullptr);
+            const QString pdf = pasta.filePath("impresso.pdf");
+            report::writePdf(*preview.documento(), pdf);
+            impresso = executa("pdftotext", {"-layout", pdf, "-"});
+            preview.close();
+        });
+        d.painel(1)->btnEnviarProposta->click();
+        EXPECT_TRUE(impresso.contains("Solicitamos proposta para fornecimento de materiais abaixo relacionados."));
+        EXPECT_TRUE(impresso.contains("101 PAPELARIA BOA VISTA LTDA"));
+        for (const char *cabeca : {"SEQ", "PRODUTO", "QTDE", "UND", "UNITÁRIO", "IMPOSTO", "MARCA", "ENTREGA", "INTERNO"})
+            EXPECT_TRUE(impresso.contains(QString::fromUtf8(cabeca))) << cabeca;
+        EXPECT_EQ(texto("SELECT forma_envio_cotacao FROM orben_mat.fornecedor WHERE codigo_fornecedor = 101"), "F");
+        EXPECT_EQ(enviou(101), "1");
+
+        // E-mail with the PDF: the web auto-text of the company, the form attached.
+        d.painel(2)->cmbFormatoAnexo->setCurrentIndex(0);
+        enviaNoComposer();
+        d.painel(2)->btnEnviarProposta->click();
+        EXPECT_EQ(visto.value(2), "1");
+        EXPECT_EQ(visto.value(3), "COTACAO.PDF");
+        EXPECT_EQ(enviou(102), "1");
+        const QString pdf = textoPdf(anexo("COTACAO.PDF"), pasta);
+        for (const char *t : {"ORBEN INDUSTRIA DE ALIMENTOS LTDA", "Processo Compra:", "102 ROLAMENTOS SUL LTDA",
+                              "ROLAMENTO 6205 2RS", "OLEO LUBRIFICANTE ISO 68", "Observação:", "ENTREGAR NA PORTARIA 2",
+                              "Endereço de Entrega:", "Valor Total:", "ORBEN - Sistemas Corporativos"})
+            EXPECT_TRUE(pdf.contains(QString::fromUtf8(t))) << t << "\n" << pdf.toStdString();
+
+        // E-mail with the spreadsheet, repeated: a new notification.
+        d.painel(2)->cmbFormatoAnexo->setCurrentIndex(1);
+        emit d.painel(2)->cmbFormatoAnexo->activated(1);
+        enviaNoComposer();
+        d.painel(2)->btnEnviarProposta->click();
+        EXPECT_EQ(visto.value(3), "COTACAO.XLSX");
+        const QStringList linhas = linhasPlanilha(anexo("COTACAO.XLSX"), pasta);
+        // Items with quantity, unit, five empty columns to fill in and the internal code.
+        EXPECT_TRUE(linhas.contains("2|ROLAMENTO 6205 2RS|10|PC||||||1003")) << linhas.join("\n").toStdString();
+        EXPECT_TRUE(linhas.contains("1|OLEO LUBRIFICANTE ISO 68|4|L||||||1005")) << linhas.join("\n").toStdString();
+        EXPECT_TRUE(linhas.filter(QString::fromUtf8("PRODUTO|QTDE|UND|UNITÁRIO|IMPOSTO|TOTAL|MARCA|ENTREGA|INTERNO")).size() == 1)
+            << linhas.join("\n").toStdString();
+
+        // Web: the personal address from the token service goes into the message.
+        enviaNoComposer();
+        d.painel(3)->btnEnviarProposta->click();
+        EXPECT_EQ(visto.value(3), "");
+        ASSERT_EQ(servidor.pedidos.size(), 1);
+        EXPECT_TRUE(servidor.pedidos[0].startsWith(
+            "GET /token?id=" + QByteArray::number(banco.scalar("SELECT compras_teste.participacao(CAST(:id AS bigint), 103)", {id}).toLongLong())));
+        EXPECT_EQ(enviou(103), "1");
+    });
+    const QString processo = texto("SELECT p.ano_processo || '/' || p.numero_processo FROM orben_mat.cotacao_compra p "
+                                   "WHERE p.id_cotacao_compra = CAST(:id AS bigint)", {id});
+    EXPECT_EQ(texto("SELECT string_agg(n.chave || '|' || n.destinatario || '|' || n.assunto || '|' || n.mensagem || '|' || "
+                    "COALESCE((SELECT string_agg(a.nome_arquivo, ',') FROM orben.notificacao_anexo a "
+                    "WHERE a.id_notificacao = n.id_notificacao), '-'), '#' ORDER BY n.id_notificacao) FROM orben.notificacao n"),
+              QString::fromUtf8("102|comercial@rolasul.com.br|Cotação web %1|Prezado(a) ROLASUL, cote em "
+                                "https://cotacao.example/portal.|COTACAO.PDF#"
+                                "102|comercial@rolasul.com.br|Cotação web %1|Prezado(a) ROLASUL, cote em "
+                                "https://cotacao.example/portal.|COTACAO.XLSX#"
+                                "103|joao.compras@email.com.br|Cotação web %1|Prezado(a) JOAO DA SILVA, cote em "
+                                "https://cotacao.example/web?t=VE9LRU4xMDM.|-")
+                  .arg(processo));
+}
+
+TEST_F(ConviteTest, AllAtOnceGoesToTheOpenEmailAndWebSuppliers)
+{
+    // Without the web process a stored "W" is an e-mail invitation with the company's link.
+    banco.execNamed("UPDATE orben_mat.parametro_materiais SET utiliza_processo_web = 0 WHERE codigo_empresa = 1", {});
+    formatos("W", "I", "E");
+    banco.execNamed("UPDATE orben_mat.cotacao_compra_fornecedor SET encerrada = 1 WHERE id_cotacao_compra = CAST(:id AS bigint) "
+                    "AND ordem = 3", {id});
+    abreDetalhe([&](TF_CotacaoCompraDetalhe &d) {
+        EXPECT_EQ(d.painel(1)->ComboProposta->count(), 2);
+        EXPECT_EQ(d.painel(1)->ComboProposta->currentIndex(), 1);
+        ASSERT_TRUE(d.b_EnviarConvite->isEnabled());
+        enviaNoComposer();
+        d.b_EnviarConvite->click();
+        // Only the open e-mail supplier, with the quotation auto-text and no form.
+        EXPECT_EQ(visto.value(2), "1");
+        EXPECT_EQ(visto.value(3), "");
+        EXPECT_EQ(visto.value(0).left(17), QStringLiteral("Cotação de compra"));
+        // Nobody left to invite at once.
+        dialogs->clear();
+        d.painel(1)->ComboProposta->setCurrentIndex(0);
+        emit d.painel(1)->ComboProposta->activated(0);
+        d.b_EnviarConvite->click();
+        EXPECT_EQ(dialogs->messageTexts().value(0), QStringLiteral("ATENÇÃO: Não existe(m) Fornecedor(es) Selecionado(s)."));
+    });
+    EXPECT_TRUE(servidor.pedidos.isEmpty());
+    EXPECT_EQ(texto("SELECT string_agg(chave || '|' || mensagem, '#' ORDER BY id_notificacao) FROM orben.notificacao"),
+              QStringLiteral("101|Prezado(a) BOA VISTA, cote o processo %1 em https://cotacao.example/portal.")
+                  .arg(texto("SELECT ano_processo || '/' || numero_processo FROM orben_mat.cotacao_compra "
+                             "WHERE id_cotacao_compra = CAST(:id AS bigint)", {id})));
+    // The bulk invitation marks nobody; the format chosen is stored.
+    EXPECT_EQ(enviou(101), "0");
+    EXPECT_EQ(texto("SELECT formato_envio FROM orben_mat.cotacao_compra_fornecedor WHERE id_cotacao_compra_fornecedor = "
+                    "compras_teste.participacao(CAST(:id AS bigint), 101)", {id}), "I");
+}
+
+TEST_F(ConviteTest, AWebServiceFailureSendsAndMarksNothing)
+{
+    formatos("W", "W", "W");
+    servidor.status = "401 Unauthorized";
+    abreDetalhe([&](TF_CotacaoCompraDetalhe &d) {
+        for (auto convida : {std::function<void()>([&] { d.EnviarProposta(1); }),
+                             std::function<void()>([&] { d.b_EnviarConviteClick(); })}) {
+            try {
+                convida();
+                ADD_FAILURE() << "no error";
+            } catch (const ErroAplicacao &e) {
+                EXPECT_EQ(e.mensagem(), QStringLiteral("Erro ao comunicar com o servidor referente ao Processo WEB!"));
+            }
+        }
+    });
+    EXPECT_EQ(conta("SELECT count(*) FROM orben.notificacao"), 0);
+    EXPECT_EQ(enviou(101), "0");
+}
+
+TEST_F(ConviteTest, TheFormFollowsTheCountryAndGrowsForRemarks)
+{
+    abre();
+    RelatorioProposta r(tela.get());
+    const qlonglong participacao = banco.scalar("SELECT compras_teste.participacao(CAST(:id AS bigint), 102)", {id}).toLongLong();
+    struct Caso { int pais; const char *cnpj, *entrega, *inscricao, *municipio; };
+    for (const Caso &c : {Caso{1058, "11.222.333/0001-81   /   110042490114", "Endereço de Entrega: ", "CNPJ: ", "01310100   São Paulo - SP"},
+                          Caso{5860, "11.222.333/0001-81", "Dirección de Entrega: ", "RUC: ", "São Paulo - SP"}}) {
+        banco.execNamed("UPDATE orben.config_orben SET codigo_pais_empresa = CAST(:p AS integer)", {c.pais});
+        r.abre(participacao);
+        db::Query &q = *r.Q_Proposta;
+        ASSERT_EQ(q.recordCount(), 2);
+        EXPECT_EQ(q.field("CNPJ_IE_EMPRESA").asString(), QString::fromUtf8(c.cnpj)) << c.pais;
+        EXPECT_EQ(q.field("MUNICIPIO_EMPRESA").asString(), QString::fromUtf8(c.municipio)) << c.pais;
+        EXPECT_TRUE(q.field("ENDERECO_ENTREGA").asString().startsWith(QString::fromUtf8(c.entrega))) << c.pais;
+        EXPECT_TRUE(q.field("INSCRICAO_ENTREGA").asString().startsWith(QString::fromUtf8(c.inscricao))) << c.pais;
+    }
+    // Ordered by product name; the line with remarks is the taller one.
+    const report::Document doc = report::render(r.ppReport1);
+    std::vector<double> alturas;
+    for (const auto &pagina : doc.pages)
+        for (const auto &b : pagina.bands)
+            if (b.kind == report::BandKind::Detail)
+                alturas.push_back(b.height);
+    ASSERT_EQ(alturas.size(), 2u);
+    EXPECT_NEAR(alturas[1], 7.9375, 0.01); // ROLAMENTO, no remarks
+    EXPECT_GT(alturas[0], alturas[1] + 5); // OLEO, with remarks
+}
+
+// The demo installation as the run command loads it: a buyer invites the four suppliers
+// of its pending invitation process, one in each way, and the queue holds the e-mails.
+class ConviteDemoTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::qtApp();
+        const QString script = QStringLiteral(
+            "set -e; export PGOPTIONS='-c client_min_messages=warning'; "
+            "psql -X -q -d postgres -c \"CREATE DATABASE \\\"$1\\\"\"; "
+            "for f in \"$2\"/suite/database/schema/*.sql \"$2\"/suite/database/demo/*.sql; do "
+            "psql -X -q -v ON_ERROR_STOP=1 -d \"$1\" -f \"$f\" >/dev/null; done");
+        executa("bash", {"-c", script, "demo", nome, QStringLiteral(COMPRAS_SOURCE_DIR)});
+        // The token service of the installation answers here (set by an administrator).
+        executa("psql", {"-X", "-q", "-d", nome, "-c",
+                         "UPDATE orben_mat.parametro_materiais SET url_criptografia_cotacao = '" + servidor.url("/token/")
+                             + "' WHERE codigo_empresa = 1"});
+        // The run command's buyer, working under the role every session has.
+        banco.setParams({"dbname=" + nome, "user=comprador"});
+        banco.open();
+        banco.exec("SET ROLE orben_user");
+        servidor.corpo = "\"REVNTzQ\"";
+    }
+    void TearDown() override
+    {
+        banco.close();
+        QProcess::execute("psql", {"-X", "-q", "-d", "postgres", "-c", "DROP DATABASE IF EXISTS \"" + nome + "\" WITH (FORCE)"});
+    }
+
+    QString nome = QStringLiteral("demo_convites_%1").arg(QCoreApplication::applicationPid());
+    db::Database banco{QStringLiteral("Data_Base")};
+    ui::ScopedScriptedDialogs dialogs;
+    test::ServidorLocal servidor;
+    QTemporaryDir pasta;
+};
+
+TEST_F(ConviteDemoTest, ABuyerInvitesEachSupplierOfThePendingProcess)
+{
+    TF_CotacaoCompra tela;
+    tela.setCredenciaisProcessoWeb("orben", "segredo-1234");
+    tela.setTimeoutProcessoWeb(5000);
+    tela.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(tela.Q_Maintable->locate("DESCRICAO", {"CONVITES - MATERIAL DE ESCRITÓRIO DO ADMINISTRATIVO"}))
+        << tela.DBLookupComboBox1->count() << " " << tela.DBLookupComboBox1->currentText().toStdString() << " "
+        << tela.Q_Maintable->recordCount();
+    const auto envia = [this] {
+        dialogs->onModal([this](QDialog &d) {
+            dialogs->answer(ui::mrYes);
+            dynamic_cast<TF_Notify &>(d).btnEnviar->click();
+        });
+    };
+    bool aberto = false;
+    dialogs->onModal([&](QDialog &) {
+        aberto = true;
+        TF_CotacaoCompraDetalhe &d = *tela.F_CotacaoCompraDetalhe;
+        envia();
+        d.painel(1)->btnEnviarProposta->click();
+        d.painel(2)->cmbFormatoAnexo->setCurrentIndex(1);
+        emit d.painel(2)->cmbFormatoAnexo->activated(1);
+        envia();
+        d.painel(2)->btnEnviarProposta->click();
+        dialogs->onModal([](QDialog &p) { p.close(); });
+        d.painel(3)->btnEnviarProposta->click();
+        envia();
+        d.painel(4)->btnEnviarProposta->click();
+        d.B_Sair->click();
+    });
+    tela.B_Altera->click();
+    ASSERT_TRUE(aberto);
+    EXPECT_TRUE(dialogs->unanswered().isEmpty());
+
+    const QString processo = banco.scalar("SELECT ano_processo || '/' || numero_processo FROM orben_mat.processo_compra "
+                                          "WHERE descricao LIKE 'CONVITES%'").toString();
+    EXPECT_EQ(banco.scalar("SELECT string_agg(n.destinatario || '|' || n.assunto || '|' || "
+                           "COALESCE((SELECT string_agg(a.nome_arquivo, ',') FROM orben.notificacao_anexo a "
+                           "WHERE a.id_notificacao = n.id_notificacao), '-'), '#' ORDER BY n.id_notificacao) "
+                           "FROM orben.notificacao n").toString(),
+              QString::fromUtf8("vendas@embapar.com.br|Cotação de compra nº %1 - preencha pela internet|COTACAO.PDF#"
+                                "atendimento@casadalimpeza.com.br|Cotação de compra nº %1 - preencha pela internet|COTACAO.XLSX#"
+                                "comercial@rolasul.com.br|Cotação de compra nº %1 - preencha pela internet|-")
+                  .arg(processo));
+    EXPECT_EQ(banco.scalar("SELECT string_agg(mensagem, '#' ORDER BY id_notificacao) FROM orben.notificacao").toString(),
+              QString::fromUtf8("Prezado(a) EMBAPAR,\n\nPara informar seus preços, acesse: https://cotacao.orbenalimentos.com.br"
+                                "\n\nAtenciosamente,\nDepartamento de Compras#"
+                                "Prezado(a) CASA DA LIMPEZA,\n\nPara informar seus preços, acesse: https://cotacao.orbenalimentos.com.br"
+                                "\n\nAtenciosamente,\nDepartamento de Compras#"
+                                "Prezado(a) ROLASUL,\n\nPara informar seus preços, acesse: "
+                                "https://cotacao.orbenalimentos.com.br/cotacao?token=REVNTzQ"
+                                "\n\nAtenciosamente,\nDepartamento de Compras"));
+    const auto anexo = [&](const char *nome) {
+        return banco.scalar("SELECT anexo FROM orben.notificacao_anexo WHERE nome_arquivo = :n", {QString(nome)}).toByteArray();
+    };
+    const QString pdf = textoPdf(anexo("COTACAO.PDF"), pasta);
+    EXPECT_TRUE(pdf.contains("3 EMBALAGENS PARANÁ S.A.") && pdf.contains("PAPEL SULFITE A4 75G/M2")
+                && pdf.contains("ENTREGAR NO ALMOXARIFADO CENTRAL, DOCA 2"))
+        << pdf.toStdString();
+    const QStringList planilha = linhasPlanilha(anexo("COTACAO.XLSX"), pasta);
+    EXPECT_FALSE(planilha.filter(QRegularExpression("^\\d\\|ENVELOPE SACO KRAFT 240X340MM\\|[0-9.]+\\|\\w+\\|{6}1002$")).isEmpty())
+        << planilha.join("\n").toStdString();
+    EXPECT_EQ(banco.scalar("SELECT string_agg(cf.enviou_proposta::text, ',' ORDER BY cf.ordem) "
+                           "FROM orben_mat.cotacao_compra_fornecedor cf JOIN orben_mat.cotacao_compra c USING (id_cotacao_compra) "
+                           "JOIN orben_mat.processo_compra p USING (ano_processo, numero_processo) "
+                           "WHERE p.descricao LIKE 'CONVITES%'").toString(), "1,1,1,1");
+    EXPECT_EQ(banco.scalar("SELECT forma_envio_cotacao FROM orben_mat.fornecedor WHERE codigo_fornecedor = 1").toString(), "F");
+}
