@@ -459,6 +459,15 @@ BEGIN
     FROM orben_mat.cotacao_compra cc
    WHERE cc.id_cotacao_compra = c
      AND o.ano_processo = cc.ano_processo AND o.numero_processo = cc.numero_processo;
+
+  -- 1 Pendente: every offer closed, the winners still to be determined (company 1 allows
+  -- several winners per item).
+  c := pg_temp.processo(1, 3, 'MATERIAL DE HIGIENE - VESTIÁRIOS', '{4001,4002}', '{4,6}');
+  PERFORM pg_temp.participa(c, 5, 2, 4, 'E');
+  PERFORM pg_temp.participa(c, 1, 3, 6, 'I');
+  PERFORM pg_temp.oferta(c, 5, 4001, 47.80, 18); PERFORM pg_temp.oferta(c, 1, 4001, 49.50, 18);
+  PERFORM pg_temp.oferta(c, 5, 4002, 42.00, 18); PERFORM pg_temp.oferta(c, 1, 4002, 39.90, 18);
+  PERFORM pg_temp.encerra(c);
 END $$;
 
 -- Two offer lines changed afterwards by the supplier on the web portal, as the portal's
