@@ -20,8 +20,11 @@ db::Database &database()
     static db::Database d{QStringLiteral("Data_Base")};
     if (!d.connected()) {
         const QByteArray login = qgetenv("BENCH_LOGIN");
-        d.setParams({QStringLiteral("application_name=bench") +
-                     (login.isEmpty() ? QString() : QStringLiteral(" user=") + QString::fromLatin1(login))});
+        // One "key=value" per entry, or the login would be read as part of the name.
+        QStringList params{QStringLiteral("application_name=bench")};
+        if (!login.isEmpty())
+            params << QStringLiteral("user=") + QString::fromLatin1(login);
+        d.setParams(params);
         d.open();
         if (!login.isEmpty())
             d.exec(QStringLiteral("SET ROLE orben_user"));
