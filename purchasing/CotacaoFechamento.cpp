@@ -59,6 +59,16 @@ void TF_CotacaoCompraDetalhe::EncerrarCotacao(int n)
     }
     const bool reabrindo = q.field(F("ENCERRADA")).asInteger() == 1;
     const qlonglong participacao = q.field(F("ID_COTACAO_COMPRA_FORNECEDOR")).asInteger();
+    // Another buyer's change: what this screen shows is stale and is read again.
+    const auto outroUsuario = [&](const QString &mensagem) {
+        ui::error(mensagem, this);
+        if (q.state() != db::State::Browse)
+            q.cancel();
+        q.cancelUpdates();
+        q.reopen();
+        throw db::SilentAbort();
+    };
+    bool mudou = false;
     {
         db::Transaction transacao(q.database());
         try {
@@ -73,38 +83,35 @@ void TF_CotacaoCompraDetalhe::EncerrarCotacao(int n)
             s->param(F("id")).setAsInteger(participacao);
             s->open();
             const int gravada = s->field(F("ENCERRADA")).asInteger();
-            if (reabrindo && gravada == 0) {
-                ui::error(tr("Cotação já Desfeita por Outro Usuário! Por favor, saia e entre novamente neste Processo "
-                             "de Compra para Atualizar a sua tela! "),
-                          this);
-                throw db::SilentAbort();
-            }
+            if (reabrindo && gravada == 0)
+                outroUsuario(tr("Cotação já Desfeita por Outro Usuário! Por favor, saia e entre novamente neste "
+                                "Processo de Compra para Atualizar a sua tela! "));
             if (!reabrindo) {
                 if (!s->field(F("TEM_VALOR")).asBoolean()) {
                     ui::error(tr("É necessário digitar os valores dos materiais !"), this);
                     throw db::SilentAbort();
                 }
-                if (gravada == 1) {
-                    ui::error(tr("Cotação já encerrada por Outro Usuário! Por favor, saia e entre novamente neste "
-                                 "Processo de Compra para Atualizar a sua tela! "),
-                              this);
-                    throw db::SilentAbort();
-                }
+                if (gravada == 1)
+                    outroUsuario(tr("Cotação já encerrada por Outro Usuário! Por favor, saia e entre novamente neste "
+                                    "Processo de Compra para Atualizar a sua tela! "));
                 ValorTotalFornecedor(n);
             }
             editaParticipacao(n);
             q.field(F("ENCERRADA")).setValue(reabrindo ? 0 : 1);
+            mudou = true;
             // Posting checks that no winner exists meanwhile (a reopened offer under
             // determined winners would leave them unfounded) and the offer's validity.
             gravaParticipacao(n);
             transacao.commit();
         } catch (...) {
             transacao.rollback();
-            if (q.state() != db::State::Browse)
-                q.cancel();
-            q.cancelUpdates();
+            // What the person typed in the offer stays; only the closing is taken back.
+            if (mudou && q.isActive() && !q.isEmpty()) {
+                if (q.state() == db::State::Browse)
+                    q.edit();
+                q.field(F("ENCERRADA")).setValue(reabrindo ? 1 : 0);
+            }
             releItensAposFalha();
-            q.reopen();
             throw;
         }
     }
@@ -185,7 +192,8 @@ void TF_CotacaoCompraDetalhe::b_FecharCotacaoClick()
         if (auto *lista = qobject_cast<TF_CotacaoCompra *>(parentWidget())) {
             const QVariant ano = processo.field(F("ANO_PROCESSO")).value();
             const QVariant numero = processo.field(F("NUMERO_PROCESSO")).value();
-            if (processo.state() == db::State::Edit && !processo.modified())
+            // The row was saved before closing; the labels changed since are read again.
+            if (processo.state() != db::State::Browse)
                 processo.cancel();
             lista->ckbLiberadoAprovacao->setChecked(true);
             lista->B_LocalizaClick();

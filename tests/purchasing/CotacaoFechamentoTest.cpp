@@ -9,7 +9,10 @@
 #include "Dialogs.h"
 #include "TF_CotacaoCompraDetalheFechamento.h"
 #include "TF_CotacaoCompraDetalheFechamentoCondicao.h"
+#include "TF_CondicaoPagamentoCompra.h"
+#include "TF_CondicaoPagamentoCompraDetalhe.h"
 
+#include <QProcess>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -352,4 +355,119 @@ TEST_F(FechamentoTest, AMovedDueDatePassesWithinTheToleranceAndMovesToAValidDay)
             d.b_FecharCotacao->click();
         });
     }
+}
+
+// The demo installation as the run command loads it, under the working role: a buyer
+// closes the process whose winners are determined and releases its orders, reopens the
+// process that was closed without release, and registers a payment condition.
+class FechamentoDemoTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::qtApp();
+        const QString script = QStringLiteral(
+            "set -e; export PGOPTIONS='-c client_min_messages=warning'; "
+            "psql -X -q -d postgres -c \"CREATE DATABASE \\\"$1\\\"\"; "
+            "for f in \"$2\"/suite/database/schema/*.sql \"$2\"/suite/database/demo/*.sql; do "
+            "psql -X -q -v ON_ERROR_STOP=1 -d \"$1\" -f \"$f\" >/dev/null; done");
+        QProcess p;
+        p.start("bash", {"-c", script, "demo", nome, QStringLiteral(COMPRAS_SOURCE_DIR)});
+        ASSERT_TRUE(p.waitForFinished(120000));
+        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        banco.setParams({"dbname=" + nome, "user=comprador"});
+        banco.open();
+        banco.exec("SET ROLE orben_user");
+    }
+    void TearDown() override
+    {
+        banco.close();
+        QProcess::execute("psql", {"-X", "-q", "-d", "postgres", "-c", "DROP DATABASE IF EXISTS \"" + nome + "\" WITH (FORCE)"});
+    }
+    int ordens(const char *descricao)
+    {
+        return banco.scalar("SELECT count(*) FROM orben_mat.ordem_compra o JOIN orben_mat.processo_compra p "
+                            "USING (ano_processo, numero_processo) WHERE p.descricao = :d",
+                            {QString::fromUtf8(descricao)})
+            .toInt();
+    }
+
+    QString nome = QStringLiteral("demo_fechamento_%1").arg(QCoreApplication::applicationPid());
+    db::Database banco{QStringLiteral("Data_Base")};
+    ui::ScopedScriptedDialogs dialogs;
+};
+
+TEST_F(FechamentoDemoTest, ABuyerClosesAndReleasesOneProcessAndReopensAnother)
+{
+    const char *limpeza = "PRODUTOS DE LIMPEZA E SANITIZAÇÃO";
+    const char *rolamentos = "ROLAMENTOS PARA A MANUTENÇÃO PREVENTIVA";
+    TF_CotacaoCompra tela;
+    tela.show();
+    QApplication::processEvents();
+    const int vencedores = banco.scalar(
+        "SELECT count(DISTINCT cf.codigo_fornecedor) FROM orben_mat.cotacao_compra_fornecedor cf "
+        "JOIN orben_mat.cotacao_compra_material cm USING (id_cotacao_compra_fornecedor) "
+        "JOIN orben_mat.cotacao_compra c USING (id_cotacao_compra) JOIN orben_mat.processo_compra p "
+        "USING (ano_processo, numero_processo) WHERE p.descricao = :d AND cm.vencedor = 1",
+        {QString::fromUtf8(limpeza)}).toInt();
+    ASSERT_GE(vencedores, 2);
+    ASSERT_TRUE(tela.Q_Maintable->locate("DESCRICAO", {QString::fromUtf8(limpeza)}));
+    bool liberado = false;
+    dialogs->onModal([&](QDialog &) {
+        TF_CotacaoCompraDetalhe &d = *tela.F_CotacaoCompraDetalhe;
+        dialogs->answer(ui::mrYes);
+        dialogs->onModal([&](QDialog &f) {
+            auto &fechamento = dynamic_cast<TF_CotacaoCompraDetalheFechamento &>(f);
+            EXPECT_EQ(fechamento.tabOC->count(), vencedores);
+            dialogs->answer(ui::mrYes);
+            fechamento.btnEnviarParaAprovacao->click();
+            liberado = !fechamento.isVisible();
+        });
+        d.b_FecharCotacao->click();
+        d.B_Sair->click();
+    });
+    tela.B_Altera->click();
+    EXPECT_TRUE(liberado) << dialogs->messageTexts().join(" | ").toStdString();
+    EXPECT_EQ(ordens(limpeza), vencedores);
+    ASSERT_TRUE(tela.Q_Maintable->locate("DESCRICAO", {QString::fromUtf8(limpeza)}));
+    EXPECT_EQ(tela.Q_Maintable->field("SITUACAO_COMPRA").asString(), "Liberado Aprovação");
+
+    ASSERT_GT(ordens(rolamentos), 0);
+    ASSERT_TRUE(tela.Q_Maintable->locate("DESCRICAO", {QString::fromUtf8(rolamentos)}));
+    dialogs->onModal([&](QDialog &) {
+        TF_CotacaoCompraDetalhe &d = *tela.F_CotacaoCompraDetalhe;
+        EXPECT_EQ(d.b_FecharCotacao->text(), "&Reabrir Compra");
+        dialogs->answer(ui::mrYes);
+        dialogs->onModal([&](QDialog &f) {
+            dialogs->answer(ui::mrYes);
+            dynamic_cast<TF_CotacaoCompraDetalheFechamento &>(f).btnDesfazerFechamento->click();
+        });
+        d.b_FecharCotacao->click();
+        EXPECT_EQ(d.b_FecharCotacao->text(), "&Fechar Compra");
+        d.B_Sair->click();
+    });
+    tela.B_Altera->click();
+    EXPECT_EQ(ordens(rolamentos), 0) << dialogs->messageTexts().join(" | ").toStdString();
+}
+
+TEST_F(FechamentoDemoTest, ABuyerRegistersAPaymentConditionWithItsInstalment)
+{
+    const QVariant forma = banco.scalar("SELECT min(codigo_forma_pagamento) FROM orben_mat.forma_pagamento WHERE data = 0");
+    TF_CondicaoPagamentoCompra lista;
+    lista.show();
+    QApplication::processEvents();
+    dialogs->onModal([&](QDialog &) {
+        TF_CondicaoPagamentoCompraDetalhe &d = *lista.F_CondicaoPagamentoCompraDetalhe;
+        d.MainTable()->field("DESCRICAO").setValue(QStringLiteral("DEMO A VISTA"));
+        d.B_Adiciona->click();
+        d.Q_PagamentoItem->field("CODIGO_FORMA_PAGAMENTO").setValue(forma);
+        d.Q_PagamentoItem->field("PERCENTUAL_PAGAMENTO").setValue(100);
+        d.Q_PagamentoItem->post();
+        d.B_Sair->click();
+    });
+    lista.B_Novo->click();
+    EXPECT_TRUE(dialogs->messageTexts().isEmpty()) << dialogs->messageTexts().join(" | ").toStdString();
+    EXPECT_EQ(banco.scalar("SELECT sum(i.percentual_pagamento) FROM orben_mat.condicao_pagamento_compra c "
+                           "JOIN orben_mat.condicao_pagamento_compra_item i USING (id_condicao_pagamento_compra) "
+                           "WHERE c.descricao = 'DEMO A VISTA'").toInt(),
+              100);
 }
