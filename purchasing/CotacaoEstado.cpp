@@ -16,11 +16,6 @@ void TF_CotacaoCompraDetalhe::DefineTextosBotoes()
     b_vencedor->setText(ordens || m_existeVencedor ? tr("Limpar Venced&or") : tr("&Obter Vencedor"));
 }
 
-void TF_CotacaoCompraDetalhe::AvisaIndisponivel()
-{
-    ui::information(tr("Esta função ainda não está disponível."), this);
-}
-
 void TF_CotacaoCompraDetalhe::HabilitaDesabilitaBotaoVencedor()
 {
     int comLinha = 0, encerradas = 0;

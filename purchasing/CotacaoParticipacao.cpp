@@ -95,14 +95,12 @@ void TF_CotacaoCompraDetalhe::ligaPainel(PainelFornecedor &p)
     ui::connectGuarded(p.btnAdicDocumento, &QToolButton::clicked, this, [this, n] { btnAdicDocumentoClick(n); });
     ui::connectGuarded(p.btnExcDocumento, &QToolButton::clicked, this, [this, n] { btnExcDocumentoClick(n); });
 
-    // What these buttons open belongs to screens built with the winner, invitation,
-    // closing, payment-condition and side-dialog work; until then they stay off.
-    p.btnCadastroPrazoPagamento->setEnabled(false);
+    ui::connectGuarded(p.btnCadastroPrazoPagamento, &QToolButton::clicked, this,
+                       [this, n] { btnCadastroPrazoPagamentoClick(n); });
     ligaDialogosLateraisPainel(p);
     ui::connectGuarded(p.btnVencedor, &QToolButton::clicked, this, [this, n] { AlterarVencedor(n); });
     ui::connectGuarded(p.btnAlteraVencedor, &QToolButton::clicked, this, [this, n] { AdicionarRemoverVencedor(n); });
-    for (QToolButton *b : {p.btnEncerrarCotacao})
-        ui::connectGuarded(b, &QToolButton::clicked, this, [this] { AvisaIndisponivel(); });
+    ui::connectGuarded(p.btnEncerrarCotacao, &QToolButton::clicked, this, [this, n] { EncerrarCotacao(n); });
     ui::connectGuarded(p.btnEnviarProposta, &QToolButton::clicked, this, [this, n] { EnviarProposta(n); });
 
     // Leaving the offer header stores the participation.

@@ -158,8 +158,7 @@ TF_CotacaoCompraDetalhe::TF_CotacaoCompraDetalhe(db::Query *mainTable, db::Query
     ui::connectGuarded(btnAdicionaFornecedor, &QToolButton::clicked, this, &TF_CotacaoCompraDetalhe::IncluiParticipante);
     ui::connectGuarded(b_vencedor, &QToolButton::clicked, this, &TF_CotacaoCompraDetalhe::b_vencedorClick);
     ui::connectGuarded(b_EnviarConvite, &QToolButton::clicked, this, &TF_CotacaoCompraDetalhe::b_EnviarConviteClick);
-    for (QToolButton *b : {b_FecharCotacao})
-        ui::connectGuarded(b, &QToolButton::clicked, this, [this] { AvisaIndisponivel(); });
+    ui::connectGuarded(b_FecharCotacao, &QToolButton::clicked, this, &TF_CotacaoCompraDetalhe::b_FecharCotacaoClick);
     ui::connectGuarded(b_AdicionaSolicitacao, &QToolButton::clicked, this,
                        &TF_CotacaoCompraDetalhe::b_AdicionaSolicitacaoClick);
     ui::connectGuarded(b_ExcluiSolicitacao, &QToolButton::clicked, this, &TF_CotacaoCompraDetalhe::b_ExcluiSolicitacaoClick);

@@ -31,6 +31,7 @@ class QFrame;
 class QItemSelectionModel;
 class QTemporaryDir;
 class RelatorioProposta;
+class TF_CotacaoCompraDetalheFechamento;
 class TEntidade;
 class QLabel;
 class QScrollArea;
@@ -152,6 +153,27 @@ public:
     void gravaVencedores(const QList<qlonglong> &vencedores, const QList<qlonglong> &outros, const QString &anteriores,
                          const QString &atuais, const QString &justificativaVencedor,
                          const QString &justificativaQuantidade);
+
+    // Closing (CotacaoFechamento.cpp) -----------------------------------------------------
+    // Closes or reopens the offer of position n.
+    void EncerrarCotacao(int n);
+    // "&Fechar Compra" closes the purchase into orders; "&Reabrir Compra" shows them again.
+    void b_FecharCotacaoClick();
+    // The process's orders as "year/number", in number order, as stored now.
+    QStringList OrdensDoProcesso();
+    // An order whose instalments do not add up to its total.
+    struct Divergencia {
+        QString oc;
+        db::Decimal parcelas, total;
+    };
+    // Releases the orders shown (`naTela`) for approval, all or none: the first order
+    // whose instalments differ from its total stops it and is returned.
+    std::optional<Divergencia> LiberaOrdens(const QStringList &naTela);
+    // Deletes the orders shown, all or none; true when none is left.
+    bool DesfazFechamento(const QStringList &naTela);
+    // The payment-condition register, opened from position n's panel.
+    void btnCadastroPrazoPagamentoClick(int n);
+    TF_CotacaoCompraDetalheFechamento *F_CotacaoCompraDetalheFechamento = nullptr;
 
     // Part of the participations (CotacaoParticipacao.cpp) -------------------------------
     void IncluiParticipante();
@@ -309,10 +331,18 @@ private:
     void verificaVencedoresBRC();
     void releItensAposFalha();
 
+    // Closing (CotacaoFechamento.cpp)
+    // Refuses with the "another user" messages when the stored orders and winners do not
+    // match what the button shows (`fechando`: it closes).
+    void verificaFechamentoOutroUsuario(bool fechando, bool ordens, bool vencedor);
+    // Under the lock: refuses when the stored orders are not the ones shown.
+    void verificaOrdensNaTela(const QStringList &naTela);
+    void mostraFechado(const QStringList &ordens);
+    void mudaSituacaoNaTela(const QString &situacao);
+    TF_CotacaoCompraDetalheFechamento &fechamento();
+
     // States (CotacaoEstado.cpp)
     void DefineEstadoControles();
-    // A button whose work is not built yet says so instead of doing nothing.
-    void AvisaIndisponivel();
     // Requests (CotacaoSolicitacoes.cpp)
     void recarregaItens(const QVariant &material);
     bool solicitacaoIndisponivel(const std::exception_ptr &e);

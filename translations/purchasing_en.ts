@@ -294,6 +294,154 @@
     </message>
 </context>
 <context>
+    <name>TF_CondicaoPagamentoCompra</name>
+    <message>
+        <location filename="../purchasing/TF_CondicaoPagamentoCompra.cpp" line="112" />
+        <source>Condições Pagamento</source>
+        <translation>Payment Conditions</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CondicaoPagamentoCompra.cpp" line="113" />
+        <source>Grupo</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CondicaoPagamentoCompra.cpp" line="115" />
+        <location filename="../purchasing/TF_CondicaoPagamentoCompra.cpp" line="124" />
+        <source>Globais</source>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CondicaoPagamentoCompra.cpp" line="116" />
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CondicaoPagamentoCompra.cpp" line="117" />
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CondicaoPagamentoCompra.cpp" line="118" />
+        <source>Desconto(%)</source>
+        <translation>Discount(%)</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CondicaoPagamentoCompra.cpp" line="190" />
+        <source>Informe a descrição da condição de pagamento!</source>
+        <translation>Enter the payment condition's description!</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CondicaoPagamentoCompra.cpp" line="195" />
+        <source>O desconto deve estar entre 0 e 100%!</source>
+        <translation>The discount must be between 0 and 100%!</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CondicaoPagamentoCompra.cpp" line="200" />
+        <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>Attention! This Supplier is inactive in the System. Check the Entity Register! </translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CondicaoPagamentoCompra.cpp" line="228" />
+        <source>Esta condição de pagamento está em uso em cotações ou ordens de compra e não pode ser excluída!</source>
+        <translation>This payment condition is used by quotations or purchase orders and cannot be deleted!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_CondicaoPagamentoCompraDetalhe</name>
+    <message>
+        <location filename="../purchasing/TF_CondicaoPagamentoCompraDetalhe.cpp" line="175" />
+        <source>Detalhes Condição Pagamento</source>
+        <translation>Payment Condition Details</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CondicaoPagamentoCompraDetalhe.cpp" line="176" />
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CondicaoPagamentoCompraDetalhe.cpp" line="177" />
+        <location filename="../purchasing/TF_CondicaoPagamentoCompraDetalhe.cpp" line="186" />
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CondicaoPagamentoCompraDetalhe.cpp" line="178" />
+        <source>Desconto</source>
+        <translation>Discount</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CondicaoPagamentoCompraDetalhe.cpp" line="180" />
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CondicaoPagamentoCompraDetalhe.cpp" line="181" />
+        <source>Parcelas</source>
+        <translation>Instalments</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CondicaoPagamentoCompraDetalhe.cpp" line="182" />
+        <source>Inclui Itens Pedido</source>
+        <translation>Adds Order Items</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CondicaoPagamentoCompraDetalhe.cpp" line="183" />
+        <source>Exclui Itens Pedido</source>
+        <translation>Deletes Order Items</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CondicaoPagamentoCompraDetalhe.cpp" line="184" />
+        <source>Forma Pagamento</source>
+        <translation>Payment Form</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CondicaoPagamentoCompraDetalhe.cpp" line="190" />
+        <source>Percentual</source>
+        <translation>Percentage</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CondicaoPagamentoCompraDetalhe.cpp" line="191" />
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CondicaoPagamentoCompraDetalhe.cpp" line="244" />
+        <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>Attention! This Supplier is inactive in the System. Check the Entity Register! </translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CondicaoPagamentoCompraDetalhe.cpp" line="255" />
+        <source>Fornecedor inexistente ou inativo!</source>
+        <translation>Supplier does not exist or is inactive!</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CondicaoPagamentoCompraDetalhe.cpp" line="317" />
+        <source>Forma de pagamento inexistente!</source>
+        <translation>Payment form does not exist!</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CondicaoPagamentoCompraDetalhe.cpp" line="328" />
+        <source>A data da parcela não pode ser anterior à data atual!</source>
+        <translation>The instalment's date cannot be before today!</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CondicaoPagamentoCompraDetalhe.cpp" line="334" />
+        <source>O percentual da parcela não pode ser negativo!</source>
+        <translation>The instalment's percentage cannot be negative!</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CondicaoPagamentoCompraDetalhe.cpp" line="338" />
+        <source>Soma do percentual não deve ultrapassar 100%</source>
+        <translation>The percentages must not add up to more than 100%</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CondicaoPagamentoCompraDetalhe.cpp" line="417" />
+        <source>Soma do percentual das parcelas não atingiu 100%</source>
+        <translation>The instalments' percentages do not add up to 100%</translation>
+    </message>
+</context>
+<context>
     <name>TF_CotacaoCompra</name>
     <message>
         <location filename="../purchasing/TF_CotacaoCompra.cpp" line="487" />
@@ -464,169 +612,173 @@
 <context>
     <name>TF_CotacaoCompraDetalhe</name>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="303" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="302" />
         <source>Atualiza Tela</source>
         <translation>Refresh Screen</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="316" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="315" />
         <source>Incluir Solicitação</source>
         <translation>Add Request</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="317" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="316" />
         <source>Excluir Solicitação</source>
         <translation>Remove Request</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="318" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="317" />
         <source>Incluir Participante</source>
         <translation>Add Participant</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="320" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="319" />
         <source>Prazo Entrega</source>
         <translation>Delivery Term</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="321" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="320" />
         <source>Validade</source>
         <translation>Validity</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="321" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="320" />
         <source>Prazo Pagamento</source>
         <translation>Payment Term</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="321" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="320" />
         <source>Moeda</source>
         <translation>Currency</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="322" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="321" />
         <source>Frete por Conta</source>
         <translation>Freight Paid By</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="322" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="321" />
         <source>Valor Frete</source>
         <translation>Freight Value</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="323" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="322" />
         <source>Observações</source>
         <translation>Remarks</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="323" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="322" />
         <source>Desconto</source>
         <translation>Discount</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="324" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="323" />
         <source>Acréscimo</source>
         <translation>Surcharge</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="324" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="323" />
         <source>Formato Envio</source>
         <translation>Sending Format</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="339" />
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="436" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="338" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="435" />
         <source>Carregando dados. Por favor aguarde...</source>
         <translation>Loading data. Please wait...</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="359" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="358" />
         <source>Impresso</source>
         <translation>Printed</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="359" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="358" />
         <source>E-Mail</source>
         <translation>E-Mail</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="361" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="360" />
         <source>Web</source>
         <translation>Web</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="310" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="309" />
         <source>Data Abertura</source>
         <translation>Opening Date</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="304" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="303" />
         <source>Enviar Convites</source>
         <translation>Send Invitations</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="305" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="304" />
         <source>Enviar convites da orden de compra </source>
         <translation>Send the purchase order's invitations </translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="308" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="307" />
         <source>Descrição</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="313" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="312" />
         <source>Destino</source>
         <translation>Destination</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="301" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="300" />
         <source>Detalhes Compra de Suprimentos</source>
         <translation>Supplies Purchasing Details</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="315" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="314" />
         <source>Final dos Fornecedores</source>
         <translation>Last Suppliers</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="314" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="313" />
         <source>Inicio dos Fornecedores</source>
         <translation>First Suppliers</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="309" />
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="320" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="308" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="319" />
         <source>Local Entrega</source>
         <translation>Delivery Place</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="302" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="301" />
         <source>Localiza</source>
         <translation>Locate</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="311" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="310" />
         <source>Ordem Compra</source>
         <translation>Purchase Order</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="307" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="306" />
         <source>Processo Compra</source>
         <translation>Purchase Process</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="312" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="311" />
         <source>Redespacho</source>
         <translation>Redispatch</translation>
     </message>
     <message>
         <location filename="../purchasing/CotacaoEstado.cpp" line="15" />
+        <location filename="../purchasing/CotacaoFechamento.cpp" line="215" />
         <source>&amp;Reabrir Compra</source>
         <translation>&amp;Reopen Purchase</translation>
     </message>
     <message>
         <location filename="../purchasing/CotacaoEstado.cpp" line="15" />
+        <location filename="../purchasing/CotacaoFechamento.cpp" line="146" />
+        <location filename="../purchasing/CotacaoFechamento.cpp" line="196" />
+        <location filename="../purchasing/CotacaoFechamento.cpp" line="316" />
         <source>&amp;Fechar Compra</source>
         <translation>&amp;Close Purchase</translation>
     </message>
@@ -642,37 +794,32 @@
         <translation>&amp;Get Winner</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoEstado.cpp" line="21" />
-        <source>Esta função ainda não está disponível.</source>
-        <translation>This function is not available yet.</translation>
-    </message>
-    <message>
-        <location filename="../purchasing/CotacaoEstado.cpp" line="98" />
+        <location filename="../purchasing/CotacaoEstado.cpp" line="93" />
         <source>Imprimir Proposta</source>
         <translation>Print Proposal</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoEstado.cpp" line="99" />
+        <location filename="../purchasing/CotacaoEstado.cpp" line="94" />
         <source>Imprimir a Proposta Compra</source>
         <translation>Print the Purchase Proposal</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoEstado.cpp" line="104" />
+        <location filename="../purchasing/CotacaoEstado.cpp" line="99" />
         <source>Enviar Proposta</source>
         <translation>Send Proposal</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoEstado.cpp" line="105" />
+        <location filename="../purchasing/CotacaoEstado.cpp" line="100" />
         <source>Enviar por E-mail a Proposta Compra</source>
         <translation>Send the Purchase Proposal by E-mail</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoEstado.cpp" line="110" />
+        <location filename="../purchasing/CotacaoEstado.cpp" line="105" />
         <source>Enviar Convite</source>
         <translation>Send Invitation</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoEstado.cpp" line="111" />
+        <location filename="../purchasing/CotacaoEstado.cpp" line="106" />
         <source>Enviar Convite por E-mail da Proposta Compra</source>
         <translation>Send the Purchase Proposal Invitation by E-mail</translation>
     </message>
@@ -718,7 +865,7 @@
     </message>
     <message>
         <location filename="../purchasing/CotacaoGrade.cpp" line="46" />
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="323" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="322" />
         <source>Total</source>
         <translation>Total</translation>
     </message>
@@ -799,94 +946,94 @@
         <translation>. Please check.</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="205" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="203" />
         <source>Desfazer Encerramento Cotação</source>
         <translation>Undo Quotation Closing</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="207" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="205" />
         <source>Cotação encerrada</source>
         <translation>Quotation closed</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="209" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="207" />
         <source>Encerrar Cotação</source>
         <translation>Close Quotation</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="215" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="213" />
         <source>Fornecedor finalizou digitação</source>
         <translation>Supplier finished typing</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="218" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="216" />
         <source>Liberado para digitação de preços</source>
         <translation>Released for price typing</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="225" />
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="488" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="223" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="486" />
         <source>Nenhum</source>
         <translation>None</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="266" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="264" />
         <source>A Data de Validade deve ser maior ou igual a data atual! </source>
         <translation>The Validity Date must be on or after today! </translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="370" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="368" />
         <source>Moeda %1 não cadastrada!</source>
         <translation>Currency %1 is not registered!</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="445" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="443" />
         <source>Prazo Pagamento não localizado para o Fornecedor!</source>
         <translation>Payment Term not found for the Supplier!</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="462" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="460" />
         <source>Anexo</source>
         <translation>Attachment</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="462" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="460" />
         <source>All Files (*.*)</source>
         <translation>All Files (*.*)</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="467" />
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="520" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="465" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="518" />
         <source>O arquivo não foi encontrado!</source>
         <translation>The file was not found!</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="471" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="469" />
         <source>Não foi possível ler o arquivo %1: %2</source>
         <translation>Could not read file %1: %2</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="487" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="485" />
         <source>Erro ao Anexar o Arquivo. Por favor verifique.</source>
         <translation>Error Attaching the File. Please check.</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="531" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="529" />
         <source>Não foi possível gravar o arquivo %1: %2</source>
         <translation>Could not write file %1: %2</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="554" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="552" />
         <source>Deseja excluir o participante </source>
         <translation>Do you want to remove participant </translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="555" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="553" />
         <source> ?</source>
         <translation> ?</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="560" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="558" />
         <source>Excluindo participante. Por favor aguarde...</source>
         <translation>Removing participant. Please wait...</translation>
     </message>
@@ -1042,6 +1189,57 @@
         <source>ATENÇÃO: Não existe(m) Fornecedor(es) Selecionado(s).</source>
         <translation>WARNING: No Supplier is Selected.</translation>
     </message>
+    <message>
+        <location filename="../purchasing/CotacaoFechamento.cpp" line="57" />
+        <source>É necessário informar os Prazos! </source>
+        <translation>The Terms must be entered! </translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoFechamento.cpp" line="77" />
+        <source>Cotação já Desfeita por Outro Usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar a sua tela! </source>
+        <translation>Quotation already Undone by Another User! Please leave and open this Purchase Process again to Refresh your screen! </translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoFechamento.cpp" line="84" />
+        <source>É necessário digitar os valores dos materiais !</source>
+        <translation>The materials' values must be entered !</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoFechamento.cpp" line="88" />
+        <source>Cotação já encerrada por Outro Usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar a sua tela! </source>
+        <translation>Quotation already closed by Another User! Please leave and open this Purchase Process again to Refresh your screen! </translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoFechamento.cpp" line="120" />
+        <source>Não é possível Fechar a Compra sem antes Apurar o Vencedor! Por favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! </source>
+        <translation>The Purchase cannot be Closed before the Winner is Determined! Please leave and open this Purchase Process again to Refresh your screen! </translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoFechamento.cpp" line="126" />
+        <location filename="../purchasing/CotacaoFechamento.cpp" line="224" />
+        <source>Esta Compra já foi reaberta por outro usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! </source>
+        <translation>This Purchase was already reopened by another user! Please leave and open this Purchase Process again to Refresh your screen! </translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoFechamento.cpp" line="132" />
+        <source>Esta Compra já foi fechada por outro usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! </source>
+        <translation>This Purchase was already closed by another user! Please leave and open this Purchase Process again to Refresh your screen! </translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoFechamento.cpp" line="148" />
+        <source>Deseja fechar a compra?</source>
+        <translation>Do you want to close the purchase?</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoFechamento.cpp" line="148" />
+        <source>Deseja reabrir a compra?</source>
+        <translation>Do you want to reopen the purchase?</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoFechamento.cpp" line="152" />
+        <source>! Atenção! Não é possível fechar a compra sem os itens informados! </source>
+        <translation>! Attention! The purchase cannot be closed without its items! </translation>
+    </message>
 </context>
 <context>
     <name>TF_CotacaoCompraDetalheCredito</name>
@@ -1084,6 +1282,257 @@
         <location filename="../purchasing/TF_CotacaoCompraDetalheCredito.cpp" line="68" />
         <source>Pendente</source>
         <translation>Pending</translation>
+    </message>
+</context>
+<context>
+    <name>TF_CotacaoCompraDetalheFechamento</name>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="168" />
+        <source>OC</source>
+        <translation>PO</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="169" />
+        <source>Processo</source>
+        <translation>Process</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="170" />
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="171" />
+        <source>Moeda</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="172" />
+        <source>Tipo Frete</source>
+        <translation>Freight Type</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="173" />
+        <source>Prazo Entrega</source>
+        <translation>Delivery Term</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="174" />
+        <source>Data Emissão OC</source>
+        <translation>PO Issue Date</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="175" />
+        <source>Previsão Entrega</source>
+        <translation>Expected Delivery</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="224" />
+        <source>SubTotal</source>
+        <translation>SubTotal</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="225" />
+        <source>(+) Valor Frete</source>
+        <translation>(+) Freight</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="226" />
+        <source>(- ) Desconto</source>
+        <translation>(- ) Discount</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="227" />
+        <source>(+) Acréscimo</source>
+        <translation>(+) Surcharge</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="228" />
+        <source>(+) IPI</source>
+        <translation>(+) IPI</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="229" />
+        <source>(+) ST</source>
+        <translation>(+) ST</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="230" />
+        <source>(+) ICMS</source>
+        <translation>(+) ICMS</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="231" />
+        <source>Total Compra</source>
+        <translation>Purchase Total</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="252" />
+        <source>Fechamento Cotação de Compra</source>
+        <translation>Purchase Quotation Closing</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="253" />
+        <source>&amp;Desfazer Fechamento</source>
+        <translation>&amp;Undo Closing</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="254" />
+        <source>&amp;Enviar Aprovação</source>
+        <translation>&amp;Send for Approval</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="255" />
+        <source>Alterar Vencimentos</source>
+        <translation>Change Due Dates</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="256" />
+        <source>Observação</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="257" />
+        <source>Condição Pagamento</source>
+        <translation>Payment Condition</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="258" />
+        <source>Itens Comprados</source>
+        <translation>Purchased Items</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="261" />
+        <source>Data Pagamento</source>
+        <translation>Payment Date</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="263" />
+        <source>Valor Parcela</source>
+        <translation>Instalment Value</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="269" />
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="270" />
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="271" />
+        <source>Marca</source>
+        <translation>Brand</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="272" />
+        <source>Qtde</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="273" />
+        <source>Und</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="274" />
+        <source>Vlr. Unit.</source>
+        <translation>Unit Price</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="275" />
+        <source>%ICMS</source>
+        <translation>%ICMS</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="276" />
+        <source>%IPI</source>
+        <translation>%IPI</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="277" />
+        <source>ST</source>
+        <translation>ST</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="278" />
+        <source>Valor Total</source>
+        <translation>Total Value</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="334" />
+        <source>Atenção! Não existem Parcelas cadastradas para a Condição de Pagamento informada. Por favor, verifique!</source>
+        <translation>Attention! There are no Instalments registered for the given Payment Condition. Please check!</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="374" />
+        <source>Atenção! O prazo médio dos vencimentos ultrapassou o limite de dias de tolerância parametrizado (</source>
+        <translation>Attention! The average term of the due dates exceeded the tolerance set (</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="378" />
+        <source> dias) nos parâmetros de Compra.</source>
+        <translation> days) in the Purchasing parameters.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="379" />
+        <source> %) nos parâmetros de Compra.</source>
+        <translation> %) in the Purchasing parameters.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="388" />
+        <source>Todas as Ordens de Compra relacionadas a esse processo serão enviados para aprovação! Confirma?</source>
+        <translation>All Purchase Orders of this process will be sent for approval! Confirm?</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="401" />
+        <source>Atenção! Ordem de Compra (</source>
+        <translation>Attention! Purchase Order (</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="402" />
+        <source>), não confere os valores das parcelas com os valores da compra, total das parcelas (</source>
+        <translation>), the instalments do not match the purchase's values, instalments total (</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="403" />
+        <source>), total da compra (</source>
+        <translation>), purchase total (</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="404" />
+        <source>).</source>
+        <translation>).</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="413" />
+        <source>Este processo, cancelará as ordens de compra que foram liberadas para aprovação, deseja continuar ?</source>
+        <translation>This will cancel the purchase orders released for approval, do you want to continue ?</translation>
+    </message>
+</context>
+<context>
+    <name>TF_CotacaoCompraDetalheFechamentoCondicao</name>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamentoCondicao.cpp" line="49" />
+        <source>Condição de Pagamento</source>
+        <translation>Payment Condition</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamentoCondicao.cpp" line="50" />
+        <source>Vencimento</source>
+        <translation>Due Date</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamentoCondicao.cpp" line="51" />
+        <source>Valor Parcela</source>
+        <translation>Instalment Value</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamentoCondicao.cpp" line="52" />
+        <source>Descrição</source>
+        <translation>Description</translation>
     </message>
 </context>
 <context>

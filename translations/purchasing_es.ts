@@ -294,6 +294,154 @@
     </message>
 </context>
 <context>
+    <name>TF_CondicaoPagamentoCompra</name>
+    <message>
+        <location filename="../purchasing/TF_CondicaoPagamentoCompra.cpp" line="112" />
+        <source>Condições Pagamento</source>
+        <translation>Condiciones de Pago</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CondicaoPagamentoCompra.cpp" line="113" />
+        <source>Grupo</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CondicaoPagamentoCompra.cpp" line="115" />
+        <location filename="../purchasing/TF_CondicaoPagamentoCompra.cpp" line="124" />
+        <source>Globais</source>
+        <translation>Globales</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CondicaoPagamentoCompra.cpp" line="116" />
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CondicaoPagamentoCompra.cpp" line="117" />
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CondicaoPagamentoCompra.cpp" line="118" />
+        <source>Desconto(%)</source>
+        <translation>Descuento(%)</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CondicaoPagamentoCompra.cpp" line="190" />
+        <source>Informe a descrição da condição de pagamento!</source>
+        <translation>¡Informe la descripción de la condición de pago!</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CondicaoPagamentoCompra.cpp" line="195" />
+        <source>O desconto deve estar entre 0 e 100%!</source>
+        <translation>¡El descuento debe estar entre 0 y 100%!</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CondicaoPagamentoCompra.cpp" line="200" />
+        <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>¡Atención! Este Proveedor está inactivo en el Sistema. ¡Verifique el Registro de Entidades! </translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CondicaoPagamentoCompra.cpp" line="228" />
+        <source>Esta condição de pagamento está em uso em cotações ou ordens de compra e não pode ser excluída!</source>
+        <translation>¡Esta condición de pago está en uso en cotizaciones u órdenes de compra y no puede ser eliminada!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_CondicaoPagamentoCompraDetalhe</name>
+    <message>
+        <location filename="../purchasing/TF_CondicaoPagamentoCompraDetalhe.cpp" line="175" />
+        <source>Detalhes Condição Pagamento</source>
+        <translation>Detalles Condición de Pago</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CondicaoPagamentoCompraDetalhe.cpp" line="176" />
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CondicaoPagamentoCompraDetalhe.cpp" line="177" />
+        <location filename="../purchasing/TF_CondicaoPagamentoCompraDetalhe.cpp" line="186" />
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CondicaoPagamentoCompraDetalhe.cpp" line="178" />
+        <source>Desconto</source>
+        <translation>Descuento</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CondicaoPagamentoCompraDetalhe.cpp" line="180" />
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CondicaoPagamentoCompraDetalhe.cpp" line="181" />
+        <source>Parcelas</source>
+        <translation>Cuotas</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CondicaoPagamentoCompraDetalhe.cpp" line="182" />
+        <source>Inclui Itens Pedido</source>
+        <translation>Incluye Ítems Pedido</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CondicaoPagamentoCompraDetalhe.cpp" line="183" />
+        <source>Exclui Itens Pedido</source>
+        <translation>Elimina Ítems Pedido</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CondicaoPagamentoCompraDetalhe.cpp" line="184" />
+        <source>Forma Pagamento</source>
+        <translation>Forma de Pago</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CondicaoPagamentoCompraDetalhe.cpp" line="190" />
+        <source>Percentual</source>
+        <translation>Porcentaje</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CondicaoPagamentoCompraDetalhe.cpp" line="191" />
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CondicaoPagamentoCompraDetalhe.cpp" line="244" />
+        <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>¡Atención! Este Proveedor está inactivo en el Sistema. ¡Verifique el Registro de Entidades! </translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CondicaoPagamentoCompraDetalhe.cpp" line="255" />
+        <source>Fornecedor inexistente ou inativo!</source>
+        <translation>¡Proveedor inexistente o inactivo!</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CondicaoPagamentoCompraDetalhe.cpp" line="317" />
+        <source>Forma de pagamento inexistente!</source>
+        <translation>¡Forma de pago inexistente!</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CondicaoPagamentoCompraDetalhe.cpp" line="328" />
+        <source>A data da parcela não pode ser anterior à data atual!</source>
+        <translation>¡La fecha de la cuota no puede ser anterior a la fecha actual!</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CondicaoPagamentoCompraDetalhe.cpp" line="334" />
+        <source>O percentual da parcela não pode ser negativo!</source>
+        <translation>¡El porcentaje de la cuota no puede ser negativo!</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CondicaoPagamentoCompraDetalhe.cpp" line="338" />
+        <source>Soma do percentual não deve ultrapassar 100%</source>
+        <translation>La suma del porcentaje no debe superar 100%</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CondicaoPagamentoCompraDetalhe.cpp" line="417" />
+        <source>Soma do percentual das parcelas não atingiu 100%</source>
+        <translation>La suma del porcentaje de las cuotas no alcanzó 100%</translation>
+    </message>
+</context>
+<context>
     <name>TF_CotacaoCompra</name>
     <message>
         <location filename="../purchasing/TF_CotacaoCompra.cpp" line="487" />
@@ -464,169 +612,173 @@
 <context>
     <name>TF_CotacaoCompraDetalhe</name>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="303" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="302" />
         <source>Atualiza Tela</source>
         <translation>Actualiza Pantalla</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="316" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="315" />
         <source>Incluir Solicitação</source>
         <translation>Incluir Solicitud</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="317" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="316" />
         <source>Excluir Solicitação</source>
         <translation>Excluir Solicitud</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="318" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="317" />
         <source>Incluir Participante</source>
         <translation>Incluir Participante</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="320" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="319" />
         <source>Prazo Entrega</source>
         <translation>Plazo Entrega</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="321" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="320" />
         <source>Validade</source>
         <translation>Validez</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="321" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="320" />
         <source>Prazo Pagamento</source>
         <translation>Plazo Pago</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="321" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="320" />
         <source>Moeda</source>
         <translation>Moneda</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="322" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="321" />
         <source>Frete por Conta</source>
         <translation>Flete por Cuenta</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="322" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="321" />
         <source>Valor Frete</source>
         <translation>Valor Flete</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="323" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="322" />
         <source>Observações</source>
         <translation>Observaciones</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="323" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="322" />
         <source>Desconto</source>
         <translation>Descuento</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="324" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="323" />
         <source>Acréscimo</source>
         <translation>Recargo</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="324" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="323" />
         <source>Formato Envio</source>
         <translation>Formato Envío</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="339" />
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="436" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="338" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="435" />
         <source>Carregando dados. Por favor aguarde...</source>
         <translation>Cargando datos. Por favor espere...</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="359" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="358" />
         <source>Impresso</source>
         <translation>Impreso</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="359" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="358" />
         <source>E-Mail</source>
         <translation>E-Mail</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="361" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="360" />
         <source>Web</source>
         <translation>Web</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="310" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="309" />
         <source>Data Abertura</source>
         <translation>Fecha Apertura</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="304" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="303" />
         <source>Enviar Convites</source>
         <translation>Enviar Invitaciones</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="305" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="304" />
         <source>Enviar convites da orden de compra </source>
         <translation>Enviar invitaciones de la orden de compra </translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="308" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="307" />
         <source>Descrição</source>
         <translation>Descripción</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="313" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="312" />
         <source>Destino</source>
         <translation>Destino</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="301" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="300" />
         <source>Detalhes Compra de Suprimentos</source>
         <translation>Detalles Compra de Suministros</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="315" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="314" />
         <source>Final dos Fornecedores</source>
         <translation>Final de los Proveedores</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="314" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="313" />
         <source>Inicio dos Fornecedores</source>
         <translation>Inicio de los Proveedores</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="309" />
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="320" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="308" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="319" />
         <source>Local Entrega</source>
         <translation>Lugar Entrega</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="302" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="301" />
         <source>Localiza</source>
         <translation>Localiza</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="311" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="310" />
         <source>Ordem Compra</source>
         <translation>Orden Compra</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="307" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="306" />
         <source>Processo Compra</source>
         <translation>Proceso Compra</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="312" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="311" />
         <source>Redespacho</source>
         <translation>Redespacho</translation>
     </message>
     <message>
         <location filename="../purchasing/CotacaoEstado.cpp" line="15" />
+        <location filename="../purchasing/CotacaoFechamento.cpp" line="215" />
         <source>&amp;Reabrir Compra</source>
         <translation>&amp;Reabrir Compra</translation>
     </message>
     <message>
         <location filename="../purchasing/CotacaoEstado.cpp" line="15" />
+        <location filename="../purchasing/CotacaoFechamento.cpp" line="146" />
+        <location filename="../purchasing/CotacaoFechamento.cpp" line="196" />
+        <location filename="../purchasing/CotacaoFechamento.cpp" line="316" />
         <source>&amp;Fechar Compra</source>
         <translation>&amp;Cerrar Compra</translation>
     </message>
@@ -642,37 +794,32 @@
         <translation>&amp;Obtener Ganador</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoEstado.cpp" line="21" />
-        <source>Esta função ainda não está disponível.</source>
-        <translation>Esta función aún no está disponible.</translation>
-    </message>
-    <message>
-        <location filename="../purchasing/CotacaoEstado.cpp" line="98" />
+        <location filename="../purchasing/CotacaoEstado.cpp" line="93" />
         <source>Imprimir Proposta</source>
         <translation>Imprimir Propuesta</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoEstado.cpp" line="99" />
+        <location filename="../purchasing/CotacaoEstado.cpp" line="94" />
         <source>Imprimir a Proposta Compra</source>
         <translation>Imprimir la Propuesta Compra</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoEstado.cpp" line="104" />
+        <location filename="../purchasing/CotacaoEstado.cpp" line="99" />
         <source>Enviar Proposta</source>
         <translation>Enviar Propuesta</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoEstado.cpp" line="105" />
+        <location filename="../purchasing/CotacaoEstado.cpp" line="100" />
         <source>Enviar por E-mail a Proposta Compra</source>
         <translation>Enviar por E-mail la Propuesta Compra</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoEstado.cpp" line="110" />
+        <location filename="../purchasing/CotacaoEstado.cpp" line="105" />
         <source>Enviar Convite</source>
         <translation>Enviar Invitación</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoEstado.cpp" line="111" />
+        <location filename="../purchasing/CotacaoEstado.cpp" line="106" />
         <source>Enviar Convite por E-mail da Proposta Compra</source>
         <translation>Enviar Invitación por E-mail de la Propuesta Compra</translation>
     </message>
@@ -718,7 +865,7 @@
     </message>
     <message>
         <location filename="../purchasing/CotacaoGrade.cpp" line="46" />
-        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="323" />
+        <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="322" />
         <source>Total</source>
         <translation>Total</translation>
     </message>
@@ -799,94 +946,94 @@
         <translation>. Por favor verifique.</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="205" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="203" />
         <source>Desfazer Encerramento Cotação</source>
         <translation>Deshacer Cierre Cotización</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="207" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="205" />
         <source>Cotação encerrada</source>
         <translation>Cotización cerrada</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="209" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="207" />
         <source>Encerrar Cotação</source>
         <translation>Cerrar Cotización</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="215" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="213" />
         <source>Fornecedor finalizou digitação</source>
         <translation>Proveedor finalizó digitación</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="218" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="216" />
         <source>Liberado para digitação de preços</source>
         <translation>Liberado para digitación de precios</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="225" />
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="488" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="223" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="486" />
         <source>Nenhum</source>
         <translation>Ninguno</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="266" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="264" />
         <source>A Data de Validade deve ser maior ou igual a data atual! </source>
         <translation>¡La Fecha de Validez debe ser mayor o igual a la fecha actual! </translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="370" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="368" />
         <source>Moeda %1 não cadastrada!</source>
         <translation>¡Moneda %1 no registrada!</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="445" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="443" />
         <source>Prazo Pagamento não localizado para o Fornecedor!</source>
         <translation>¡Plazo de Pago no localizado para el Proveedor!</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="462" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="460" />
         <source>Anexo</source>
         <translation>Anexo</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="462" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="460" />
         <source>All Files (*.*)</source>
         <translation>Todos los archivos (*.*)</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="467" />
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="520" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="465" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="518" />
         <source>O arquivo não foi encontrado!</source>
         <translation>¡El archivo no fue encontrado!</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="471" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="469" />
         <source>Não foi possível ler o arquivo %1: %2</source>
         <translation>No fue posible leer el archivo %1: %2</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="487" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="485" />
         <source>Erro ao Anexar o Arquivo. Por favor verifique.</source>
         <translation>Error al Anexar el Archivo. Por favor verifique.</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="531" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="529" />
         <source>Não foi possível gravar o arquivo %1: %2</source>
         <translation>No fue posible grabar el archivo %1: %2</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="554" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="552" />
         <source>Deseja excluir o participante </source>
         <translation>¿Desea excluir el participante </translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="555" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="553" />
         <source> ?</source>
         <translation> ?</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="560" />
+        <location filename="../purchasing/CotacaoParticipacao.cpp" line="558" />
         <source>Excluindo participante. Por favor aguarde...</source>
         <translation>Excluyendo participante. Por favor espere...</translation>
     </message>
@@ -1042,6 +1189,57 @@
         <source>ATENÇÃO: Não existe(m) Fornecedor(es) Selecionado(s).</source>
         <translation>ATENCIÓN: No hay Proveedor(es) Seleccionado(s).</translation>
     </message>
+    <message>
+        <location filename="../purchasing/CotacaoFechamento.cpp" line="57" />
+        <source>É necessário informar os Prazos! </source>
+        <translation>¡Es necesario informar los Plazos! </translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoFechamento.cpp" line="77" />
+        <source>Cotação já Desfeita por Outro Usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar a sua tela! </source>
+        <translation>¡Cotización ya Deshecha por Otro Usuario! Por favor, salga y entre nuevamente en este Proceso de Compra para Actualizar su pantalla! </translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoFechamento.cpp" line="84" />
+        <source>É necessário digitar os valores dos materiais !</source>
+        <translation>¡Es necesario digitar los valores de los materiales !</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoFechamento.cpp" line="88" />
+        <source>Cotação já encerrada por Outro Usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar a sua tela! </source>
+        <translation>¡Cotización ya cerrada por Otro Usuario! Por favor, salga y entre nuevamente en este Proceso de Compra para Actualizar su pantalla! </translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoFechamento.cpp" line="120" />
+        <source>Não é possível Fechar a Compra sem antes Apurar o Vencedor! Por favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! </source>
+        <translation>¡No es posible Cerrar la Compra sin antes Determinar el Ganador! Por favor, salga y entre nuevamente en este Proceso de Compra para Actualizar su pantalla! </translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoFechamento.cpp" line="126" />
+        <location filename="../purchasing/CotacaoFechamento.cpp" line="224" />
+        <source>Esta Compra já foi reaberta por outro usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! </source>
+        <translation>¡Esta Compra ya fue reabierta por otro usuario! Por favor, salga y entre nuevamente en este Proceso de Compra para Actualizar su pantalla! </translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoFechamento.cpp" line="132" />
+        <source>Esta Compra já foi fechada por outro usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! </source>
+        <translation>¡Esta Compra ya fue cerrada por otro usuario! Por favor, salga y entre nuevamente en este Proceso de Compra para Actualizar su pantalla! </translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoFechamento.cpp" line="148" />
+        <source>Deseja fechar a compra?</source>
+        <translation>¿Desea cerrar la compra?</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoFechamento.cpp" line="148" />
+        <source>Deseja reabrir a compra?</source>
+        <translation>¿Desea reabrir la compra?</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoFechamento.cpp" line="152" />
+        <source>! Atenção! Não é possível fechar a compra sem os itens informados! </source>
+        <translation>¡ Atención! ¡No es posible cerrar la compra sin los ítems informados! </translation>
+    </message>
 </context>
 <context>
     <name>TF_CotacaoCompraDetalheCredito</name>
@@ -1084,6 +1282,257 @@
         <location filename="../purchasing/TF_CotacaoCompraDetalheCredito.cpp" line="68" />
         <source>Pendente</source>
         <translation>Pendiente</translation>
+    </message>
+</context>
+<context>
+    <name>TF_CotacaoCompraDetalheFechamento</name>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="168" />
+        <source>OC</source>
+        <translation>OC</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="169" />
+        <source>Processo</source>
+        <translation>Proceso</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="170" />
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="171" />
+        <source>Moeda</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="172" />
+        <source>Tipo Frete</source>
+        <translation>Tipo Flete</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="173" />
+        <source>Prazo Entrega</source>
+        <translation>Plazo Entrega</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="174" />
+        <source>Data Emissão OC</source>
+        <translation>Fecha Emisión OC</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="175" />
+        <source>Previsão Entrega</source>
+        <translation>Previsión Entrega</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="224" />
+        <source>SubTotal</source>
+        <translation>SubTotal</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="225" />
+        <source>(+) Valor Frete</source>
+        <translation>(+) Valor Flete</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="226" />
+        <source>(- ) Desconto</source>
+        <translation>(- ) Descuento</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="227" />
+        <source>(+) Acréscimo</source>
+        <translation>(+) Recargo</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="228" />
+        <source>(+) IPI</source>
+        <translation>(+) IPI</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="229" />
+        <source>(+) ST</source>
+        <translation>(+) ST</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="230" />
+        <source>(+) ICMS</source>
+        <translation>(+) ICMS</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="231" />
+        <source>Total Compra</source>
+        <translation>Total Compra</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="252" />
+        <source>Fechamento Cotação de Compra</source>
+        <translation>Cierre Cotización de Compra</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="253" />
+        <source>&amp;Desfazer Fechamento</source>
+        <translation>&amp;Deshacer Cierre</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="254" />
+        <source>&amp;Enviar Aprovação</source>
+        <translation>&amp;Enviar Aprobación</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="255" />
+        <source>Alterar Vencimentos</source>
+        <translation>Modificar Vencimientos</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="256" />
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="257" />
+        <source>Condição Pagamento</source>
+        <translation>Condición de Pago</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="258" />
+        <source>Itens Comprados</source>
+        <translation>Ítems Comprados</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="261" />
+        <source>Data Pagamento</source>
+        <translation>Fecha Pago</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="263" />
+        <source>Valor Parcela</source>
+        <translation>Valor Cuota</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="269" />
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="270" />
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="271" />
+        <source>Marca</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="272" />
+        <source>Qtde</source>
+        <translation>Cant.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="273" />
+        <source>Und</source>
+        <translation>Und</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="274" />
+        <source>Vlr. Unit.</source>
+        <translation>Vlr. Unit.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="275" />
+        <source>%ICMS</source>
+        <translation>%ICMS</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="276" />
+        <source>%IPI</source>
+        <translation>%IPI</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="277" />
+        <source>ST</source>
+        <translation>ST</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="278" />
+        <source>Valor Total</source>
+        <translation>Valor Total</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="334" />
+        <source>Atenção! Não existem Parcelas cadastradas para a Condição de Pagamento informada. Por favor, verifique!</source>
+        <translation>¡Atención! No existen Cuotas registradas para la Condición de Pago informada. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="374" />
+        <source>Atenção! O prazo médio dos vencimentos ultrapassou o limite de dias de tolerância parametrizado (</source>
+        <translation>¡Atención! El plazo medio de los vencimientos superó el límite de días de tolerancia parametrizado (</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="378" />
+        <source> dias) nos parâmetros de Compra.</source>
+        <translation> días) en los parámetros de Compra.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="379" />
+        <source> %) nos parâmetros de Compra.</source>
+        <translation> %) en los parámetros de Compra.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="388" />
+        <source>Todas as Ordens de Compra relacionadas a esse processo serão enviados para aprovação! Confirma?</source>
+        <translation>¡Todas las Órdenes de Compra relacionadas a este proceso serán enviadas para aprobación! ¿Confirma?</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="401" />
+        <source>Atenção! Ordem de Compra (</source>
+        <translation>¡Atención! Orden de Compra (</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="402" />
+        <source>), não confere os valores das parcelas com os valores da compra, total das parcelas (</source>
+        <translation>), los valores de las cuotas no coinciden con los valores de la compra, total de las cuotas (</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="403" />
+        <source>), total da compra (</source>
+        <translation>), total de la compra (</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="404" />
+        <source>).</source>
+        <translation>).</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamento.cpp" line="413" />
+        <source>Este processo, cancelará as ordens de compra que foram liberadas para aprovação, deseja continuar ?</source>
+        <translation>Este proceso cancelará las órdenes de compra que fueron liberadas para aprobación, ¿desea continuar ?</translation>
+    </message>
+</context>
+<context>
+    <name>TF_CotacaoCompraDetalheFechamentoCondicao</name>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamentoCondicao.cpp" line="49" />
+        <source>Condição de Pagamento</source>
+        <translation>Condición de Pago</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamentoCondicao.cpp" line="50" />
+        <source>Vencimento</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamentoCondicao.cpp" line="51" />
+        <source>Valor Parcela</source>
+        <translation>Valor Cuota</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraDetalheFechamentoCondicao.cpp" line="52" />
+        <source>Descrição</source>
+        <translation>Descripción</translation>
     </message>
 </context>
 <context>
