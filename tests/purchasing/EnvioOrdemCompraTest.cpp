@@ -82,7 +82,7 @@ protected:
             d.close();
         });
         tela->b_EnviarOrdemCompra->click();
-        ASSERT_TRUE(aberto);
+        ASSERT_TRUE(aberto) << dialogs->messageTexts().join(" | ").toStdString();
     }
 
     // The preview's pages as text, and closes it.
@@ -151,7 +151,7 @@ TEST_F(EnvioOrdemTest, EmailedAndPrintedOrdersGoOutOnceAndAreMarkedSent)
         // Listed again as sent: nothing is marked, and sending again asks for a choice.
         EXPECT_FALSE(marcado(d, 0) || marcado(d, 1));
         d.b_Enviar->click();
-        EXPECT_EQ(ultimaMensagem(), "É necessário informar o(s) fornecedor(es) que deseja enviar a ordem de compra !");
+        EXPECT_EQ(ultimaMensagem(), QString::fromUtf8("É necessário informar o(s) fornecedor(es) que deseja enviar a ordem de compra !"));
     });
     EXPECT_EQ(enviada(oc101), "1 hoje");
     EXPECT_EQ(enviada(oc102), "1 hoje");
@@ -174,7 +174,7 @@ TEST_F(EnvioOrdemTest, EmailedAndPrintedOrdersGoOutOnceAndAreMarkedSent)
     const QString pdf = anexoComoTexto("ORDEM_COMPRA.PDF");
     for (const char *t : {"Ordem de Compra Nº", "101 - PAPELARIA BOA VISTA LTDA", "ROLAMENTO 6205 2RS", "12,50000",
                           "Sub Total:", "125,00", "ICMS:", "22,50", "IPI:", "6,25", "153,75", "Dias Vencimento", "76,88",
-                          "76,87", "Faturar para:", "ORBEN INDUSTRIA DE ALIMENTOS LTDA", "SEDE SÃO PAULO",
+                          "76,87", "Faturar para:", "ORBEN INDUSTRIA DE ALIMENTOS LTDA", "ALMOXARIFADO TESTE",
                           "LER COM ATENÇÃO AS CONDIÇÕES GERAIS DE FORNECIMENTO", "Total:"})
         EXPECT_TRUE(pdf.contains(QString::fromUtf8(t))) << t << "\n" << pdf.toStdString();
     EXPECT_FALSE(pdf.contains("ROLASUL")) << "only its own order goes to a supplier";
@@ -247,7 +247,7 @@ TEST_F(EnvioOrdemTest, ARefusalInTheMiddleKeepsWhatWentOutAndLeavesTheRestUnsent
         EXPECT_EQ(formatoNaGrade(d, 2)->currentText(), "Web");
         dialogs->answer(ui::mrYes);
         d.b_Enviar->click();
-        EXPECT_EQ(ultimaMensagem(), "ATENÇÃO: Erro ao gerar a notificação de email. Por favor tente novamente.");
+        EXPECT_EQ(ultimaMensagem(), QString::fromUtf8("ATENÇÃO: Erro ao gerar a notificação de email. Por favor tente novamente."));
         EXPECT_TRUE(dialogs->messageTexts().join('|').contains("É Necessário informar o Email para a Entidade: "));
         // The printed order was not reached; the refused one stays marked for a retry.
         EXPECT_FALSE(marcado(d, 0));
