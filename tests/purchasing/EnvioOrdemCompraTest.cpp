@@ -315,3 +315,80 @@ TEST_F(EnvioOrdemTest, MissingMessageSettingsStopBeforeAnythingIsMarked)
         EXPECT_EQ(fila(), 0);
     }
 }
+
+// The demo installation as the run command loads it, worked by its buyer under the
+// sessions' role: the closed process's two approved orders go out, one by e-mail with its
+// PDF and the request's drawing, one through the preview.
+class EnvioOrdemDemoTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::qtApp();
+        const QString script = QStringLiteral(
+            "set -e; export PGOPTIONS='-c client_min_messages=warning'; "
+            "psql -X -q -d postgres -c \"CREATE DATABASE \\\"$1\\\"\"; "
+            "for f in \"$2\"/suite/database/schema/*.sql \"$2\"/suite/database/demo/*.sql; do "
+            "psql -X -q -v ON_ERROR_STOP=1 -d \"$1\" -f \"$f\" >/dev/null; done");
+        ASSERT_EQ(QProcess::execute("bash", {"-c", script, "demo", nome, QStringLiteral(COMPRAS_SOURCE_DIR)}), 0);
+        banco.setParams({"dbname=" + nome, "user=comprador"});
+        banco.open();
+        banco.exec("SET ROLE orben_user");
+    }
+    void TearDown() override
+    {
+        banco.close();
+        QProcess::execute("psql", {"-X", "-q", "-d", "postgres", "-c", "DROP DATABASE IF EXISTS \"" + nome + "\" WITH (FORCE)"});
+    }
+
+    QString nome = QStringLiteral("demo_envio_oc_%1").arg(QCoreApplication::applicationPid());
+    db::Database banco{QStringLiteral("Data_Base")};
+    ui::ScopedScriptedDialogs dialogs;
+    QTemporaryDir pasta;
+};
+
+TEST_F(EnvioOrdemDemoTest, ABuyerSendsTheApprovedOrdersOfTheClosedProcess)
+{
+    TF_CotacaoCompra tela;
+    tela.show();
+    QApplication::processEvents();
+    for (QCheckBox *c : tela.findChildren<QCheckBox *>())
+        if (c->objectName().startsWith(QLatin1String("ckb")))
+            c->setChecked(true);
+    tela.B_Localiza->click();
+    const QString descricao = QString::fromUtf8("ENVIO DE O.C. - MATERIAL DE ESCRITA DA FÁBRICA");
+    ASSERT_TRUE(tela.Q_Maintable->locate("DESCRICAO", {descricao}));
+    EXPECT_EQ(tela.Q_Maintable->field("SITUACAO_COMPRA").asString(), "Aprovado");
+    QString impresso;
+    bool aberto = false;
+    dialogs->onModal([&](QDialog &d) {
+        aberto = true;
+        auto &envio = dynamic_cast<TF_CotacaoCompraEnviarOrdemCompra &>(d);
+        EXPECT_EQ(envio.grdFornecedor->rowCount(), 2);
+        dialogs->answer(ui::mrYes);
+        dialogs->onModal([&](QDialog &p) {
+            const QString arquivo = pasta.filePath("impresso.pdf");
+            report::writePdf(*dynamic_cast<TF_Preview &>(p).documento(), arquivo);
+            impresso = pdfParaTexto(arquivo);
+            p.close();
+        });
+        envio.b_Enviar->click();
+        d.close();
+    });
+    tela.b_EnviarOrdemCompra->click();
+    ASSERT_TRUE(aberto) << dialogs->messageTexts().join(" | ").toStdString();
+    EXPECT_TRUE(dialogs->unanswered().isEmpty());
+
+    EXPECT_EQ(banco.scalar("SELECT string_agg(n.destinatario || '|' || (SELECT string_agg(a.nome_arquivo, ',' "
+                           "ORDER BY a.id_notificacao_anexo) FROM orben.notificacao_anexo a WHERE a.id_notificacao = "
+                           "n.id_notificacao), '#') FROM orben.notificacao n").toString(),
+              "vendas@boavistapapelaria.com.br;marcos.pereira@boavistapapelaria.com.br|ORDEM_COMPRA.PDF,"
+              "quadro_sala_reunioes.txt");
+    EXPECT_TRUE(impresso.contains(QString::fromUtf8("EMBALAGENS PARANÁ S.A.")) && impresso.contains("Ordem de Compra Aprovada"))
+        << impresso.toStdString();
+    EXPECT_EQ(banco.scalar("SELECT string_agg(o.enviada::text, ',') FROM orben_mat.ordem_compra o "
+                           "JOIN orben_mat.processo_compra p USING (ano_processo, numero_processo) WHERE p.descricao = :d",
+                           {descricao}).toString(),
+              "1,1");
+    ASSERT_TRUE(tela.Q_Maintable->locate("DESCRICAO", {descricao}));
+    EXPECT_EQ(tela.Q_Maintable->field("SITUACAO_COMPRA").asString(), "Aguardando Recebimento");
+}
