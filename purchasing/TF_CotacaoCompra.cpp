@@ -4,6 +4,7 @@
 
 #include "ListaProcessos.h"
 #include "TF_CotacaoCompraDetalhe.h"
+#include "TF_CotacaoCompraEnviarOrdemCompra.h"
 #include "TF_CotacaoCompraHistorico.h"
 
 #include "ClausulaIn.h"
@@ -482,9 +483,13 @@ void TF_CotacaoCompra::b_HistoricoProrrogacaoClick()
 
 void TF_CotacaoCompra::b_EnviarOrdemCompraClick()
 {
-    // The dispatch dialog is not part of the module yet; the button says so rather than
-    // doing nothing.
-    ui::information(tr("Envio de ordens de compra ainda não disponível."), this);
+    if (!Q_Maintable->isActive() || Q_Maintable->row() < 0)
+        return;
+    TF_CotacaoCompraEnviarOrdemCompra envio(Q_Maintable, this);
+    ui::Dialogs::instance().showModal(envio);
+    // The process's status follows its orders.
+    if (envio.enviou())
+        B_LocalizaClick();
 }
 
 void TF_CotacaoCompra::LinkCotacaoWebFornecedor(const QString &IdCotacaoCompra)

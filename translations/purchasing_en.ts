@@ -64,6 +64,355 @@
     </message>
 </context>
 <context>
+    <name>RelatorioOrdemCompra</name>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="216" />
+        <source>Visualização</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="224" />
+        <source>Ordem de Compra</source>
+        <translation>Purchase Order</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="237" />
+        <source>Faturar para:</source>
+        <translation>Bill to:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="238" />
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="249" />
+        <source>Endereço:</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="239" />
+        <source>Município:</source>
+        <translation>City:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="240" />
+        <source>Fone/Fax:</source>
+        <translation>Phone/Fax:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="241" />
+        <source>CNPJ / I.E.</source>
+        <translation>Tax ID / State Reg.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="243" />
+        <source>Ordem de Compra Nº</source>
+        <translation>Purchase Order No.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="245" />
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="419" />
+        <source>Emissão:</source>
+        <translation>Issued:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="248" />
+        <source>Fornecedor:</source>
+        <translation>Supplier:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="250" />
+        <source>CNPJ:</source>
+        <translation>Tax ID:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="251" />
+        <source>Cidade:</source>
+        <translation>City:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="252" />
+        <source>I.E.:</source>
+        <translation>State Reg.:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="253" />
+        <source>Vendedor(a):</source>
+        <translation>Salesperson:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="254" />
+        <source>Cep:</source>
+        <translation>Postal Code:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="255" />
+        <source>E-Mail:</source>
+        <translation>E-Mail:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="256" />
+        <source>Fone:</source>
+        <translation>Phone:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="257" />
+        <source>Fax:</source>
+        <translation>Fax:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="259" />
+        <source>Prazo de Entrega:</source>
+        <translation>Delivery Term:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="260" />
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="376" />
+        <source>Frete:</source>
+        <translation>Freight:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="261" />
+        <source>Moeda:</source>
+        <translation>Currency:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="262" />
+        <source>Condições de Pagamento:</source>
+        <translation>Payment Terms:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="263" />
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="348" />
+        <source>Observação:</source>
+        <translation>Remarks:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="265" />
+        <source>Processo de Compra:</source>
+        <translation>Purchase Process:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="266" />
+        <source>Local Entrega:</source>
+        <translation>Delivery Place:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="267" />
+        <source>Endereço Entrega:</source>
+        <translation>Delivery Address:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="268" />
+        <source>Bairro Entrega:</source>
+        <translation>Delivery District:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="269" />
+        <source>Município Entrega:</source>
+        <translation>Delivery City:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="270" />
+        <source>Cep Entrega:</source>
+        <translation>Delivery Postal Code:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="271" />
+        <source>Estado Entrega:</source>
+        <translation>Delivery State:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="277" />
+        <source>Dias Vencimento</source>
+        <translation>Days to Due Date</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="278" />
+        <source>Valor Parcela</source>
+        <translation>Instalment Amount</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="288" />
+        <source>Data Vencimento</source>
+        <translation>Due Date</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="305" />
+        <source>SEQ.</source>
+        <translation>SEQ.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="306" />
+        <source>QTDE</source>
+        <translation>QTY</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="307" />
+        <source>UND</source>
+        <translation>UNIT</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="308" />
+        <source>COD. INTERNO</source>
+        <translation>INTERNAL CODE</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="309" />
+        <source>MARCA</source>
+        <translation>BRAND</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="310" />
+        <source>PRODUTO</source>
+        <translation>PRODUCT</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="311" />
+        <source>VALOR UNITÁRIO</source>
+        <translation>UNIT PRICE</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="312" />
+        <source>ICMS</source>
+        <translation>ICMS</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="313" />
+        <source>IPI</source>
+        <translation>IPI</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="314" />
+        <source>ST</source>
+        <translation>ST</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="315" />
+        <source>TOTAL</source>
+        <translation>TOTAL</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="341" />
+        <source>Solicitação:</source>
+        <translation>Request:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="342" />
+        <source>Quantidade:</source>
+        <translation>Quantity:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="343" />
+        <source>Solicitante:</source>
+        <translation>Requester:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="344" />
+        <source>Obj. Custo:</source>
+        <translation>Cost Object:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="345" />
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="438" />
+        <source>Empenho:</source>
+        <translation>Commitment:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="346" />
+        <source>Aprovado Eletronicamente por:</source>
+        <translation>Electronically Approved by:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="375" />
+        <source>Sub Total:</source>
+        <translation>Subtotal:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="377" />
+        <source>ICMS:</source>
+        <translation>ICMS:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="378" />
+        <source>IPI:</source>
+        <translation>IPI:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="379" />
+        <source>ST:</source>
+        <translation>ST:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="380" />
+        <source>Descontos:</source>
+        <translation>Discounts:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="381" />
+        <source>Acréscimos:</source>
+        <translation>Surcharges:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="382" />
+        <source>LER COM ATENÇÃO AS CONDIÇÕES GERAIS DE FORNECIMENTO</source>
+        <translation>READ THE GENERAL CONDITIONS OF SUPPLY CAREFULLY</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="389" />
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="408" />
+        <source>Total:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="391" />
+        <source>Ordem de Compra Aprovada Eletronicamente por: </source>
+        <translation>Purchase Order Electronically Approved by: </translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="394" />
+        <source>Comprador(a):</source>
+        <translation>Buyer:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="401" />
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="402" />
+        <source>Gerente</source>
+        <translation>Manager</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="403" />
+        <source>Aprovação</source>
+        <translation>Approval</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="406" />
+        <source>Total USD:</source>
+        <translation>Total USD:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="407" />
+        <source>Total GS:</source>
+        <translation>Total PYG:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="418" />
+        <source>ORBEN - Sistemas Corporativos</source>
+        <translation>ORBEN - Corporate Systems</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="421" />
+        <source>Página %1</source>
+        <translation>Page %1</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="438" />
+        <source>Conta Contábil:</source>
+        <translation>Ledger Account:</translation>
+    </message>
+</context>
+<context>
     <name>RelatorioProposta</name>
     <message>
         <location filename="../purchasing/RelatorioProposta.cpp" line="102" />
@@ -444,167 +793,162 @@
 <context>
     <name>TF_CotacaoCompra</name>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="487" />
-        <source>Envio de ordens de compra ainda não disponível.</source>
-        <translation>Sending purchase orders is not available yet.</translation>
-    </message>
-    <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="228" />
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="234" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="229" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="235" />
         <source>&amp;Localiza</source>
         <translation>&amp;Locate</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="254" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="255" />
         <source>'Total: ',0</source>
         <translation>'Total: ',0</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="249" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="250" />
         <source>Abertura</source>
         <translation>Opening</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="225" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="226" />
         <source>Aguardando Recebimento</source>
         <translation>Awaiting Receipt</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="240" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="241" />
         <source>Ano</source>
         <translation>Year</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="223" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="224" />
         <source>Aprovado</source>
         <translation>Approved</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="227" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="228" />
         <source>Baixadas</source>
         <translation>Written Off</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="217" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="218" />
         <source>Compra de Suprimentos</source>
         <translation>Supplies Purchasing</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="250" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="251" />
         <source>Cotações</source>
         <translation>Quotations</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="243" />
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="257" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="244" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="258" />
         <source>Descrição</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="218" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="219" />
         <source>Empresa</source>
         <translation>Company</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="230" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="231" />
         <source>En&amp;viar O.C.</source>
         <translation>Se&amp;nd P.O.</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="235" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="236" />
         <source>Enviar O.C.</source>
         <translation>Send P.O.</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="231" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="232" />
         <source>Enviar a(s) orden(s) de compra do processo selecionado</source>
         <translation>Send the purchase order(s) of the selected process</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="508" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="513" />
         <source>Erro ao comunicar com o servidor referente ao Processo WEB!</source>
         <translation>Error communicating with the WEB Process server!</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="232" />
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="236" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="233" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="237" />
         <source>Histórico Prorrogação</source>
         <translation>Extension History</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="233" />
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="275" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="234" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="276" />
         <source>Histórico de Prorrogação do processo selecionado</source>
         <translation>Extension history of the selected process</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="432" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="433" />
         <source>Informe o local de entrega.</source>
         <translation>Enter the delivery place.</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="222" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="223" />
         <source>Liberado Aprovação</source>
         <translation>Released for Approval</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="256" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="257" />
         <source>Local Entrega</source>
         <translation>Delivery Place</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="229" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="230" />
         <source>Localiza um registro</source>
         <translation>Locates a record</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="241" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="242" />
         <source>Mês</source>
         <translation>Month</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="258" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="259" />
         <source>Orden(s) Compra</source>
         <translation>Purchase Order(s)</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="221" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="222" />
         <source>Pendente</source>
         <translation>Pending</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="219" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="220" />
         <source>Período</source>
         <translation>Period</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="242" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="243" />
         <source>Processo</source>
         <translation>Process</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="226" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="227" />
         <source>Recebidas</source>
         <translation>Received</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="244" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="245" />
         <source>Redespacho</source>
         <translation>Redispatch</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="224" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="225" />
         <source>Reprovado</source>
         <translation>Rejected</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="220" />
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="252" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="221" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="253" />
         <source>Situação</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="251" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="252" />
         <source>Usuário</source>
         <translation>User</translation>
     </message>
@@ -1981,6 +2325,155 @@
         <location filename="../purchasing/TF_CotacaoCompraDetalheVencedoresJustificativa.cpp" line="85" />
         <source>É necessário informar a justificativa por informar quantidade maior que a solicitada!</source>
         <translation>A justification for a quantity above the requested one is required!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_CotacaoCompraEnviarOrdemCompra</name>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="118" />
+        <source>Enviar Orden(s) de Compra</source>
+        <translation>Send Purchase Order(s)</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="119" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="124" />
+        <source>&amp;Enviar</source>
+        <translation>&amp;Send</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="120" />
+        <source>Enviar a(s) orden(s) de compra</source>
+        <translation>Send the purchase order(s)</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="121" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="125" />
+        <source>Se&amp;lecionar Todos</source>
+        <translation>Se&amp;lect All</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="122" />
+        <source>Selecionar todos os fornecedores</source>
+        <translation>Select all suppliers</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="123" />
+        <source>Fechar a tela</source>
+        <translation>Close the screen</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="126" />
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="127" />
+        <source>Remetente</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="128" />
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="128" />
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="128" />
+        <source>Formato Envio</source>
+        <translation>Sending Format</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="128" />
+        <source>Enviar</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="131" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="202" />
+        <source>Impresso</source>
+        <translation>Printed</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="241" />
+        <source>É necessário informar o(s) fornecedor(es) que deseja enviar a ordem de compra !</source>
+        <translation>You must choose the supplier(s) to send the purchase order to!</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="258" />
+        <source>Deseja enviar o E-Mail para todos os fornecedores selecionados ?</source>
+        <translation>Do you want to send the e-mail to all selected suppliers?</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="266" />
+        <source>As ordens de compra abaixo já foram enviadas por outro usuário e não foram enviadas novamente:
+%1</source>
+        <translation>The purchase orders below were already sent by another user and were not sent again:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="296" />
+        <source>Não foi possível criar a pasta de trabalho das ordens de compra.</source>
+        <translation>The purchase orders' working folder could not be created.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="329" />
+        <source>Não foi possível gravar o arquivo "%1" na pasta temporária: %2</source>
+        <translation>The file "%1" could not be written to the temporary folder: %2</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="403" />
+        <source>ATENÇÃO! Não foi informado o Auto Texto do grupo Ordem Compra, aba Compras nos Parâmetros Materiais. Por favor verifique.</source>
+        <translation>ATTENTION! The Auto Text of the Purchase Order group, Purchasing tab of the Materials Parameters, was not set. Please check.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="407" />
+        <source>ATENÇÃO: Não existe dados para o Envio do email. Por favor verifique os parâmetros no Cadastro de Empresa.</source>
+        <translation>ATTENTION: There is no data for sending the e-mail. Please check the parameters in the Company register.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="414" />
+        <source>ATENÇÃO! O Remetente não foi informado no cadastro de Processo notificação. Por favor verifique.</source>
+        <translation>ATTENTION! The Sender was not set in the Notification process register. Please check.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="419" />
+        <source>ATENÇÃO! Não foi informado o Auto Texto do grupo Ordem Compra nos Parâmetros Materiais. Por favor verifique.</source>
+        <translation>ATTENTION! The Auto Text of the Purchase Order group in the Materials Parameters was not set. Please check.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="449" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="456" />
+        <source>Arquivo: </source>
+        <translation>File: </translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="449" />
+        <source> Processo: </source>
+        <translation> Process: </translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="456" />
+        <source> Solicitação: </source>
+        <translation> Request: </translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="461" />
+        <source>ATENÇÃO: Cada arquivo anexado deverá ter no máximo %1 Mb.</source>
+        <translation>ATTENTION: Each attached file may have at most %1 Mb.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="463" />
+        <source>Os Arquivos abaixo não serão anexados.</source>
+        <translation>The files below will not be attached.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="483" />
+        <source>ATENÇÃO: Erro ao gerar a notificação de email. Por favor tente novamente.</source>
+        <translation>ATTENTION: Error while creating the e-mail notification. Please try again.</translation>
     </message>
 </context>
 <context>

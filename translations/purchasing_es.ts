@@ -64,6 +64,355 @@
     </message>
 </context>
 <context>
+    <name>RelatorioOrdemCompra</name>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="216" />
+        <source>Visualização</source>
+        <translation>Visualización</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="224" />
+        <source>Ordem de Compra</source>
+        <translation>Orden de Compra</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="237" />
+        <source>Faturar para:</source>
+        <translation>Facturar a:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="238" />
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="249" />
+        <source>Endereço:</source>
+        <translation>Dirección:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="239" />
+        <source>Município:</source>
+        <translation>Municipio:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="240" />
+        <source>Fone/Fax:</source>
+        <translation>Tel./Fax:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="241" />
+        <source>CNPJ / I.E.</source>
+        <translation>RUC / I.E.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="243" />
+        <source>Ordem de Compra Nº</source>
+        <translation>Orden de Compra Nº</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="245" />
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="419" />
+        <source>Emissão:</source>
+        <translation>Emisión:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="248" />
+        <source>Fornecedor:</source>
+        <translation>Proveedor:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="250" />
+        <source>CNPJ:</source>
+        <translation>RUC:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="251" />
+        <source>Cidade:</source>
+        <translation>Ciudad:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="252" />
+        <source>I.E.:</source>
+        <translation>I.E.:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="253" />
+        <source>Vendedor(a):</source>
+        <translation>Vendedor(a):</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="254" />
+        <source>Cep:</source>
+        <translation>Código Postal:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="255" />
+        <source>E-Mail:</source>
+        <translation>E-Mail:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="256" />
+        <source>Fone:</source>
+        <translation>Tel.:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="257" />
+        <source>Fax:</source>
+        <translation>Fax:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="259" />
+        <source>Prazo de Entrega:</source>
+        <translation>Plazo de Entrega:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="260" />
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="376" />
+        <source>Frete:</source>
+        <translation>Flete:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="261" />
+        <source>Moeda:</source>
+        <translation>Moneda:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="262" />
+        <source>Condições de Pagamento:</source>
+        <translation>Condiciones de Pago:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="263" />
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="348" />
+        <source>Observação:</source>
+        <translation>Observación:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="265" />
+        <source>Processo de Compra:</source>
+        <translation>Proceso de Compra:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="266" />
+        <source>Local Entrega:</source>
+        <translation>Lugar de Entrega:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="267" />
+        <source>Endereço Entrega:</source>
+        <translation>Dirección de Entrega:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="268" />
+        <source>Bairro Entrega:</source>
+        <translation>Barrio de Entrega:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="269" />
+        <source>Município Entrega:</source>
+        <translation>Municipio de Entrega:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="270" />
+        <source>Cep Entrega:</source>
+        <translation>Código Postal de Entrega:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="271" />
+        <source>Estado Entrega:</source>
+        <translation>Estado de Entrega:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="277" />
+        <source>Dias Vencimento</source>
+        <translation>Días Vencimiento</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="278" />
+        <source>Valor Parcela</source>
+        <translation>Valor Cuota</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="288" />
+        <source>Data Vencimento</source>
+        <translation>Fecha Vencimiento</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="305" />
+        <source>SEQ.</source>
+        <translation>SEC.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="306" />
+        <source>QTDE</source>
+        <translation>CANT</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="307" />
+        <source>UND</source>
+        <translation>UND</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="308" />
+        <source>COD. INTERNO</source>
+        <translation>COD. INTERNO</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="309" />
+        <source>MARCA</source>
+        <translation>MARCA</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="310" />
+        <source>PRODUTO</source>
+        <translation>PRODUCTO</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="311" />
+        <source>VALOR UNITÁRIO</source>
+        <translation>VALOR UNITARIO</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="312" />
+        <source>ICMS</source>
+        <translation>ICMS</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="313" />
+        <source>IPI</source>
+        <translation>IPI</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="314" />
+        <source>ST</source>
+        <translation>ST</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="315" />
+        <source>TOTAL</source>
+        <translation>TOTAL</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="341" />
+        <source>Solicitação:</source>
+        <translation>Solicitud:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="342" />
+        <source>Quantidade:</source>
+        <translation>Cantidad:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="343" />
+        <source>Solicitante:</source>
+        <translation>Solicitante:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="344" />
+        <source>Obj. Custo:</source>
+        <translation>Obj. Costo:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="345" />
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="438" />
+        <source>Empenho:</source>
+        <translation>Compromiso:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="346" />
+        <source>Aprovado Eletronicamente por:</source>
+        <translation>Aprobado Electrónicamente por:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="375" />
+        <source>Sub Total:</source>
+        <translation>Subtotal:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="377" />
+        <source>ICMS:</source>
+        <translation>ICMS:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="378" />
+        <source>IPI:</source>
+        <translation>IPI:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="379" />
+        <source>ST:</source>
+        <translation>ST:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="380" />
+        <source>Descontos:</source>
+        <translation>Descuentos:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="381" />
+        <source>Acréscimos:</source>
+        <translation>Recargos:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="382" />
+        <source>LER COM ATENÇÃO AS CONDIÇÕES GERAIS DE FORNECIMENTO</source>
+        <translation>LEER CON ATENCIÓN LAS CONDICIONES GENERALES DE SUMINISTRO</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="389" />
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="408" />
+        <source>Total:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="391" />
+        <source>Ordem de Compra Aprovada Eletronicamente por: </source>
+        <translation>Orden de Compra Aprobada Electrónicamente por: </translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="394" />
+        <source>Comprador(a):</source>
+        <translation>Comprador(a):</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="401" />
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="402" />
+        <source>Gerente</source>
+        <translation>Gerente</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="403" />
+        <source>Aprovação</source>
+        <translation>Aprobación</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="406" />
+        <source>Total USD:</source>
+        <translation>Total USD:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="407" />
+        <source>Total GS:</source>
+        <translation>Total GS:</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="418" />
+        <source>ORBEN - Sistemas Corporativos</source>
+        <translation>ORBEN - Sistemas Corporativos</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="421" />
+        <source>Página %1</source>
+        <translation>Página %1</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/RelatorioOrdemCompra.cpp" line="438" />
+        <source>Conta Contábil:</source>
+        <translation>Cuenta Contable:</translation>
+    </message>
+</context>
+<context>
     <name>RelatorioProposta</name>
     <message>
         <location filename="../purchasing/RelatorioProposta.cpp" line="102" />
@@ -444,167 +793,162 @@
 <context>
     <name>TF_CotacaoCompra</name>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="487" />
-        <source>Envio de ordens de compra ainda não disponível.</source>
-        <translation>El envío de órdenes de compra aún no está disponible.</translation>
-    </message>
-    <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="228" />
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="234" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="229" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="235" />
         <source>&amp;Localiza</source>
         <translation>&amp;Localiza</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="254" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="255" />
         <source>'Total: ',0</source>
         <translation>'Total: ',0</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="249" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="250" />
         <source>Abertura</source>
         <translation>Apertura</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="225" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="226" />
         <source>Aguardando Recebimento</source>
         <translation>Esperando Recepción</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="240" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="241" />
         <source>Ano</source>
         <translation>Año</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="223" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="224" />
         <source>Aprovado</source>
         <translation>Aprobado</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="227" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="228" />
         <source>Baixadas</source>
         <translation>Cerradas</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="217" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="218" />
         <source>Compra de Suprimentos</source>
         <translation>Compra de Suministros</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="250" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="251" />
         <source>Cotações</source>
         <translation>Cotizaciones</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="243" />
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="257" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="244" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="258" />
         <source>Descrição</source>
         <translation>Descripción</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="218" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="219" />
         <source>Empresa</source>
         <translation>Empresa</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="230" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="231" />
         <source>En&amp;viar O.C.</source>
         <translation>En&amp;viar O.C.</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="235" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="236" />
         <source>Enviar O.C.</source>
         <translation>Enviar O.C.</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="231" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="232" />
         <source>Enviar a(s) orden(s) de compra do processo selecionado</source>
         <translation>Enviar la(s) orden(es) de compra del proceso seleccionado</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="508" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="513" />
         <source>Erro ao comunicar com o servidor referente ao Processo WEB!</source>
         <translation>¡Error al comunicar con el servidor del Proceso WEB!</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="232" />
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="236" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="233" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="237" />
         <source>Histórico Prorrogação</source>
         <translation>Histórico Prórroga</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="233" />
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="275" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="234" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="276" />
         <source>Histórico de Prorrogação do processo selecionado</source>
         <translation>Histórico de prórroga del proceso seleccionado</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="432" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="433" />
         <source>Informe o local de entrega.</source>
         <translation>Informe el lugar de entrega.</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="222" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="223" />
         <source>Liberado Aprovação</source>
         <translation>Liberado Aprobación</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="256" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="257" />
         <source>Local Entrega</source>
         <translation>Lugar Entrega</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="229" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="230" />
         <source>Localiza um registro</source>
         <translation>Localiza un registro</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="241" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="242" />
         <source>Mês</source>
         <translation>Mes</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="258" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="259" />
         <source>Orden(s) Compra</source>
         <translation>Orden(es) Compra</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="221" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="222" />
         <source>Pendente</source>
         <translation>Pendiente</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="219" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="220" />
         <source>Período</source>
         <translation>Período</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="242" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="243" />
         <source>Processo</source>
         <translation>Proceso</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="226" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="227" />
         <source>Recebidas</source>
         <translation>Recibidas</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="244" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="245" />
         <source>Redespacho</source>
         <translation>Redespacho</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="224" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="225" />
         <source>Reprovado</source>
         <translation>Rechazado</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="220" />
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="252" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="221" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="253" />
         <source>Situação</source>
         <translation>Situación</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="251" />
+        <location filename="../purchasing/TF_CotacaoCompra.cpp" line="252" />
         <source>Usuário</source>
         <translation>Usuario</translation>
     </message>
@@ -1981,6 +2325,155 @@
         <location filename="../purchasing/TF_CotacaoCompraDetalheVencedoresJustificativa.cpp" line="85" />
         <source>É necessário informar a justificativa por informar quantidade maior que a solicitada!</source>
         <translation>¡Es necesario informar la justificación por informar una cantidad mayor que la solicitada!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_CotacaoCompraEnviarOrdemCompra</name>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="118" />
+        <source>Enviar Orden(s) de Compra</source>
+        <translation>Enviar Orden(es) de Compra</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="119" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="124" />
+        <source>&amp;Enviar</source>
+        <translation>&amp;Enviar</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="120" />
+        <source>Enviar a(s) orden(s) de compra</source>
+        <translation>Enviar la(s) orden(es) de compra</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="121" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="125" />
+        <source>Se&amp;lecionar Todos</source>
+        <translation>Se&amp;leccionar Todos</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="122" />
+        <source>Selecionar todos os fornecedores</source>
+        <translation>Seleccionar todos los proveedores</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="123" />
+        <source>Fechar a tela</source>
+        <translation>Cerrar la pantalla</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="126" />
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="127" />
+        <source>Remetente</source>
+        <translation>Remitente</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="128" />
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="128" />
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="128" />
+        <source>Formato Envio</source>
+        <translation>Formato Envío</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="128" />
+        <source>Enviar</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="131" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="202" />
+        <source>Impresso</source>
+        <translation>Impreso</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="241" />
+        <source>É necessário informar o(s) fornecedor(es) que deseja enviar a ordem de compra !</source>
+        <translation>¡Es necesario informar el/los proveedor(es) a los que desea enviar la orden de compra!</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="258" />
+        <source>Deseja enviar o E-Mail para todos os fornecedores selecionados ?</source>
+        <translation>¿Desea enviar el E-Mail a todos los proveedores seleccionados?</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="266" />
+        <source>As ordens de compra abaixo já foram enviadas por outro usuário e não foram enviadas novamente:
+%1</source>
+        <translation>Las órdenes de compra siguientes ya fueron enviadas por otro usuario y no se enviaron nuevamente:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="296" />
+        <source>Não foi possível criar a pasta de trabalho das ordens de compra.</source>
+        <translation>No fue posible crear la carpeta de trabajo de las órdenes de compra.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="329" />
+        <source>Não foi possível gravar o arquivo "%1" na pasta temporária: %2</source>
+        <translation>No fue posible grabar el archivo "%1" en la carpeta temporal: %2</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="403" />
+        <source>ATENÇÃO! Não foi informado o Auto Texto do grupo Ordem Compra, aba Compras nos Parâmetros Materiais. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! No se informó el Texto Automático del grupo Orden de Compra, pestaña Compras en los Parámetros de Materiales. Por favor verifique.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="407" />
+        <source>ATENÇÃO: Não existe dados para o Envio do email. Por favor verifique os parâmetros no Cadastro de Empresa.</source>
+        <translation>ATENCIÓN: No existen datos para el envío del e-mail. Por favor verifique los parámetros en el Registro de Empresa.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="414" />
+        <source>ATENÇÃO! O Remetente não foi informado no cadastro de Processo notificação. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! El Remitente no fue informado en el registro de Proceso de notificación. Por favor verifique.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="419" />
+        <source>ATENÇÃO! Não foi informado o Auto Texto do grupo Ordem Compra nos Parâmetros Materiais. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! No se informó el Texto Automático del grupo Orden de Compra en los Parámetros de Materiales. Por favor verifique.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="449" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="456" />
+        <source>Arquivo: </source>
+        <translation>Archivo: </translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="449" />
+        <source> Processo: </source>
+        <translation> Proceso: </translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="456" />
+        <source> Solicitação: </source>
+        <translation> Solicitud: </translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="461" />
+        <source>ATENÇÃO: Cada arquivo anexado deverá ter no máximo %1 Mb.</source>
+        <translation>ATENCIÓN: Cada archivo adjunto deberá tener como máximo %1 Mb.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="463" />
+        <source>Os Arquivos abaixo não serão anexados.</source>
+        <translation>Los Archivos siguientes no serán adjuntados.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="483" />
+        <source>ATENÇÃO: Erro ao gerar a notificação de email. Por favor tente novamente.</source>
+        <translation>ATENCIÓN: Error al generar la notificación de e-mail. Por favor intente nuevamente.</translation>
     </message>
 </context>
 <context>

@@ -165,13 +165,13 @@ TEST_F(ListaTest, ButtonsFollowTheCurrentRowAndQuotationCountsAreColoured)
     const QModelIndex i = t.DTVMaintable->model()->index(t.Q_Maintable->row(), 6);
     EXPECT_EQ(i.data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::darkGreen));
 
-    // "Enviar O.C." has no dialog yet: clicking it, or its menu item, says so.
+    // "Enviar O.C.", or its menu item, opens the dispatch dialog.
     vaiPara("APROVADO");
     t.b_EnviarOrdemCompra->click();
     t.EnviarOC1->trigger();
     ASSERT_EQ(dialogs->shown().size(), 2);
     for (const auto &mostrado : dialogs->shown())
-        EXPECT_EQ(mostrado.text, QStringLiteral("Envio de ordens de compra ainda não disponível."));
+        EXPECT_EQ(mostrado.text, QStringLiteral("F_CotacaoCompraEnviarOrdemCompra"));
 
     // Nothing listed: nothing to send or to look at.
     marca({});
