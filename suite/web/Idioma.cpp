@@ -137,6 +137,7 @@ const std::map<Texto, Tres> &tabela()
         {Texto::ErroCondicao, {"Escolha uma condição de pagamento da lista.",
                                "Elija una condición de pago de la lista.",
                                "Choose a payment condition from the list."}},
+        {Texto::ErroEscolha, {"Escolha um valor da lista.", "Elija un valor de la lista.", "Choose a value from the list."}},
         {Texto::ErroItem, {"Os itens enviados não são os desta proposta.",
                            "Los ítems enviados no son los de esta propuesta.",
                            "The items sent are not those of this offer."}},

@@ -23,7 +23,7 @@ enum class Texto {
     ConfirmaFinalizar, Anexo, EnviarAnexo, RemoverAnexo, NenhumAnexo, Salvo, Finalizado, AnexoSalvo,
     AnexoRemovido, SomenteLeituraFinalizada, SomenteLeituraEncerrada, SomenteLeituraVencedor,
     ErrosFormulario, ErroNumero, ErroInteiro, ErroData, ErroTexto, ErroPercentual, ErroValidade,
-    ErroCondicao, ErroItem, ErroAnexoTamanho, ErroAnexoTipo, ErroAnexoVazio, ErroFormularioExpirado,
+    ErroCondicao, ErroEscolha, ErroItem, ErroAnexoTamanho, ErroAnexoTipo, ErroAnexoVazio, ErroFormularioExpirado,
     LinkInvalido, LinkInvalidoDetalhe, MuitasTentativas, Indisponivel, Contrato, Selecione,
 };
 

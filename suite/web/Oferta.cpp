@@ -140,7 +140,7 @@ Envio validaEnvio(const Oferta &oferta, const Campos &campos, Idioma idioma)
              condicao.isEmpty() || !conhecida ? QJsonValue(QJsonValue::Null) : QJsonValue(condicao));
     QString frete = valor(QStringLiteral("tipo_frete"));
     if (frete != QLatin1String("C") && frete != QLatin1String("F") && frete != QLatin1String("R")) {
-        e.erros.emplace(QStringLiteral("tipo_frete"), Texto::ErroCondicao);
+        e.erros.emplace(QStringLiteral("tipo_frete"), Texto::ErroEscolha);
         frete = QStringLiteral("C");
     }
     c.insert(QStringLiteral("tipo_frete"), frete);
@@ -157,7 +157,7 @@ Envio validaEnvio(const Oferta &oferta, const Campos &campos, Idioma idioma)
         l.insert(QStringLiteral("valor_unitario"), it.contrato ? it.preco : decimal(campoItem("p", it.codigo)));
         const QString tipo = valor(campoItem("ti", it.codigo));
         if (tipo != QLatin1String("P") && tipo != QLatin1String("V"))
-            e.erros.emplace(campoItem("ti", it.codigo), Texto::ErroCondicao);
+            e.erros.emplace(campoItem("ti", it.codigo), Texto::ErroEscolha);
         l.insert(QStringLiteral("tipo_imposto"), tipo == QLatin1String("V") ? QStringLiteral("V") : QStringLiteral("P"));
         const QString icms = decimal(campoItem("icms", it.codigo));
         if (tipo == QLatin1String("P") && acimaDeCem(icms))

@@ -18,6 +18,8 @@
 
 #include <cstdio>
 
+#include <sys/socket.h>
+
 // The page's script and style sheet are compiled into the library.
 static void iniciaRecursos()
 {
@@ -142,20 +144,37 @@ void Servico::para()
     m_servidor->stop();
 }
 
+int Servico::vincula()
+{
+    const std::string endereco = m_configuracao.endereco.toStdString();
+    // The library listens with a backlog of 5, too short for many suppliers connecting at
+    // once (connections past it are reset); listening again on the socket widens it.
+    int soquete = -1;
+    m_servidor->set_socket_options([&soquete](int s) {
+        httplib::default_socket_options(s);
+        soquete = s;
+    });
+    const int porta = m_configuracao.porta == 0 ? m_servidor->bind_to_any_port(endereco)
+                      : m_servidor->bind_to_port(endereco, m_configuracao.porta) ? m_configuracao.porta
+                                                                                  : -1;
+    if (porta >= 0 && soquete >= 0)
+        ::listen(soquete, SOMAXCONN);
+    return porta;
+}
+
+bool Servico::escuta()
+{
+    return m_servidor->listen_after_bind();
+}
+
 bool Servico::executa()
 {
-    int porta = m_configuracao.porta;
-    const std::string endereco = m_configuracao.endereco.toStdString();
-    if (porta == 0) {
-        porta = m_servidor->bind_to_any_port(endereco);
-        if (porta < 0)
-            return false;
-    } else if (!m_servidor->bind_to_port(endereco, porta)) {
+    const int porta = vincula();
+    if (porta < 0)
         return false;
-    }
     std::printf("listening on %d\n", porta);
     std::fflush(stdout);
-    return m_servidor->listen_after_bind();
+    return escuta();
 }
 
 void Servico::rotas()
@@ -166,6 +185,8 @@ void Servico::rotas()
     s.set_payload_max_length(size_t(m_configuracao.tamanhoMaximoAnexo) + 256 * 1024);
     s.set_read_timeout(30, 0);
     s.set_write_timeout(30, 0);
+    // An idle browser connection must not hold a worker for long.
+    s.set_keep_alive_timeout(2);
 
     // The address the request came from: the reverse proxy's forwarded one only when the
     // request comes from the configured proxy.

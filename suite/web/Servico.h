@@ -23,6 +23,9 @@ public:
     // Listens on the configured address; returns when stopped. A port of 0 takes a free
     // one, which is printed ("listening on PORT") for whoever started the service.
     bool executa();
+    // The same in two steps: bind (the port, or -1), then serve until stopped.
+    int vincula();
+    bool escuta();
     void para();
 
 private:

@@ -100,7 +100,7 @@ TEST(WebEnvio, PostedOfferCheckedFieldByField)
     for (const Caso &c : {Caso{"p_9101", "-2", "p_9101", Texto::ErroNumero}, Caso{"prazo_entrega", "99999", "prazo_entrega", Texto::ErroInteiro},
                           Caso{"data_validade", "2030-02-30", "data_validade", Texto::ErroData},
                           Caso{"condicao", "5", "condicao", Texto::ErroCondicao}, Caso{"icms_9101", "100,5", "icms_9101", Texto::ErroPercentual},
-                          Caso{"ti_9101", "X", "ti_9101", Texto::ErroCondicao},
+                          Caso{"ti_9101", "X", "ti_9101", Texto::ErroEscolha},
                           Caso{"marca_9101", nullptr, "marca_9101", Texto::ErroTexto}}) {
         Campos campos = camposValidos();
         campos[c.campo] = c.valor ? QString::fromUtf8(c.valor) : QString(101, QLatin1Char('m'));

@@ -9,6 +9,8 @@ servico=$1
 [ -d "$here/node_modules/playwright-core" ] || { echo "Playwright is missing: run tools/setup.sh" >&2; exit 1; }
 chromium=${CHROMIUM:-$(command -v chromium || true)}
 [ -x "$chromium" ] || { echo "Chromium is missing: run tools/setup.sh" >&2; exit 1; }
+node -e 'process.exit(Number(process.versions.node.split(".")[0]) >= 20 ? 0 : 1)' ||
+  { echo "Playwright needs Node.js 20 or later; this is $(node --version)" >&2; exit 1; }
 
 db="webtest_$$"
 work=$(mktemp -d)
@@ -48,7 +50,7 @@ psql -X -q -v ON_ERROR_STOP=1 -d "$db" -c "UPDATE orben_mat.parametro_materiais
 
 status=0
 WEB_DB="$db" WEB_COTACAO="$cotacao" WEB_P1="$p1" WEB_P2="$p2" WEB_P3="$p3" CHROMIUM="$chromium" \
-  node --test --test-concurrency=1 "$here/cotacao.test.mjs" || status=$?
+  node --test "$here/cotacao.test.mjs" || status=$?
 # Secrets never reach the log.
 if grep -q -- "$COMPRAS_SENHA_PROCESSO_WEB" "$work/err"; then echo "the password reached the log" >&2; status=1; fi
 if grep -Eq '/cotacao/[A-Za-z0-9_-]{43}' "$work/err"; then echo "a token reached the log" >&2; status=1; fi
