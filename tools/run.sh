@@ -29,11 +29,31 @@ if [ ! -f "$stamp" ] || [ -n "$(find "$repo/suite/database" -name '*.sql' -newer
   touch "$stamp"
 fi
 
+# The suppliers' web quotation service, beside the demo on http://127.0.0.1:8470 (the
+# demo company's purchasing parameters point there). It logs in as its own database user
+# and shares with the module a token-service account whose password is made once per
+# demo cluster and kept in a file only its owner reads.
+web="$repo/build/suite/web/cotacao-web"
+web_pid=
+if [ -x "$web" ]; then
+  conta="$cluster/cotacao-web.senha"
+  if [ ! -s "$conta" ]; then
+    (umask 077; head -c 24 /dev/urandom | base64 | tr -d '/+=' >"$conta")
+  fi
+  export COMPRAS_USUARIO_PROCESSO_WEB=orben COMPRAS_SENHA_PROCESSO_WEB="$(cat "$conta")"
+  COTACAO_WEB_CONEXAO="host=$PGHOST dbname=$db user=orben_web" COTACAO_WEB_PORTA=8470 \
+    "$web" >/dev/null 2>"$cluster/cotacao-web.log" &
+  web_pid=$!
+  trap '[ -n "$web_pid" ] && kill "$web_pid" 2>/dev/null || true' EXIT
+  echo "Web quotation service on http://127.0.0.1:8470 (log: $cluster/cotacao-web.log)"
+fi
+
 # The module runs as the demo's buyer, an ordinary login that holds only the working
 # role's membership; never as the cluster's superuser that loaded the database.
 host="$repo/build/suite/host/suite-host"
 if [ -x "$host" ]; then
-  exec "$host" "host=$PGHOST dbname=$db user=comprador" "$@"
+  "$host" "host=$PGHOST dbname=$db user=comprador" "$@"
+  exit $?
 fi
 echo "The demo database server is running (socket folder $PGHOST, database '$db')."
 echo "The module and its host program are not built yet; connect as the demo's buyer with:"

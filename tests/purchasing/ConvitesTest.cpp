@@ -392,12 +392,12 @@ TEST_F(ConviteDemoTest, ABuyerInvitesEachSupplierOfThePendingProcess)
                                 "comercial@rolasul.com.br|Cotação de compra nº %1 - preencha pela internet|-")
                   .arg(processo));
     EXPECT_EQ(banco.scalar("SELECT string_agg(mensagem, '#' ORDER BY id_notificacao) FROM orben.notificacao").toString(),
-              QString::fromUtf8("Prezado(a) EMBAPAR,\n\nPara informar seus preços, acesse: https://cotacao.orbenalimentos.com.br"
+              QString::fromUtf8("Prezado(a) EMBAPAR,\n\nPara informar seus preços, acesse: http://127.0.0.1:8470/"
                                 "\n\nAtenciosamente,\nDepartamento de Compras#"
-                                "Prezado(a) CASA DA LIMPEZA,\n\nPara informar seus preços, acesse: https://cotacao.orbenalimentos.com.br"
+                                "Prezado(a) CASA DA LIMPEZA,\n\nPara informar seus preços, acesse: http://127.0.0.1:8470/"
                                 "\n\nAtenciosamente,\nDepartamento de Compras#"
                                 "Prezado(a) ROLASUL,\n\nPara informar seus preços, acesse: "
-                                "https://cotacao.orbenalimentos.com.br/cotacao?token=REVNTzQ"
+                                "http://127.0.0.1:8470/cotacao/REVNTzQ"
                                 "\n\nAtenciosamente,\nDepartamento de Compras"));
     const auto anexo = [&](const char *nome) {
         return banco.scalar("SELECT anexo FROM orben.notificacao_anexo WHERE nome_arquivo = :n", {QString(nome)}).toByteArray();

@@ -143,10 +143,13 @@ BEGIN
   UPDATE orben_mat.cotacao_compra_material
      SET valor_unitario = 2.50, valor_total = 25, marca = 'ACME'
    WHERE id_cotacao_compra_fornecedor = v_p;
+  -- the web login holds no table rights of its own; lent here for this transaction only
+  GRANT orben_user TO orben_web;
   SET SESSION AUTHORIZATION orben_web;
   UPDATE orben_mat.cotacao_compra_material SET prazo_entrega = 7
    WHERE id_cotacao_compra_fornecedor = v_p;
   RESET SESSION AUTHORIZATION;
+  REVOKE orben_user FROM orben_web;
   PERFORM test.assert_eq(
     (SELECT string_agg(l.nome_campo || ' ' || COALESCE(l.valor_anterior, '-') || '>' || l.valor_atual
                        || ' ' || (l.usuario = orben.usuario_atual())::text || ' ' || l.usuario,
@@ -167,10 +170,13 @@ DECLARE
   v_p bigint := compras_teste.participa(v_id, 9201, 1, 9401, 10);
 BEGIN
   UPDATE orben_mat.cotacao_compra_fornecedor SET prazo_entrega = 12 WHERE id_cotacao_compra_fornecedor = v_p;
+  -- the web login holds no table rights of its own; lent here for this transaction only
+  GRANT orben_user TO orben_web;
   SET SESSION AUTHORIZATION orben_web;
   UPDATE orben_mat.cotacao_compra_fornecedor SET id_condicao_pagamento_compra = 9402
    WHERE id_cotacao_compra_fornecedor = v_p;
   RESET SESSION AUTHORIZATION;
+  REVOKE orben_user FROM orben_web;
   UPDATE orben_mat.cotacao_compra_fornecedor SET encerrada = 1, prazo_entrega = 14
    WHERE id_cotacao_compra_fornecedor = v_p;
   UPDATE orben_mat.cotacao_compra_fornecedor SET prazo_entrega = 20 WHERE id_cotacao_compra_fornecedor = v_p;

@@ -4,7 +4,8 @@
 -- the same cluster (the demo, the test template and its clones) share them.
 --   orben       owns the suite's schemas (the "schema owner" user of the suite)
 --   orben_user  group role every working session runs under; holds the data privileges
---   orben_web   the web quotation's user; changes it makes are recorded under its name
+--   orben_web   the web quotation service's login; changes it makes are recorded under its
+--               name. It reaches the offers only through the web_cotacao routines.
 -- None of them gets a password here: logins and their secrets belong to the installation.
 
 DO $$
@@ -22,13 +23,6 @@ BEGIN
 EXCEPTION WHEN duplicate_object OR unique_violation THEN
   -- another database of the cluster created them at the same moment
   NULL;
-END $$;
-
-DO $$
-BEGIN
-  IF NOT pg_has_role('orben_web', 'orben_user', 'MEMBER') THEN
-    GRANT orben_user TO orben_web;
-  END IF;
 END $$;
 
 CREATE SCHEMA IF NOT EXISTS orben     AUTHORIZATION orben;  -- suite-wide helpers
