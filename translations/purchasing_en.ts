@@ -1114,15 +1114,15 @@
     </message>
     <message>
         <location filename="../purchasing/CotacaoEstado.cpp" line="15" />
-        <location filename="../purchasing/CotacaoFechamento.cpp" line="215" />
+        <location filename="../purchasing/CotacaoFechamento.cpp" line="223" />
         <source>&amp;Reabrir Compra</source>
         <translation>&amp;Reopen Purchase</translation>
     </message>
     <message>
         <location filename="../purchasing/CotacaoEstado.cpp" line="15" />
-        <location filename="../purchasing/CotacaoFechamento.cpp" line="146" />
-        <location filename="../purchasing/CotacaoFechamento.cpp" line="196" />
-        <location filename="../purchasing/CotacaoFechamento.cpp" line="316" />
+        <location filename="../purchasing/CotacaoFechamento.cpp" line="153" />
+        <location filename="../purchasing/CotacaoFechamento.cpp" line="204" />
+        <location filename="../purchasing/CotacaoFechamento.cpp" line="324" />
         <source>&amp;Fechar Compra</source>
         <translation>&amp;Close Purchase</translation>
     </message>
@@ -1539,48 +1539,48 @@
         <translation>The Terms must be entered! </translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoFechamento.cpp" line="77" />
+        <location filename="../purchasing/CotacaoFechamento.cpp" line="87" />
         <source>Cotação já Desfeita por Outro Usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar a sua tela! </source>
         <translation>Quotation already Undone by Another User! Please leave and open this Purchase Process again to Refresh your screen! </translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoFechamento.cpp" line="84" />
+        <location filename="../purchasing/CotacaoFechamento.cpp" line="91" />
         <source>É necessário digitar os valores dos materiais !</source>
         <translation>The materials' values must be entered !</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoFechamento.cpp" line="88" />
+        <location filename="../purchasing/CotacaoFechamento.cpp" line="95" />
         <source>Cotação já encerrada por Outro Usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar a sua tela! </source>
         <translation>Quotation already closed by Another User! Please leave and open this Purchase Process again to Refresh your screen! </translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoFechamento.cpp" line="120" />
+        <location filename="../purchasing/CotacaoFechamento.cpp" line="127" />
         <source>Não é possível Fechar a Compra sem antes Apurar o Vencedor! Por favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! </source>
         <translation>The Purchase cannot be Closed before the Winner is Determined! Please leave and open this Purchase Process again to Refresh your screen! </translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoFechamento.cpp" line="126" />
-        <location filename="../purchasing/CotacaoFechamento.cpp" line="224" />
+        <location filename="../purchasing/CotacaoFechamento.cpp" line="133" />
+        <location filename="../purchasing/CotacaoFechamento.cpp" line="232" />
         <source>Esta Compra já foi reaberta por outro usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! </source>
         <translation>This Purchase was already reopened by another user! Please leave and open this Purchase Process again to Refresh your screen! </translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoFechamento.cpp" line="132" />
+        <location filename="../purchasing/CotacaoFechamento.cpp" line="139" />
         <source>Esta Compra já foi fechada por outro usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! </source>
         <translation>This Purchase was already closed by another user! Please leave and open this Purchase Process again to Refresh your screen! </translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoFechamento.cpp" line="148" />
+        <location filename="../purchasing/CotacaoFechamento.cpp" line="155" />
         <source>Deseja fechar a compra?</source>
         <translation>Do you want to close the purchase?</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoFechamento.cpp" line="148" />
+        <location filename="../purchasing/CotacaoFechamento.cpp" line="155" />
         <source>Deseja reabrir a compra?</source>
         <translation>Do you want to reopen the purchase?</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoFechamento.cpp" line="152" />
+        <location filename="../purchasing/CotacaoFechamento.cpp" line="159" />
         <source>! Atenção! Não é possível fechar a compra sem os itens informados! </source>
         <translation>! Attention! The purchase cannot be closed without its items! </translation>
     </message>
@@ -2330,148 +2330,148 @@
 <context>
     <name>TF_CotacaoCompraEnviarOrdemCompra</name>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="118" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="119" />
         <source>Enviar Orden(s) de Compra</source>
         <translation>Send Purchase Order(s)</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="119" />
-        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="124" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="120" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="125" />
         <source>&amp;Enviar</source>
         <translation>&amp;Send</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="120" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="121" />
         <source>Enviar a(s) orden(s) de compra</source>
         <translation>Send the purchase order(s)</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="121" />
-        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="125" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="122" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="126" />
         <source>Se&amp;lecionar Todos</source>
         <translation>Se&amp;lect All</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="122" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="123" />
         <source>Selecionar todos os fornecedores</source>
         <translation>Select all suppliers</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="123" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="124" />
         <source>Fechar a tela</source>
         <translation>Close the screen</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="126" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="127" />
         <source>&amp;Sair</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="127" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="128" />
         <source>Remetente</source>
         <translation>Sender</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="128" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="129" />
         <source>Código</source>
         <translation>Code</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="128" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="129" />
         <source>Fornecedor</source>
         <translation>Supplier</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="128" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="129" />
         <source>Formato Envio</source>
         <translation>Sending Format</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="128" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="129" />
         <source>Enviar</source>
         <translation>Send</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="131" />
-        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="202" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="132" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="203" />
         <source>Impresso</source>
         <translation>Printed</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="241" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="242" />
         <source>É necessário informar o(s) fornecedor(es) que deseja enviar a ordem de compra !</source>
         <translation>You must choose the supplier(s) to send the purchase order to!</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="258" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="259" />
         <source>Deseja enviar o E-Mail para todos os fornecedores selecionados ?</source>
         <translation>Do you want to send the e-mail to all selected suppliers?</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="266" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="267" />
         <source>As ordens de compra abaixo já foram enviadas por outro usuário e não foram enviadas novamente:
 %1</source>
         <translation>The purchase orders below were already sent by another user and were not sent again:
 %1</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="296" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="297" />
         <source>Não foi possível criar a pasta de trabalho das ordens de compra.</source>
         <translation>The purchase orders' working folder could not be created.</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="329" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="330" />
         <source>Não foi possível gravar o arquivo "%1" na pasta temporária: %2</source>
         <translation>The file "%1" could not be written to the temporary folder: %2</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="403" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="404" />
         <source>ATENÇÃO! Não foi informado o Auto Texto do grupo Ordem Compra, aba Compras nos Parâmetros Materiais. Por favor verifique.</source>
         <translation>ATTENTION! The Auto Text of the Purchase Order group, Purchasing tab of the Materials Parameters, was not set. Please check.</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="407" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="408" />
         <source>ATENÇÃO: Não existe dados para o Envio do email. Por favor verifique os parâmetros no Cadastro de Empresa.</source>
         <translation>ATTENTION: There is no data for sending the e-mail. Please check the parameters in the Company register.</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="414" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="415" />
         <source>ATENÇÃO! O Remetente não foi informado no cadastro de Processo notificação. Por favor verifique.</source>
         <translation>ATTENTION! The Sender was not set in the Notification process register. Please check.</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="419" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="420" />
         <source>ATENÇÃO! Não foi informado o Auto Texto do grupo Ordem Compra nos Parâmetros Materiais. Por favor verifique.</source>
         <translation>ATTENTION! The Auto Text of the Purchase Order group in the Materials Parameters was not set. Please check.</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="449" />
-        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="456" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="450" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="457" />
         <source>Arquivo: </source>
         <translation>File: </translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="449" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="450" />
         <source> Processo: </source>
         <translation> Process: </translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="456" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="457" />
         <source> Solicitação: </source>
         <translation> Request: </translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="461" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="462" />
         <source>ATENÇÃO: Cada arquivo anexado deverá ter no máximo %1 Mb.</source>
         <translation>ATTENTION: Each attached file may have at most %1 Mb.</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="463" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="464" />
         <source>Os Arquivos abaixo não serão anexados.</source>
         <translation>The files below will not be attached.</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="483" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="484" />
         <source>ATENÇÃO: Erro ao gerar a notificação de email. Por favor tente novamente.</source>
         <translation>ATTENTION: Error while creating the e-mail notification. Please try again.</translation>
     </message>

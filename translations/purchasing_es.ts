@@ -1114,15 +1114,15 @@
     </message>
     <message>
         <location filename="../purchasing/CotacaoEstado.cpp" line="15" />
-        <location filename="../purchasing/CotacaoFechamento.cpp" line="215" />
+        <location filename="../purchasing/CotacaoFechamento.cpp" line="223" />
         <source>&amp;Reabrir Compra</source>
         <translation>&amp;Reabrir Compra</translation>
     </message>
     <message>
         <location filename="../purchasing/CotacaoEstado.cpp" line="15" />
-        <location filename="../purchasing/CotacaoFechamento.cpp" line="146" />
-        <location filename="../purchasing/CotacaoFechamento.cpp" line="196" />
-        <location filename="../purchasing/CotacaoFechamento.cpp" line="316" />
+        <location filename="../purchasing/CotacaoFechamento.cpp" line="153" />
+        <location filename="../purchasing/CotacaoFechamento.cpp" line="204" />
+        <location filename="../purchasing/CotacaoFechamento.cpp" line="324" />
         <source>&amp;Fechar Compra</source>
         <translation>&amp;Cerrar Compra</translation>
     </message>
@@ -1539,48 +1539,48 @@
         <translation>¡Es necesario informar los Plazos! </translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoFechamento.cpp" line="77" />
+        <location filename="../purchasing/CotacaoFechamento.cpp" line="87" />
         <source>Cotação já Desfeita por Outro Usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar a sua tela! </source>
         <translation>¡Cotización ya Deshecha por Otro Usuario! Por favor, salga y entre nuevamente en este Proceso de Compra para Actualizar su pantalla! </translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoFechamento.cpp" line="84" />
+        <location filename="../purchasing/CotacaoFechamento.cpp" line="91" />
         <source>É necessário digitar os valores dos materiais !</source>
         <translation>¡Es necesario digitar los valores de los materiales !</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoFechamento.cpp" line="88" />
+        <location filename="../purchasing/CotacaoFechamento.cpp" line="95" />
         <source>Cotação já encerrada por Outro Usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar a sua tela! </source>
         <translation>¡Cotización ya cerrada por Otro Usuario! Por favor, salga y entre nuevamente en este Proceso de Compra para Actualizar su pantalla! </translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoFechamento.cpp" line="120" />
+        <location filename="../purchasing/CotacaoFechamento.cpp" line="127" />
         <source>Não é possível Fechar a Compra sem antes Apurar o Vencedor! Por favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! </source>
         <translation>¡No es posible Cerrar la Compra sin antes Determinar el Ganador! Por favor, salga y entre nuevamente en este Proceso de Compra para Actualizar su pantalla! </translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoFechamento.cpp" line="126" />
-        <location filename="../purchasing/CotacaoFechamento.cpp" line="224" />
+        <location filename="../purchasing/CotacaoFechamento.cpp" line="133" />
+        <location filename="../purchasing/CotacaoFechamento.cpp" line="232" />
         <source>Esta Compra já foi reaberta por outro usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! </source>
         <translation>¡Esta Compra ya fue reabierta por otro usuario! Por favor, salga y entre nuevamente en este Proceso de Compra para Actualizar su pantalla! </translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoFechamento.cpp" line="132" />
+        <location filename="../purchasing/CotacaoFechamento.cpp" line="139" />
         <source>Esta Compra já foi fechada por outro usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! </source>
         <translation>¡Esta Compra ya fue cerrada por otro usuario! Por favor, salga y entre nuevamente en este Proceso de Compra para Actualizar su pantalla! </translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoFechamento.cpp" line="148" />
+        <location filename="../purchasing/CotacaoFechamento.cpp" line="155" />
         <source>Deseja fechar a compra?</source>
         <translation>¿Desea cerrar la compra?</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoFechamento.cpp" line="148" />
+        <location filename="../purchasing/CotacaoFechamento.cpp" line="155" />
         <source>Deseja reabrir a compra?</source>
         <translation>¿Desea reabrir la compra?</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoFechamento.cpp" line="152" />
+        <location filename="../purchasing/CotacaoFechamento.cpp" line="159" />
         <source>! Atenção! Não é possível fechar a compra sem os itens informados! </source>
         <translation>¡ Atención! ¡No es posible cerrar la compra sin los ítems informados! </translation>
     </message>
@@ -2330,148 +2330,148 @@
 <context>
     <name>TF_CotacaoCompraEnviarOrdemCompra</name>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="118" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="119" />
         <source>Enviar Orden(s) de Compra</source>
         <translation>Enviar Orden(es) de Compra</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="119" />
-        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="124" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="120" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="125" />
         <source>&amp;Enviar</source>
         <translation>&amp;Enviar</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="120" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="121" />
         <source>Enviar a(s) orden(s) de compra</source>
         <translation>Enviar la(s) orden(es) de compra</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="121" />
-        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="125" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="122" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="126" />
         <source>Se&amp;lecionar Todos</source>
         <translation>Se&amp;leccionar Todos</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="122" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="123" />
         <source>Selecionar todos os fornecedores</source>
         <translation>Seleccionar todos los proveedores</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="123" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="124" />
         <source>Fechar a tela</source>
         <translation>Cerrar la pantalla</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="126" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="127" />
         <source>&amp;Sair</source>
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="127" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="128" />
         <source>Remetente</source>
         <translation>Remitente</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="128" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="129" />
         <source>Código</source>
         <translation>Código</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="128" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="129" />
         <source>Fornecedor</source>
         <translation>Proveedor</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="128" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="129" />
         <source>Formato Envio</source>
         <translation>Formato Envío</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="128" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="129" />
         <source>Enviar</source>
         <translation>Enviar</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="131" />
-        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="202" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="132" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="203" />
         <source>Impresso</source>
         <translation>Impreso</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="241" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="242" />
         <source>É necessário informar o(s) fornecedor(es) que deseja enviar a ordem de compra !</source>
         <translation>¡Es necesario informar el/los proveedor(es) a los que desea enviar la orden de compra!</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="258" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="259" />
         <source>Deseja enviar o E-Mail para todos os fornecedores selecionados ?</source>
         <translation>¿Desea enviar el E-Mail a todos los proveedores seleccionados?</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="266" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="267" />
         <source>As ordens de compra abaixo já foram enviadas por outro usuário e não foram enviadas novamente:
 %1</source>
         <translation>Las órdenes de compra siguientes ya fueron enviadas por otro usuario y no se enviaron nuevamente:
 %1</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="296" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="297" />
         <source>Não foi possível criar a pasta de trabalho das ordens de compra.</source>
         <translation>No fue posible crear la carpeta de trabajo de las órdenes de compra.</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="329" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="330" />
         <source>Não foi possível gravar o arquivo "%1" na pasta temporária: %2</source>
         <translation>No fue posible grabar el archivo "%1" en la carpeta temporal: %2</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="403" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="404" />
         <source>ATENÇÃO! Não foi informado o Auto Texto do grupo Ordem Compra, aba Compras nos Parâmetros Materiais. Por favor verifique.</source>
         <translation>¡ATENCIÓN! No se informó el Texto Automático del grupo Orden de Compra, pestaña Compras en los Parámetros de Materiales. Por favor verifique.</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="407" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="408" />
         <source>ATENÇÃO: Não existe dados para o Envio do email. Por favor verifique os parâmetros no Cadastro de Empresa.</source>
         <translation>ATENCIÓN: No existen datos para el envío del e-mail. Por favor verifique los parámetros en el Registro de Empresa.</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="414" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="415" />
         <source>ATENÇÃO! O Remetente não foi informado no cadastro de Processo notificação. Por favor verifique.</source>
         <translation>¡ATENCIÓN! El Remitente no fue informado en el registro de Proceso de notificación. Por favor verifique.</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="419" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="420" />
         <source>ATENÇÃO! Não foi informado o Auto Texto do grupo Ordem Compra nos Parâmetros Materiais. Por favor verifique.</source>
         <translation>¡ATENCIÓN! No se informó el Texto Automático del grupo Orden de Compra en los Parámetros de Materiales. Por favor verifique.</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="449" />
-        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="456" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="450" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="457" />
         <source>Arquivo: </source>
         <translation>Archivo: </translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="449" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="450" />
         <source> Processo: </source>
         <translation> Proceso: </translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="456" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="457" />
         <source> Solicitação: </source>
         <translation> Solicitud: </translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="461" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="462" />
         <source>ATENÇÃO: Cada arquivo anexado deverá ter no máximo %1 Mb.</source>
         <translation>ATENCIÓN: Cada archivo adjunto deberá tener como máximo %1 Mb.</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="463" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="464" />
         <source>Os Arquivos abaixo não serão anexados.</source>
         <translation>Los Archivos siguientes no serán adjuntados.</translation>
     </message>
     <message>
-        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="483" />
+        <location filename="../purchasing/TF_CotacaoCompraEnviarOrdemCompra.cpp" line="484" />
         <source>ATENÇÃO: Erro ao gerar a notificação de email. Por favor tente novamente.</source>
         <translation>ATENCIÓN: Error al generar la notificación de e-mail. Por favor intente nuevamente.</translation>
     </message>
