@@ -13,6 +13,7 @@
 #include "Notificacoes.h"
 #include "TF_PesquisaGlobal2.h"
 
+#include <QApplication>
 #include <QAction>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -177,6 +178,12 @@ TF_CotacaoCompraDetalhe::TF_CotacaoCompraDetalhe(db::Query *mainTable, db::Query
 
 TF_CotacaoCompraDetalhe::~TF_CotacaoCompraDetalhe()
 {
+    // The dialog's own destructor hides the window after this body has run, which moves
+    // the focus: the focus handlers must not run on the members already gone.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+    for (const auto &[n, p] : m_paineis)
+        if (p->PanelFornecedorCotacao)
+            disconnect(qApp, &QApplication::focusChanged, p->PanelFornecedorCotacao, nullptr);
     // The views go before the model and the queries they read.
     for (const QPointer<QTableView> &v : m_visoes)
         if (v)

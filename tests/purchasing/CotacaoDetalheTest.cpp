@@ -291,6 +291,32 @@ TEST_F(DetalheTest, TheAddDialogSuggestsRegisteredSuppliersSearchesAndAddsTheCho
               "101:1 103:2");
 }
 
+TEST_F(DetalheTest, ASupplierFinishingOnTheWebPageShowsAfterLocaliza)
+{
+    const qlonglong id = cotacao({101, 102});
+    abreDetalhe(QStringLiteral("COTACAO TESTE"), [&](TF_CotacaoCompraDetalhe &d) {
+        // While the buyer has the screen open, supplier 101 types and finishes on its page,
+        // through the routines the web quotation service calls.
+        banco.scalar(QStringLiteral(
+            "SELECT web_cotacao.emite_acesso(compras_teste.participacao(CAST(:id AS bigint), 101), "
+            "sha256(convert_to('link de teste', 'UTF8')))"),
+            {id});
+        EXPECT_EQ(texto(QStringLiteral(
+                      "SELECT web_cotacao.grava(sha256(convert_to('link de teste', 'UTF8')), "
+                      "jsonb_build_object('prazo_entrega', 7, 'tipo_frete', 'C'), "
+                      "jsonb_build_array(jsonb_build_object('codigo_material', 1003, 'quantidade_compra', '10', "
+                      "'valor_unitario', '2.5', 'tipo_imposto', '$', 'percentual_icms', '0', 'valor_imposto', '0', "
+                      "'valor_icms_st', '0', 'valor_desconto', '0', 'valor_acrescimo', '0', 'marca', 'ACME', "
+                      "'prazo_entrega', 5)), true)")),
+                  "ok");
+        d.B_Localiza->click();
+        EXPECT_EQ(d.painel(1)->imgFornecedor->toolTip(), "Fornecedor finalizou digitação");
+        EXPECT_EQ(valor(d, 1003, "VALOR_UNITARIO_1"), "2,5");
+        EXPECT_EQ(valor(d, 1003, "VALOR_TOTAL_1"), "25");
+        EXPECT_EQ(valor(d, 1003, "MENOR_VALOR"), "25");
+    });
+}
+
 // Catches the opened file instead of starting a program.
 class AbreArquivo : public QObject {
     Q_OBJECT
