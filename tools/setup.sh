@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils fonts-dejavu-core
   python3-openpyxl
+  libcurl4-openssl-dev python3-aiosmtpd
 )
 
 missing=()
