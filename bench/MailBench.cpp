@@ -28,9 +28,11 @@ void sql(PGconn *c, const char *texto)
 void enfileira(PGconn *c)
 {
     sql(c, "BEGIN");
+    sql(c, "INSERT INTO orben.processo_notificacao (id_processo_notificacao, descricao, remetente_default)"
+           " VALUES (2, 'COMPRAS', 'compras@empresa.com.br') ON CONFLICT DO NOTHING");
     sql(c, "INSERT INTO orben.notificacao (id_processo_notificacao, remetente, destinatario, assunto, mensagem,"
            " tabela, chave)"
-           " SELECT (SELECT min(id_processo_notificacao) FROM orben.processo_notificacao),"
+           " SELECT 2,"
            "        'compras@empresa.com.br', 'fornecedor' || i || '@exemplo.com',"
            "        'Cotação nº ' || i, 'Prezado fornecedor, segue a cotação em anexo.', 'BENCH_MAIL', i"
            "   FROM generate_series(1, 1000) i");
