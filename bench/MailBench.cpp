@@ -112,7 +112,7 @@ int main()
             PQexec(c.get(), "SELECT id_notificacao FROM orben.notificacao WHERE tabela = 'BENCH_MAIL' ORDER BY 1"),
             &PQclear);
         for (int i = 0; i < PQntuples(ids.get()); ++i)
-            mensagens.push_back(fila.carrega(std::stoll(PQgetvalue(ids.get(), i, 0))));
+            mensagens.push_back(*fila.carrega(std::stoll(PQgetvalue(ids.get(), i, 0))));
         mail::EnvioSmtp envio(config);
         t.restart();
         for (const mail::Mensagem &m : mensagens)

@@ -97,7 +97,7 @@ void FilaEmail::liberaReservas(const std::string &servico)
             {servico});
 }
 
-Mensagem FilaEmail::carrega(long long id)
+std::optional<Mensagem> FilaEmail::carrega(long long id)
 {
     const std::string chave = std::to_string(id);
     const Resultado r = executa(m_conn,
@@ -105,7 +105,7 @@ Mensagem FilaEmail::carrega(long long id)
                                 " WHERE id_notificacao = CAST($1 AS bigint)",
                                 {chave});
     if (PQntuples(r.get()) != 1)
-        throw ErroBanco("notification " + chave + " is gone");
+        return std::nullopt;
     Mensagem m;
     m.id = id;
     m.remetente = valor(r, 0, 0);

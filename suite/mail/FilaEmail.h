@@ -37,7 +37,8 @@ public:
     // Gives back what this service claimed and did not finish (at a stop).
     void liberaReservas(const std::string &servico);
 
-    Mensagem carrega(long long id);
+    // The message with its attachments; none when the row was deleted meanwhile.
+    std::optional<Mensagem> carrega(long long id);
 
     void marcaEnviada(long long id);
     // A temporary failure: the next attempt waits espera * 2^(attempts so far), at most

@@ -80,7 +80,10 @@ void ServicoEmail::trabalha(bool ateEsvaziar)
                 if (m_parar)
                     break;
                 fezAlgo = true;
-                const Mensagem m = fila.carrega(id);
+                const std::optional<Mensagem> lida = fila.carrega(id);
+                if (!lida)
+                    continue; // deleted since it was claimed: nothing to send
+                const Mensagem &m = *lida;
                 const Resultado r = smtp->envia(m);
                 const std::string qual = "notification " + std::to_string(id);
                 switch (r.desfecho) {

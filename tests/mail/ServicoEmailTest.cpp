@@ -1,6 +1,8 @@
 // The mail service as installed: its own program under the service's login, sending the
 // queue that a buyer's session wrote to a real SMTP server, which decodes what arrived.
+#include "Database.h"
 #include "EnvioSmtp.h"
+#include "FilaNotificacoes.h"
 #include "TestDatabase.h"
 
 #include <QDir>
@@ -192,6 +194,52 @@ TEST_F(ServicoEmailTest, DeliversRecipientsTextsAndAttachmentsAsWritten)
     EXPECT_EQ(valor("SELECT tentativas || '|' || (data_envio IS NOT NULL) || '|' || (reservado_por IS NULL)"
                     " FROM orben.notificacao_envio WHERE id_notificacao = " + n),
               "1|true|true");
+}
+
+TEST_F(ServicoEmailTest, AnInvitationTheComposerQueuedArrivesWithItsPdfIntact)
+{
+    ServidorSmtp smtp;
+    QTemporaryDir pasta;
+    QByteArray pdf("%PDF-1.4\n");
+    pdf += QByteArray::fromStdString(bytesDe(30000, 5)) + "\n%%EOF\n";
+    QFile f(pasta.filePath(QStringLiteral("COTACAO.PDF")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(pdf);
+    f.close();
+    {
+        // The buyer's session writes it as the invitation does.
+        db::Database banco;
+        banco.setParams(QString::fromStdString(tdb.conninfoComprador()).split(u' '));
+        banco.open();
+        TEntidade fornecedor{101};
+        fornecedor.adicionarTag(QStringLiteral("<NUMERO_PROCESSO>"), QStringLiteral("2026/15"));
+        TAnexo anexo{QStringLiteral("COTACAO.PDF"), f.fileName(), QString(), 0};
+        TNotificacoes n;
+        n.chave = QStringLiteral("101");
+        n.tabela = QStringLiteral("ORBEN_MAT.PROCESSO_COMPRA");
+        n.remetente = QStringLiteral("compras@orben.com.br");
+        n.destinatario = QStringLiteral("vendas@boavista.com.br;compras@boavista.com.br");
+        n.assunto = QStringLiteral("Cotação de compra <NUMERO_PROCESSO>");
+        n.mensagem = QStringLiteral("Prezado fornecedor,\nsegue o formulário da cotação <NUMERO_PROCESSO>.");
+        n.nome = QStringLiteral("BOA VISTA");
+        n.codigoEmpresa = 1;
+        n.idProcesso = 2;
+        n.ListaAnexos = {&anexo};
+        n.Entidade = &fornecedor;
+        notificacao::gravaFila(banco, {n});
+    }
+
+    const Saida s = roda(smtp.porta());
+    ASSERT_EQ(s.codigo, 0) << s.log.toStdString();
+    const auto msgs = smtp.recebidas();
+    ASSERT_EQ(msgs.size(), 1);
+    EXPECT_EQ(msgs[0][QStringLiteral("assunto")].toString(), QStringLiteral("Cotação de compra 2026/15"));
+    EXPECT_EQ(msgs[0][QStringLiteral("para")].toArray().size(), 2);
+    const QJsonArray anexos = msgs[0][QStringLiteral("anexos")].toArray();
+    ASSERT_EQ(anexos.size(), 1);
+    EXPECT_EQ(anexos[0][QStringLiteral("nome")].toString(), QStringLiteral("COTACAO.PDF"));
+    EXPECT_TRUE(QByteArray::fromBase64(anexos[0][QStringLiteral("bytes")].toString().toLatin1()) == pdf);
+    EXPECT_EQ(valor("SELECT string_agg(enviado::text, ',') FROM orben.notificacao"), "1");
 }
 
 TEST_F(ServicoEmailTest, TemporaryRefusalIsRetriedWithGrowingDelaysUntilAccepted)
