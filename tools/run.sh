@@ -51,6 +51,23 @@ fi
 # The module runs as the demo's buyer, an ordinary login that holds only the working
 # role's membership; never as the cluster's superuser that loaded the database.
 host="$repo/build/suite/host/suite-host"
+
+# With COMPRAS_MAIL=1 the suite's mail service runs beside the module, under the demo's
+# mail login, for as long as the module does: it sends the queue to the SMTP server of
+# ORBEN_SMTP_SERVIDOR (and ORBEN_SMTP_PORTA, ORBEN_SMTP_TLS, ...), or with none set only
+# logs what it would send. Its log is $cluster/mail.log.
+mail_pid=
+mail="$repo/build/suite/mail/suite-mail"
+if [ "${COMPRAS_MAIL:-}" = 1 ] && [ -x "$mail" ] && [ -x "$host" ]; then
+  ORBEN_MAIL_CONEXAO="host=$PGHOST dbname=$db user=correio" "$mail" >>"$cluster/mail.log" 2>&1 &
+  mail_pid=$!
+  echo "The mail service runs (log: $cluster/mail.log)."
+  status=0
+  "$host" "host=$PGHOST dbname=$db user=comprador" "$@" || status=$?
+  kill "$mail_pid" 2>/dev/null || true
+  wait "$mail_pid" 2>/dev/null || true
+  exit "$status"
+fi
 if [ -x "$host" ]; then
   "$host" "host=$PGHOST dbname=$db user=comprador" "$@"
   exit $?

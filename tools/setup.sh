@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils fonts-dejavu-core
   python3-openpyxl
-  libcpp-httplib-dev chromium
+  libcpp-httplib-dev chromium libcurl4-openssl-dev python3-aiosmtpd
 )
 # Node.js runs the browser tests; any recent one will do (Debian's, or one already there).
 command -v npm >/dev/null || packages+=(nodejs npm)

@@ -1,0 +1,37 @@
+// The mail service's loop: sends what is due, then sleeps until the queue's notice, the
+// next retry or the slow poll, whichever comes first (never a busy wait). A lost
+// database connection is made again after a pause.
+#pragma once
+
+#include "ConfiguracaoEmail.h"
+
+#include <atomic>
+#include <string>
+
+namespace mail {
+
+class ServicoEmail {
+public:
+    // `sinal`: a descriptor that becomes readable when the service must stop (-1: none).
+    ServicoEmail(ConfiguracaoEmail config, int sinal, std::atomic<bool> &parar);
+
+    // Runs until asked to stop; with ateEsvaziar, also stops once nothing is waiting to
+    // be sent. Returns the process's exit code.
+    int executa(bool ateEsvaziar);
+
+private:
+    void trabalha(bool ateEsvaziar);
+    // Waits up to `segundos`; false when asked to stop.
+    bool espera(int socketBanco, double segundos);
+
+    ConfiguracaoEmail m_config;
+    int m_sinal;
+    std::atomic<bool> &m_parar;
+    std::string m_nome;
+    long long m_ultimoRegistrado = 0;
+};
+
+// One line on stderr, prefixed with the program's name.
+void registra(const std::string &texto);
+
+} // namespace mail
