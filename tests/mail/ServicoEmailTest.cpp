@@ -287,7 +287,9 @@ TEST_F(ServicoEmailTest, PermanentRefusalOrBadAddressGivesTheRowUpAndSpareTheOth
 
 TEST_F(ServicoEmailTest, TwoServicesDeliverEachOf200NotificationsExactlyOnce)
 {
-    ServidorSmtp smtp;
+    // 20 ms a message: one service alone needs seconds for the lot, so the second one,
+    // however slowly it starts on a loaded machine, still finds rows to claim.
+    ServidorSmtp smtp({QStringLiteral("--atraso"), QStringLiteral("0.02")});
     tdb.exec("INSERT INTO orben.notificacao (id_processo_notificacao, remetente, destinatario, assunto, mensagem)"
              " SELECT 2, 'compras@empresa.com.br', 'f' || i || '@exemplo.com', 'N' || i, 'Texto ' || i"
              "   FROM generate_series(1, 200) i");

@@ -29,8 +29,9 @@ from aiosmtpd.smtp import AuthResult, LoginPassword
 
 
 class Tratador:
-    def __init__(self, pasta, recusas, so_conta):
+    def __init__(self, pasta, recusas, so_conta, atraso=0.0):
         self.pasta = pasta
+        self.atraso = atraso
         self.recusas = recusas
         self.so_conta = so_conta
         self.recebidas = 0
@@ -43,6 +44,9 @@ class Tratador:
         return "250 OK"
 
     async def handle_DATA(self, server, session, envelope):
+        # A server that takes its time per message, so that several senders overlap.
+        if self.atraso:
+            await asyncio.sleep(self.atraso)
         with self.trava:
             if self.recusas > 0:
                 self.recusas -= 1
@@ -81,9 +85,10 @@ def main():
     p.add_argument("--recusa-temporaria", type=int, default=0)
     p.add_argument("--so-conta", action="store_true")
     p.add_argument("--login")
+    p.add_argument("--atraso", type=float, default=0.0)
     a = p.parse_args()
     os.makedirs(a.pasta, exist_ok=True)
-    tratador = Tratador(a.pasta, a.recusa_temporaria, a.so_conta)
+    tratador = Tratador(a.pasta, a.recusa_temporaria, a.so_conta, a.atraso)
     porta = porta_livre()
     extra = {}
     if a.login:
