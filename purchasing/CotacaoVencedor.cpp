@@ -244,12 +244,7 @@ void TF_CotacaoCompraDetalhe::mudaVencedor(qlonglong participacao, int fornecedo
     // winner of a quotation without a determination.
     verificaOutroUsuario(false);
     std::unique_ptr<db::Query> anterior = NovaQuery(QStringLiteral(
-        "SELECT string_agg(cf.codigo_fornecedor::text, ', ' ORDER BY cf.ordem) AS anterior\n"
-        "  FROM orben_mat.cotacao_compra_fornecedor cf\n"
-        "  JOIN orben_mat.cotacao_compra_material cm\n"
-        "    ON cm.id_cotacao_compra_fornecedor = cf.id_cotacao_compra_fornecedor\n"
-        " WHERE cf.id_cotacao_compra = CAST(:id AS bigint) AND cm.codigo_material = CAST(:material AS integer)\n"
-        "   AND cm.vencedor = 1"));
+        "SELECT pkg_cotacao_compra_material.vencedores(CAST(:id AS bigint), CAST(:material AS integer)) AS anterior"));
     anterior->param(F("id")).setAsInteger(m_idCotacao);
     anterior->param(F("material")).setAsInteger(material);
     anterior->open();
