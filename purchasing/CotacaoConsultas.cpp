@@ -1,7 +1,6 @@
 // The quotation screen's own datasets besides the item and participation queries: the
-// company's purchasing parameters, the currency switch, the process's orders and
-// winners, the count of participations, the company and buyer data for messages, and
-// the currency index of a supplier.
+// company's purchasing parameters, the currency switch, the process's orders, the count
+// of participations, and the company and buyer data for messages.
 #include "TF_CotacaoCompraDetalhe.h"
 
 #include "Consultas.h"
@@ -38,9 +37,7 @@ void TF_CotacaoCompraDetalhe::criaConsultas()
 
     // "N" when every participation uses one currency: totals are then compared as typed.
     Q_VerificaConversao = consulta(this, "Q_VerificaConversao", {
-        QStringLiteral("SELECT CASE WHEN count(DISTINCT cf.codigo_moeda) = 1 THEN 'N' ELSE 'S' END AS converter"),
-        QStringLiteral("  FROM orben_mat.cotacao_compra_fornecedor cf"),
-        QStringLiteral(" WHERE cf.id_cotacao_compra = CAST(:id_cotacao_compra AS bigint)")});
+        QStringLiteral("SELECT pkg_cotacao_compra.converter(CAST(:id_cotacao_compra AS bigint)) AS converter")});
 
     Q_ExisteOrdemCompra = consulta(this, "Q_ExisteOrdemCompra", {
         QStringLiteral("SELECT o.ano_ordem_compra || '/' || o.numero_ordem_compra AS ordem_compra"),
@@ -48,14 +45,6 @@ void TF_CotacaoCompraDetalhe::criaConsultas()
         QStringLiteral(" WHERE o.ano_processo = CAST(:ano_processo AS integer)"),
         QStringLiteral("   AND o.numero_processo = CAST(:numero_processo AS integer)"),
         QStringLiteral(" ORDER BY o.numero_ordem_compra")});
-
-    Q_ExisteVencedor = consulta(this, "Q_ExisteVencedor", {
-        QStringLiteral("SELECT 1 AS existe"),
-        QStringLiteral("  FROM orben_mat.cotacao_compra_fornecedor cf"),
-        QStringLiteral("  JOIN orben_mat.cotacao_compra_material cm"),
-        QStringLiteral("    ON cm.id_cotacao_compra_fornecedor = cf.id_cotacao_compra_fornecedor"),
-        QStringLiteral(" WHERE cf.id_cotacao_compra = CAST(:id_cotacao_compra AS bigint) AND cm.vencedor = 1"),
-        QStringLiteral(" LIMIT 1")});
 
     Q_TotalFornecedores = consulta(this, "Q_TotalFornecedores", {
         QStringLiteral("SELECT count(*) AS total"),
@@ -81,8 +70,4 @@ void TF_CotacaoCompraDetalhe::criaConsultas()
         QStringLiteral("  LEFT JOIN orben_ven.entidade en ON en.id_entidade = f.id_entidade"),
         QStringLiteral(" WHERE e.codigo_empresa = CAST(:codigo_empresa AS integer)")});
 
-    Q_ValorIndice = consulta(this, "Q_ValorIndice", {
-        QStringLiteral("SELECT CASE WHEN :converter = 'N' THEN 1"),
-        QStringLiteral("            ELSE orben_fin.valor_indice(CAST(:codigo_moeda AS integer),"),
-        QStringLiteral("                                        CAST(:data_base AS timestamp)) END AS valor_indice")});
 }

@@ -30,14 +30,6 @@ void TF_CotacaoCompraDetalhe::ligaDialogosLaterais()
                        &TF_CotacaoCompraDetalhe::cxGridDBTableView5Column4PropertiesButtonClick);
 }
 
-void TF_CotacaoCompraDetalhe::ligaDialogosLateraisPainel(PainelFornecedor &p)
-{
-    const int n = p.posicao;
-    p.btnObservacao->setEnabled(true);
-    ui::connectGuarded(p.btnObservacao, &QToolButton::clicked, this, [this, n] { AlterarObservacao(n); });
-    p.lblCreditoFornecedor->installEventFilter(this);
-}
-
 void TF_CotacaoCompraDetalhe::AlterarObservacao(int n)
 {
     AtualizaDadosMateriais();

@@ -1,6 +1,5 @@
 // The quotation screen's controls by the process's state: orders generated, winners
-// determined, or offers still being typed; the enabling of the winner determination;
-// and the invitation format of each supplier.
+// determined, or offers still being typed; and the enabling of the winner determination.
 #include "TF_CotacaoCompraDetalhe.h"
 
 #include "Dialogs.h"
@@ -72,40 +71,4 @@ void TF_CotacaoCompraDetalhe::DefineEstadoControles()
     DefineTextosBotoes();
     // Several winners per item are allowed by the company: the add/remove button shows.
     posicoes([this](PainelFornecedor &p) { p.btnAlteraVencedor->setVisible(m_variosVencedores); });
-}
-
-void TF_CotacaoCompraDetalhe::aplicaFormatoEnvio(int n, bool lerGravado)
-{
-    PainelFornecedor *p = painel(n);
-    if (!p)
-        return;
-    // The stored format chooses the entry when the participation is read; later the
-    // person's choice stands. The entry's index is the format, never its label.
-    if (lerGravado && p->Q_Fornecedor->isActive() && !p->Q_Fornecedor->isEmpty()) {
-        const QString tipo = p->Q_Fornecedor->field(QStringLiteral("TIPO_ENVIO_PROPOSTA")).asString();
-        int indice = tipo == QLatin1String("I") ? 0 : tipo == QLatin1String("E") ? 1 : 2;
-        if (indice >= p->ComboProposta->count())
-            indice = p->ComboProposta->count() - 1;
-        p->ComboProposta->setCurrentIndex(indice);
-    }
-    switch (p->ComboProposta->currentIndex()) {
-    case 0:
-        p->btnEnviarProposta->setText(tr("Imprimir Proposta"));
-        p->btnEnviarProposta->setToolTip(tr("Imprimir a Proposta Compra"));
-        p->btnCadastroPrazoPagamento->show();
-        p->cmbFormatoAnexo->hide();
-        break;
-    case 1:
-        p->btnEnviarProposta->setText(tr("Enviar Proposta"));
-        p->btnEnviarProposta->setToolTip(tr("Enviar por E-mail a Proposta Compra"));
-        p->btnCadastroPrazoPagamento->show();
-        p->cmbFormatoAnexo->show();
-        break;
-    default:
-        p->btnEnviarProposta->setText(tr("Enviar Convite"));
-        p->btnEnviarProposta->setToolTip(tr("Enviar Convite por E-mail da Proposta Compra"));
-        p->btnCadastroPrazoPagamento->hide();
-        p->cmbFormatoAnexo->hide();
-        break;
-    }
 }

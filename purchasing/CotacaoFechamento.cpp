@@ -96,7 +96,7 @@ void TF_CotacaoCompraDetalhe::EncerrarCotacao(int n)
                                     "Processo de Compra para Atualizar a sua tela! "));
                 ValorTotalFornecedor(n);
             }
-            editaParticipacao(n);
+            painel(n)->edita();
             q.field(F("ENCERRADA")).setValue(reabrindo ? 0 : 1);
             mudou = true;
             // Posting checks that no winner exists meanwhile (a reopened offer under

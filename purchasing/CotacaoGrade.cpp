@@ -26,27 +26,6 @@
 
 namespace {
 
-// The per-position columns an offer grid shows, with their captions and widths in the
-// proportions of the column (the view fits them to its width).
-struct ColunaOferta {
-    const char *campo;
-    const char *titulo;
-    int largura;
-    bool editavel;
-};
-const ColunaOferta kColunasOferta[] = {
-    {"QUANTIDADE_COMPRA", QT_TRANSLATE_NOOP("TF_CotacaoCompraDetalhe", "Disp."), 26, true},
-    {"VALOR_UNITARIO", QT_TRANSLATE_NOOP("TF_CotacaoCompraDetalhe", "Unitário"), 50, true},
-    {"PERCENTUAL_ICMS", QT_TRANSLATE_NOOP("TF_CotacaoCompraDetalhe", "%ICMS"), 40, true},
-    {"VALOR_IMPOSTO", QT_TRANSLATE_NOOP("TF_CotacaoCompraDetalhe", "IPI"), 33, true},
-    {"VALOR_ICMS_ST", QT_TRANSLATE_NOOP("TF_CotacaoCompraDetalhe", "ST"), 28, true},
-    {"TIPO_IMPOSTO", QT_TRANSLATE_NOOP("TF_CotacaoCompraDetalhe", "Tipo"), 23, true},
-    {"VALOR_ACRESCIMO", QT_TRANSLATE_NOOP("TF_CotacaoCompraDetalhe", "Acresc"), 36, true},
-    {"VALOR_DESCONTO", QT_TRANSLATE_NOOP("TF_CotacaoCompraDetalhe", "Desc"), 31, true},
-    {"VALOR_TOTAL", QT_TRANSLATE_NOOP("TF_CotacaoCompraDetalhe", "Total"), 62, false},
-    {"MARCA", QT_TRANSLATE_NOOP("TF_CotacaoCompraDetalhe", "Marca"), 34, true},
-};
-
 // Enter in a cell editor stores the value and moves on to the next cell; the tax type
 // column is a list of its two values.
 class DelegadoOferta : public QStyledItemDelegate {
@@ -167,8 +146,7 @@ void TF_CotacaoCompraDetalhe::ligaVisao(QTableView *v)
     v->setTabKeyNavigation(true);
     auto *delegado = new DelegadoOferta(v);
     delegado->ehLista = [this](const QModelIndex &i) {
-        return i.column() < int(m_campoColuna.size()) && m_campoColuna[size_t(i.column())] >= 0
-               && compras::colunasPosicao()[m_campoColuna[size_t(i.column())]] == QLatin1String("TIPO_IMPOSTO");
+        return m_colunas.nomeCampo(i.column()) == QLatin1String("TIPO_IMPOSTO");
     };
     v->setItemDelegate(delegado);
     // Its events (and its viewport's) reach eventFilter through the base screen, which
@@ -203,35 +181,7 @@ void TF_CotacaoCompraDetalhe::configuraColunas()
     // Which position and which per-position field each column of the model is, read once
     // per opening so that styling and editing a cell need no look-up by name.
     const int colunas = m_modelo->columnCount();
-    m_posicaoColuna.assign(size_t(colunas), 0);
-    m_campoColuna.assign(size_t(colunas), -1);
-    m_colunaDigitavel.assign(size_t(colunas), false);
-    m_campoEncerrada.assign(size_t(FUltimoIndiceFornecedorCriado) + 1, -1);
-    m_campoVencedor.assign(size_t(FUltimoIndiceFornecedorCriado) + 1, -1);
-    m_campoVencedorGeral = Q_Material->fieldIndex(QStringLiteral("VENCEDOR"));
-    for (int n = 1; n <= FUltimoIndiceFornecedorCriado; ++n) {
-        m_campoEncerrada[size_t(n)] = Q_Material->fieldIndex(compras::colunaPosicao(QStringLiteral("ENCERRADA"), n));
-        m_campoVencedor[size_t(n)] = Q_Material->fieldIndex(compras::colunaPosicao(QStringLiteral("VENCEDOR"), n));
-    }
-    const QStringList &porPosicao = compras::colunasPosicao();
-    for (int c = 0; c < colunas; ++c) {
-        const QString nome = m_modelo->fieldNameOf(c).toUpper();
-        const int sep = nome.lastIndexOf(u'_');
-        if (sep < 0)
-            continue;
-        bool ok = false;
-        const int n = nome.mid(sep + 1).toInt(&ok);
-        const int campo = ok ? int(porPosicao.indexOf(nome.left(sep))) : -1;
-        if (!ok || campo < 0)
-            continue;
-        if (n > FUltimoIndiceFornecedorCriado)
-            continue;
-        m_posicaoColuna[size_t(c)] = n;
-        m_campoColuna[size_t(c)] = campo;
-        for (const ColunaOferta &o : kColunasOferta)
-            if (porPosicao[campo] == QLatin1String(o.campo))
-                m_colunaDigitavel[size_t(c)] = o.editavel;
-    }
+    m_colunas.resolve(*Q_Material, FUltimoIndiceFornecedorCriado);
 
     const auto mostra = [&](QTableView *v, const std::vector<std::pair<QString, int>> &visiveis) {
         if (!v)
@@ -255,7 +205,7 @@ void TF_CotacaoCompraDetalhe::configuraColunas()
     titulo(QStringLiteral("CODIGO_UNIDADE_MEDIDA"), tr("Und"));
     titulo(QStringLiteral("MENOR_VALOR"), tr("Valor Ideal"));
     for (int n = 1; n <= FUltimoIndiceFornecedorCriado; ++n)
-        for (const ColunaOferta &c : kColunasOferta)
+        for (const auto &c : compras::ColunasCotacao::colunasOferta())
             titulo(compras::colunaPosicao(maiusculo(c.campo), n), tr(c.titulo));
     m_modelo->refresh();
 
@@ -268,9 +218,9 @@ void TF_CotacaoCompraDetalhe::configuraColunas()
         // Widths in the template's proportions, scaled to the column's width.
         const int largura = LayoutCotacao::kLarguraColuna - 8;
         int soma = 0;
-        for (const ColunaOferta &c : kColunasOferta)
+        for (const auto &c : compras::ColunasCotacao::colunasOferta())
             soma += c.largura;
-        for (const ColunaOferta &c : kColunasOferta)
+        for (const auto &c : compras::ColunasCotacao::colunasOferta())
             visiveis.emplace_back(compras::colunaPosicao(maiusculo(c.campo), n), c.largura * largura / soma);
         mostra(p->cxGridFor, visiveis);
     }
@@ -278,36 +228,15 @@ void TF_CotacaoCompraDetalhe::configuraColunas()
 
 bool TF_CotacaoCompraDetalhe::celulaEditavel(int linha, int coluna) const
 {
-    if (coluna < 0 || coluna >= int(m_colunaDigitavel.size()) || !m_colunaDigitavel[size_t(coluna)])
-        return false;
     if (m_existeVencedor || NO_Update())
         return false;
-    // An offer is typed while it is open: ENCERRADA 0. No line for the item: empty.
-    const int encerrada = m_campoEncerrada[size_t(m_posicaoColuna[size_t(coluna)])];
-    return encerrada >= 0 && Q_Material->valueAt(linha, encerrada).toString() == QLatin1String("0");
+    return m_colunas.editavel(*Q_Material, linha, coluna);
 }
 
 void TF_CotacaoCompraDetalhe::estiloCelula(int linha, int coluna, ui::CellStyle &estilo)
 {
-    if (FConsultandoMaterial || coluna < 0 || coluna >= int(m_posicaoColuna.size()))
-        return;
-    const int n = m_posicaoColuna[size_t(coluna)];
-    if (n <= 0)
-        return;
-    const CoresPosicao cores = CoresPosicao::de(n);
-    bool vence = false;
-    if (m_variosVencedores) {
-        const int v = m_campoVencedor[size_t(n)];
-        vence = v >= 0 && Q_Material->valueAt(linha, v).toInt() == 1;
-    } else {
-        vence = m_campoVencedorGeral >= 0 && Q_Material->valueAt(linha, m_campoVencedorGeral).toInt() == n;
-    }
-    if (vence) {
-        estilo.background = cores.vencedor;
-        estilo.foreground = cores.textoVencedor;
-    } else {
-        estilo.background = cores.claro;
-    }
+    if (!FConsultandoMaterial)
+        m_colunas.estilo(*Q_Material, linha, coluna, m_variosVencedores, estilo);
 }
 
 void TF_CotacaoCompraDetalhe::mudouLinhaVisao(const QModelIndex &atual, const QModelIndex &anterior)
@@ -349,19 +278,20 @@ void TF_CotacaoCompraDetalhe::MontaConsultaMateriais()
     Q_Material->param(QStringLiteral("ano_processo")).setAsInteger(processo.field(QStringLiteral("ANO_PROCESSO")).asInteger());
     Q_Material->param(QStringLiteral("numero_processo"))
         .setAsInteger(processo.field(QStringLiteral("NUMERO_PROCESSO")).asInteger());
-    if (total > 0) {
-        Q_Material->param(QStringLiteral("data_base"))
-            .setAsDateTime(processo.field(QStringLiteral("DATA_ABERTURA")).asDateTime());
-        Q_Material->param(QStringLiteral("converter")).setAsString(m_converter);
-    }
-    // The currency switch is read again at every rebuild: a supplier whose currency was
-    // changed and stored since the screen opened must be compared converted.
+    // The currency switch is read before the statement is bound, and again at every
+    // rebuild: a supplier whose currency was changed and stored since the screen opened
+    // must be compared converted.
     Q_VerificaConversao->close();
     Q_VerificaConversao->param(QStringLiteral("id_cotacao_compra")).setAsInteger(m_idCotacao);
     Q_VerificaConversao->open();
     m_converter = Q_VerificaConversao->isEmpty() ? QStringLiteral("N")
                                                  : Q_VerificaConversao->field(QStringLiteral("CONVERTER")).asString();
     m_indices.clear();
+    if (total > 0) {
+        Q_Material->param(QStringLiteral("data_base"))
+            .setAsDateTime(processo.field(QStringLiteral("DATA_ABERTURA")).asDateTime());
+        Q_Material->param(QStringLiteral("converter")).setAsString(m_converter);
+    }
     m_existeVencedor = ExisteVencedor();
     m_variosVencedores = Q_Parametros->isActive() && !Q_Parametros->isEmpty()
                          && Q_Parametros->field(QStringLiteral("PERMITE_VARIOS_VENCEDORES")).asInteger() != 0;
@@ -413,10 +343,7 @@ void TF_CotacaoCompraDetalhe::Q_MaterialAfterOpen()
 
 void TF_CotacaoCompraDetalhe::AtualizaGradesFornecedores()
 {
-    const QString total = Q_Material->isActive() && !Q_Material->isEmpty()
-                              ? Q_Material->field(QStringLiteral("TOTAL_MENOR_VALOR")).displayText()
-                              : db::formatDecimal(QStringLiteral(",0.00"), db::Decimal(0));
-    lblTotalValorIdeal->setText(total);
+    lblTotalValorIdeal->setText(db::formatDecimal(QStringLiteral(",0.00"), somaValorIdeal()));
     for (const QPointer<QTableView> &v : m_visoes)
         if (v)
             v->viewport()->update();
@@ -491,11 +418,9 @@ void TF_CotacaoCompraDetalhe::mostraDica(QTableView *v, const QPoint &pos, bool 
         if (m_modelo->fieldNameOf(i.column()).compare(QLatin1String("NOME_MATERIAL"), Qt::CaseInsensitive) == 0)
             texto = textoDicaMaterial(i.row());
     } else {
-        const int n = i.column() < int(m_posicaoColuna.size()) ? m_posicaoColuna[size_t(i.column())] : 0;
-        const int campo = i.column() < int(m_campoColuna.size()) ? m_campoColuna[size_t(i.column())] : -1;
-        if (n > 0 && campo >= 0
-            && (compras::colunasPosicao()[campo] == QLatin1String("VALOR_UNITARIO")
-                || compras::colunasPosicao()[campo] == QLatin1String("VALOR_TOTAL"))) {
+        const int n = m_colunas.posicao(i.column());
+        const QString campo = m_colunas.nomeCampo(i.column());
+        if (n > 0 && (campo == QLatin1String("VALOR_UNITARIO") || campo == QLatin1String("VALOR_TOTAL"))) {
             if (!m_mudandoLinha && Q_Material->row() != i.row())
                 m_selecao->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
             texto = textoDicaPercentual(n, i.row());
@@ -529,4 +454,61 @@ bool TF_CotacaoCompraDetalhe::filtraEventoGrade(QObject *watched, QEvent *e)
         return false;
     }
     return false;
+}
+
+TF_CotacaoCompraDetalhe::TeclaGrade TF_CotacaoCompraDetalhe::teclaGrade(QObject *watched, QEvent *e)
+{
+    if (e->type() != QEvent::KeyPress || !watched->isWidgetType() || FConsultandoMaterial)
+        return TeclaGrade::Outra;
+    const int k = static_cast<QKeyEvent *>(e)->key();
+    const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter;
+    if (!enter && k != Qt::Key_Tab && k != Qt::Key_Backtab)
+        return TeclaGrade::Outra;
+    auto *w = static_cast<QWidget *>(watched);
+    if (w != QApplication::focusWidget())
+        return TeclaGrade::Outra;
+    for (const QPointer<QTableView> &v : m_visoes) {
+        if (!v || v == cxGridValorIdeal)
+            continue;
+        if (w != v && v->isAncestorOf(w)) {
+            // A cell editor: its delegate stores the value and moves to the next cell of
+            // the same grid (Enter as Tab); the screen's own Enter must not take it first.
+            return TeclaGrade::DoEditor;
+        }
+        if (w == v) {
+            // No editor open: the next (or previous) cell of this grid, never another
+            // panel's field.
+            const bool volta = k == Qt::Key_Backtab || (static_cast<QKeyEvent *>(e)->modifiers() & Qt::ShiftModifier);
+            proximaCelula(v, volta);
+            return TeclaGrade::Tratada;
+        }
+    }
+    return TeclaGrade::Outra;
+}
+
+void TF_CotacaoCompraDetalhe::proximaCelula(QTableView *v, bool volta)
+{
+    const QModelIndex atual = v->currentIndex();
+    if (!atual.isValid())
+        return;
+    const int colunas = m_modelo->columnCount(), linhas = m_modelo->rowCount();
+    int linha = atual.row(), coluna = atual.column();
+    for (int passos = 0; passos < colunas * 2; ++passos) {
+        coluna += volta ? -1 : 1;
+        if (coluna >= colunas) {
+            if (linha + 1 >= linhas)
+                return;
+            coluna = 0;
+            ++linha;
+        } else if (coluna < 0) {
+            if (linha == 0)
+                return;
+            coluna = colunas - 1;
+            --linha;
+        }
+        if (!v->isColumnHidden(coluna)) {
+            v->setCurrentIndex(m_modelo->index(linha, coluna));
+            return;
+        }
+    }
 }

@@ -31,7 +31,7 @@ void TF_CotacaoCompraDetalhe::IncluiParticipante()
             ui::guarded([this] {
                 t->OpenQueryFornecedor();
                 for (int n = 1; n <= t->FUltimoIndiceFornecedorCriado; ++n)
-                    t->rdgFretePorContaClick(n);
+                    t->painel(n)->rdgFretePorContaClick();
                 t->MontaConsultaMateriais();
                 t->HabilitaDesabilitaBotaoVencedor();
                 t->DefineEstadoControles();

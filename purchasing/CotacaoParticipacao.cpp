@@ -1,7 +1,8 @@
-// The participations of the quotation screen: loading them into their columns, the
-// offer-header editors (currency, delivery place, payment condition, freight, discount
-// and surcharge, attachment), storing a participation, and removing one. Adding
-// suppliers and editing a supplier's contact data have dialogs of their own.
+// The participations of the quotation screen: the requests of each position wired to the
+// screen's routines, loading the participations into their columns, the searches of
+// currency and delivery place, the attachment, storing a participation, and removing
+// one. The positions' own editors are PainelFornecedor's; adding suppliers and editing a
+// supplier's contact data have dialogs of their own.
 #include "TF_CotacaoCompraDetalhe.h"
 
 #include "ConsultaMateriais.h"
@@ -29,118 +30,47 @@ namespace {
 
 QString F(const char *nome) { return QLatin1String(nome); }
 
-// A round status mark in the position's colour, with its letter.
-QPixmap marca(const QColor &fundo, QChar letra)
-{
-    QPixmap p(18, 18);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setBrush(fundo.darker(130));
-    g.setPen(Qt::black);
-    g.drawEllipse(1, 1, 16, 16);
-    g.drawText(QRect(0, 0, 18, 18), Qt::AlignCenter, QString(letra));
-    return p;
-}
-
-bool naoZero(const QVariant &v) { return !db::toDecimal(v).value_or(db::Decimal()).isZero(); }
-bool positivo(const QVariant &v) { return db::toDecimal(v).value_or(db::Decimal()).signum() > 0; }
-
-void corDeFundo(QWidget *w, const QColor &cor)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, cor);
-    p.setColor(QPalette::Button, cor);
-    w->setPalette(p);
-}
-
 } // namespace
 
 void TF_CotacaoCompraDetalhe::ligaPainel(PainelFornecedor &p)
 {
-    const int n = p.posicao;
+    // The position handles its own editors; what needs the screen it asks for. Each
+    // request runs the screen's routine for that position.
     p.Q_Fornecedor->setDatabaseName(AliasBancoPrincipal);
     p.Q_PrazoPagamento->setDatabaseName(AliasBancoPrincipal);
-    p.Q_Fornecedor->afterOpen += [this, n](db::Query &) { Q_FornecedorAfterOpen(n); };
-    p.Q_Fornecedor->beforePost += [this, n](db::Query &) { Q_FornecedorBeforePost(n); };
-
-    ui::connectGuarded(p.btnExcluiFornecedor, &QToolButton::clicked, this, [this, n] { ExcluiParticipante(n); });
-    p.rdgFretePorConta->onClick = [this, n](ui::DBRadioGroup *) { rdgFretePorContaClick(n); };
-    ui::connectGuarded(p.ComboProposta, &QComboBox::activated, this, [this, n] { ComboPropostaChange(n); });
-    ui::connectGuarded(p.cmbFormatoAnexo, &QComboBox::activated, this, [this, n] { ComboPropostaChange(n); });
-    p.edtMoeda->onExit = [this, n](QWidget *) { edtMoedaExit(n); };
-    ui::connectGuarded(p.btnMoeda, &QToolButton::clicked, this, [this, n] { btnMoedaClick(n); });
-    p.edtLocalEntrega->onExit = [this, n](QWidget *) { edtLocalEntregaExit(n); };
-    ui::connectGuarded(p.btnLocalEntrega, &QToolButton::clicked, this, [this, n] { btnLocalEntregaClick(n); });
-    for (const auto &[editor, botao] : {std::pair<QWidget *, QToolButton *>{p.edtMoeda, p.btnMoeda},
-                                        std::pair<QWidget *, QToolButton *>{p.edtLocalEntrega, p.btnLocalEntrega}}) {
-        auto *f3 = new QAction(editor);
-        f3->setShortcut(QKeySequence(Qt::Key_F3));
-        f3->setShortcutContext(Qt::WidgetShortcut);
-        editor->addAction(f3);
-        ui::connectGuarded(f3, &QAction::triggered, this, [botao] {
-            if (botao->isEnabled())
-                botao->click();
-        });
-    }
-    const auto recalcula = [this, n](QWidget *) { ValorTotalFornecedor(n); };
-    p.edtValorFrete->onExit = recalcula;
-    p.edtDesconto->onExit = recalcula;
-    p.edtAcrescimo->onExit = recalcula;
-    ui::connectGuarded(p.edtTipoDesconto, &QComboBox::activated, this, [this, n] { ValorTotalFornecedor(n); });
-    ui::connectGuarded(p.edtTipoAcrescimo, &QComboBox::activated, this, [this, n] { ValorTotalFornecedor(n); });
-    // The base screen watches every event of the application, these controls' included:
-    // watching them here as well would run each handler twice (the attachment opened
-    // twice, the supplier dialog shown twice).
-    ui::connectGuarded(p.btnAdicDocumento, &QToolButton::clicked, this, [this, n] { btnAdicDocumentoClick(n); });
-    ui::connectGuarded(p.btnExcDocumento, &QToolButton::clicked, this, [this, n] { btnExcDocumentoClick(n); });
-
-    ui::connectGuarded(p.btnCadastroPrazoPagamento, &QToolButton::clicked, this,
-                       [this, n] { btnCadastroPrazoPagamentoClick(n); });
-    ligaDialogosLateraisPainel(p);
-    ui::connectGuarded(p.btnVencedor, &QToolButton::clicked, this, [this, n] { AlterarVencedor(n); });
-    ui::connectGuarded(p.btnAlteraVencedor, &QToolButton::clicked, this, [this, n] { AdicionarRemoverVencedor(n); });
-    ui::connectGuarded(p.btnEncerrarCotacao, &QToolButton::clicked, this, [this, n] { EncerrarCotacao(n); });
-    ui::connectGuarded(p.btnEnviarProposta, &QToolButton::clicked, this, [this, n] { EnviarProposta(n); });
-
-    // Leaving the offer header stores the participation.
-    connect(qApp, &QApplication::focusChanged, p.PanelFornecedorCotacao, [this, n](QWidget *antes, QWidget *depois) {
-        PainelFornecedor *q = painel(n);
-        if (!q || !antes || !q->PanelFornecedorCotacao->isAncestorOf(antes))
-            return;
-        if (depois && q->PanelFornecedorCotacao->isAncestorOf(depois))
-            return;
-        if (q->Q_Fornecedor->state() == db::State::Edit)
-            ui::guarded([this, n] { AtualizaDadosFornecedor(n); });
-    });
+    p.setContexto(contextoPaineis());
+    p.liga();
+    p.Q_Fornecedor->beforePost += [this, &p](db::Query &) { Q_FornecedorBeforePost(p.posicao); };
+    const auto pede = [this, &p](void (PainelFornecedor::*sinal)(), void (TF_CotacaoCompraDetalhe::*acao)(int)) {
+        ui::connectGuarded(&p, sinal, this, [this, &p, acao] { (this->*acao)(p.posicao); });
+    };
+    pede(&PainelFornecedor::excluir, &TF_CotacaoCompraDetalhe::ExcluiParticipante);
+    pede(&PainelFornecedor::alteraParticipante, &TF_CotacaoCompraDetalhe::AlteraParticipante);
+    pede(&PainelFornecedor::vencedor, &TF_CotacaoCompraDetalhe::AlterarVencedor);
+    pede(&PainelFornecedor::alteraVencedor, &TF_CotacaoCompraDetalhe::AdicionarRemoverVencedor);
+    pede(&PainelFornecedor::encerrar, &TF_CotacaoCompraDetalhe::EncerrarCotacao);
+    pede(&PainelFornecedor::enviarProposta, &TF_CotacaoCompraDetalhe::EnviarProposta);
+    pede(&PainelFornecedor::cadastroPrazoPagamento, &TF_CotacaoCompraDetalhe::btnCadastroPrazoPagamentoClick);
+    pede(&PainelFornecedor::observacao, &TF_CotacaoCompraDetalhe::AlterarObservacao);
+    pede(&PainelFornecedor::creditos, &TF_CotacaoCompraDetalhe::VerificarCreditos);
+    pede(&PainelFornecedor::pesquisaMoeda, &TF_CotacaoCompraDetalhe::btnMoedaClick);
+    pede(&PainelFornecedor::pesquisaLocalEntrega, &TF_CotacaoCompraDetalhe::btnLocalEntregaClick);
+    pede(&PainelFornecedor::adicionaDocumento, &TF_CotacaoCompraDetalhe::btnAdicDocumentoClick);
+    pede(&PainelFornecedor::excluiDocumento, &TF_CotacaoCompraDetalhe::btnExcDocumentoClick);
+    pede(&PainelFornecedor::abreAnexo, &TF_CotacaoCompraDetalhe::txtAnexoClick);
+    pede(&PainelFornecedor::saiuDoCabecalho, &TF_CotacaoCompraDetalhe::AtualizaDadosFornecedor);
 }
 
-bool TF_CotacaoCompraDetalhe::filtraEventoPainel(QObject *watched, QEvent *e)
+PainelFornecedor::Contexto TF_CotacaoCompraDetalhe::contextoPaineis() const
 {
-    const QString nome = watched->objectName();
-    const int sep = nome.lastIndexOf(u'_');
-    if (sep < 0)
-        return false;
-    const int n = nome.mid(sep + 1).toInt();
-    PainelFornecedor *p = painel(n);
-    if (!p)
-        return false;
-    if (watched == p->cmbPrazoPagamento) {
-        if (e->type() == QEvent::FocusIn)
-            cmbPrazoPagamentoEnter(n);
-        else if (e->type() == QEvent::FocusOut)
-            ui::guarded([this, n] { cmbPrazoPagamentoExit(n); });
-        return false;
-    }
-    if (e->type() != QEvent::MouseButtonRelease)
-        return false;
-    if (watched == p->txtAnexo)
-        ui::guarded([this, n] { txtAnexoClick(n); });
-    else if (watched == p->lblCreditoFornecedor)
-        ui::guarded([this, n] { VerificarCreditos(n); });
-    else if (watched == p->txtRazaoFornecedor)
-        ui::guarded([this, n] { AlteraParticipante(n); });
-    return false;
+    PainelFornecedor::Contexto c;
+    c.permiteAlterar = v_permiteAlterar;
+    c.descricaoPrazoEntrega = Q_Parametros->isActive() && !Q_Parametros->isEmpty()
+                                  ? Q_Parametros->field(QStringLiteral("DESCRICAO_PRAZO_ENTREGA")).asString()
+                                  : QString();
+    c.janela = palette().color(QPalette::Base);
+    c.menu = palette().color(QPalette::Button);
+    return c;
 }
 
 void TF_CotacaoCompraDetalhe::OpenQueryFornecedor()
@@ -155,6 +85,7 @@ void TF_CotacaoCompraDetalhe::OpenQueryFornecedor()
     for (int n = 1; n <= total; ++n) {
         CriaPainelFornecedor(n);
         PainelFornecedor &p = *painel(n);
+        p.setContexto(contextoPaineis());
         db::Query &q = *p.Q_Fornecedor;
         q.close();
         q.param(F("ordem")).setAsInteger(n);
@@ -168,83 +99,17 @@ void TF_CotacaoCompraDetalhe::OpenQueryFornecedor()
         p.PanelFornecedorCotacao->setVisible(tem);
         p.imgFornecedor->setVisible(tem);
         if (tem)
-            aplicaFormatoEnvio(n, true);
+            p.aplicaFormatoEnvio(true);
     }
-}
-
-void TF_CotacaoCompraDetalhe::Q_FornecedorAfterOpen(int n)
-{
-    PainelFornecedor &p = *painel(n);
-    db::Query &q = *p.Q_Fornecedor;
-    for (const char *c : {"DESCONTO", "ACRESCIMO", "VALOR_FRETE", "VALOR_TOTAL"})
-        q.fieldOptions(F(c)).displayFormat = QStringLiteral(",0.00");
-    q.fieldOptions(F("DATA_VALIDADE")).displayFormat = QStringLiteral("dd/MM/yyyy");
-    p.Q_PrazoPagamento->close();
-    if (q.isEmpty())
-        return;
-    p.Q_PrazoPagamento->param(F("codigo_fornecedor")).setAsInteger(q.field(F("CODIGO_FORNECEDOR")).asInteger());
-    p.Q_PrazoPagamento->open();
-
-    const CoresPosicao cores = CoresPosicao::de(n);
-    const QColor janela = palette().color(QPalette::Base);
-    const bool encerrada = q.field(F("ENCERRADA")).asInteger() == 1;
-    for (QWidget *w : p.editoresOferta()) {
-        w->setEnabled(!encerrada);
-        corDeFundo(w, encerrada ? cores.claro : janela);
-    }
-    p.cmbFormatoAnexo->setEnabled(!encerrada);
-    // Terms of a closed offer may still be extended by whoever is allowed to.
-    const bool prazos = !encerrada || v_permiteAlterar;
-    for (QWidget *w : {static_cast<QWidget *>(p.edtPrazoEntrega), static_cast<QWidget *>(p.cmbPrazoPagamento)}) {
-        w->setEnabled(prazos);
-        corDeFundo(w, prazos ? janela : cores.claro);
-    }
-    if (encerrada) {
-        p.btnEncerrarCotacao->setText(tr("Desfazer Encerramento Cotação"));
-        p.imgFornecedor->setPixmap(marca(cores.forte, u'E'));
-        p.imgFornecedor->setToolTip(tr("Cotação encerrada"));
-    } else {
-        p.btnEncerrarCotacao->setText(tr("Encerrar Cotação"));
-        const bool frete = q.field(F("TIPO_FRETE")).asString() == QLatin1String("F");
-        p.edtValorFrete->setEnabled(frete);
-        corDeFundo(p.edtValorFrete, frete ? janela : palette().color(QPalette::Button));
-        if (q.field(F("ENCERRADA_WEB")).asInteger() == 1) {
-            p.imgFornecedor->setPixmap(marca(cores.forte, u'W'));
-            p.imgFornecedor->setToolTip(tr("Fornecedor finalizou digitação"));
-        } else if (q.field(F("ENVIOU_PROPOSTA")).asInteger() == 1) {
-            p.imgFornecedor->setPixmap(marca(cores.forte, u'L'));
-            p.imgFornecedor->setToolTip(tr("Liberado para digitação de preços"));
-        } else {
-            p.imgFornecedor->setPixmap(QPixmap());
-            p.imgFornecedor->setToolTip(QString());
-        }
-    }
-    p.lblCreditoFornecedor->setVisible(q.field(F("TEM_CREDITO")).asInteger() > 0);
-    p.txtAnexo->setText(q.field(F("NOME_ANEXO")).asString().isEmpty() ? tr("Nenhum")
-                                                                       : q.field(F("NOME_ANEXO")).asString());
-    std::unique_ptr<db::Query> brc = NovaQuery(QStringLiteral(
-        "SELECT pkg_cotacao_compra_fornecedor.homologacao_brc_vigente(CAST(:f AS integer)) AS homologacao"));
-    brc->param(F("f")).setAsInteger(q.field(F("CODIGO_FORNECEDOR")).asInteger());
-    brc->open();
-    p.pnlFornecedor->setProperty("tag", brc->field(F("HOMOLOGACAO")).asInteger());
 }
 
 QString TF_CotacaoCompraDetalhe::calculaConversor(int n) const
 {
     // One distinct currency across the participations, this one counted with what it
     // now holds, leaves totals unconverted.
-    PainelFornecedor *p = painel(n);
-    std::unique_ptr<db::Query> q = NovaQuery(QStringLiteral(
-        "SELECT CASE WHEN count(DISTINCT m) = 1 THEN 'N' ELSE 'S' END AS converter\n"
-        "  FROM (SELECT CASE WHEN cf.id_cotacao_compra_fornecedor = CAST(:id AS bigint)\n"
-        "                    THEN CAST(:moeda AS integer) ELSE cf.codigo_moeda END AS m\n"
-        "          FROM orben_mat.cotacao_compra_fornecedor cf\n"
-        "         WHERE cf.id_cotacao_compra = CAST(:cotacao AS bigint)) x"));
-    q->param(F("id")).setAsInteger(p->Q_Fornecedor->field(F("ID_COTACAO_COMPRA_FORNECEDOR")).asInteger());
-    q->param(F("moeda")).setAsInteger(p->Q_Fornecedor->field(F("CODIGO_MOEDA")).asInteger());
-    q->param(F("cotacao")).setAsInteger(m_idCotacao);
-    q->open();
-    return q->field(F("CONVERTER")).asString();
+    db::Query &q = *painel(n)->Q_Fornecedor;
+    return gravacao().converter(q.field(F("ID_COTACAO_COMPRA_FORNECEDOR")).asInteger(),
+                                q.field(F("CODIGO_MOEDA")).asInteger());
 }
 
 void TF_CotacaoCompraDetalhe::Q_FornecedorBeforePost(int n)
@@ -315,67 +180,6 @@ void TF_CotacaoCompraDetalhe::AtualizaDadosFornecedor(int AIndiceFornecedor)
         painel(n)->Q_Fornecedor->reopen();
 }
 
-void TF_CotacaoCompraDetalhe::editaParticipacao(int n)
-{
-    db::Query &q = *painel(n)->Q_Fornecedor;
-    if (q.isActive() && !q.isEmpty() && q.state() == db::State::Browse)
-        q.edit();
-}
-
-void TF_CotacaoCompraDetalhe::rdgFretePorContaClick(int n)
-{
-    PainelFornecedor *p = painel(n);
-    if (!p || !p->Q_Fornecedor->isActive() || p->Q_Fornecedor->isEmpty())
-        return;
-    db::Query &q = *p->Q_Fornecedor;
-    const bool destinatario = q.field(F("TIPO_FRETE")).asString() == QLatin1String("F");
-    const bool editando = q.state() == db::State::Edit;
-    if (destinatario) {
-        const bool aberta = q.field(F("ENCERRADA")).asInteger() != 1;
-        p->edtValorFrete->setEnabled(aberta);
-        corDeFundo(p->edtValorFrete, palette().color(QPalette::Base));
-    } else {
-        if (editando && naoZero(q.field(F("VALOR_FRETE")).value()))
-            q.field(F("VALOR_FRETE")).setValue(QVariant::fromValue(db::Decimal(0)));
-        p->edtValorFrete->setEnabled(false);
-        corDeFundo(p->edtValorFrete, palette().color(QPalette::Button));
-    }
-    if (editando)
-        ValorTotalFornecedor(n);
-}
-
-void TF_CotacaoCompraDetalhe::ComboPropostaChange(int n)
-{
-    aplicaFormatoEnvio(n, false);
-    editaParticipacao(n);
-}
-
-void TF_CotacaoCompraDetalhe::edtMoedaExit(int n)
-{
-    db::Query &q = *painel(n)->Q_Fornecedor;
-    if (q.state() != db::State::Edit)
-        return;
-    const QVariant codigo = q.field(F("CODIGO_MOEDA")).value();
-    std::unique_ptr<db::Query> m = NovaQuery(QStringLiteral(
-        "SELECT descricao, cifra FROM orben_fin.indice WHERE codigo_indice = CAST(:codigo AS integer)"));
-    m->param(F("codigo")).setValue(codigo);
-    m->open();
-    if (m->isEmpty()) {
-        // An unknown code would only fail later, when the offer is stored; the offer keeps
-        // the currency it had.
-        const QVariant antes = q.field(F("CODIGO_MOEDA")).oldValue();
-        q.field(F("CODIGO_MOEDA")).setValue(antes);
-        ui::error(tr("Moeda %1 não cadastrada!").arg(codigo.toString()), this);
-        painel(n)->edtMoeda->setFocus();
-        if (antes.isNull() || antes == codigo)
-            return;
-        edtMoedaExit(n);
-        return;
-    }
-    q.field(F("DESCRICAO_MOEDA")).setValue(m->field(F("DESCRICAO")).value());
-    q.field(F("CIFRA_MOEDA")).setValue(m->field(F("CIFRA")).value());
-}
-
 void TF_CotacaoCompraDetalhe::btnMoedaClick(int n)
 {
     AtualizaDadosMateriais();
@@ -383,24 +187,8 @@ void TF_CotacaoCompraDetalhe::btnMoedaClick(int n)
     p.edtMoeda->setFocus();
     const QVariant codigo = PesquisaCodigo(QStringLiteral(
         "SELECT codigo_indice AS \"Código\", descricao AS \"Descrição\"\n  FROM orben_fin.indice"));
-    if (codigo.isNull())
-        return;
-    editaParticipacao(n);
-    p.Q_Fornecedor->field(F("CODIGO_MOEDA")).setValue(codigo);
-    edtMoedaExit(n);
-}
-
-void TF_CotacaoCompraDetalhe::edtLocalEntregaExit(int n)
-{
-    db::Query &q = *painel(n)->Q_Fornecedor;
-    if (q.state() != db::State::Edit)
-        return;
-    const QVariant codigo = q.field(F("SEQUENCIAL_LOCAL_ENTREGA")).value();
-    const QVariant descricao =
-        codigo.isNull() ? QVariant()
-                        : BuscaValor(F("orben_mat.local_entrega"), F("descricao_local"), F("sequencial_local_entrega"),
-                                     QString(), codigo);
-    q.field(F("DESCRICAO_LOCAL")).setValue(descricao);
+    if (!codigo.isNull())
+        p.escolheMoeda(codigo);
 }
 
 void TF_CotacaoCompraDetalhe::btnLocalEntregaClick(int n)
@@ -409,49 +197,8 @@ void TF_CotacaoCompraDetalhe::btnLocalEntregaClick(int n)
     PainelFornecedor &p = *painel(n);
     p.edtLocalEntrega->setFocus();
     const auto escolhido = PesquisaLocalEntrega();
-    if (!escolhido)
-        return;
-    editaParticipacao(n);
-    p.Q_Fornecedor->field(F("SEQUENCIAL_LOCAL_ENTREGA")).setValue(escolhido->codigo);
-    edtLocalEntregaExit(n);
-}
-
-void TF_CotacaoCompraDetalhe::cmbPrazoPagamentoEnter(int n)
-{
-    db::Query &q = *painel(n)->Q_Fornecedor;
-    oldCondicaoPagamento = q.isActive() && !q.isEmpty() ? q.field(F("ID_CONDICAO_PAGAMENTO_COMPRA")).value() : QVariant();
-}
-
-void TF_CotacaoCompraDetalhe::cmbPrazoPagamentoExit(int n)
-{
-    PainelFornecedor &p = *painel(n);
-    db::Query &q = *p.Q_Fornecedor;
-    if (q.state() != db::State::Edit)
-        return;
-    const QVariant condicao = q.field(F("ID_CONDICAO_PAGAMENTO_COMPRA")).value();
-    if (condicao.isNull() || condicao.toLongLong() <= 0) {
-        q.field(F("DESCRICAO_CONDICAO_PAGAMENTO")).setValue(QVariant());
-    } else {
-        std::unique_ptr<db::Query> c = NovaQuery(QStringLiteral(
-            "SELECT descricao, desconto FROM orben_mat.condicao_pagamento_compra\n"
-            " WHERE id_condicao_pagamento_compra = CAST(:id AS integer)\n"
-            "   AND (codigo_fornecedor IS NULL OR codigo_fornecedor = CAST(:fornecedor AS integer))"));
-        c->param(F("id")).setValue(condicao);
-        c->param(F("fornecedor")).setAsInteger(q.field(F("CODIGO_FORNECEDOR")).asInteger());
-        c->open();
-        if (c->isEmpty()) {
-            ui::error(tr("Prazo Pagamento não localizado para o Fornecedor!"), this);
-            p.cmbPrazoPagamento->setFocus();
-            throw db::SilentAbort();
-        }
-        q.field(F("DESCRICAO_CONDICAO_PAGAMENTO")).setValue(c->field(F("DESCRICAO")).value());
-        const QVariant desconto = c->field(F("DESCONTO")).value();
-        if (condicao.toString() != oldCondicaoPagamento.toString() && positivo(desconto)) {
-            q.field(F("DESCONTO")).setValue(desconto);
-            q.field(F("DESCRICAO_TIPO_DESCONTO")).setValue(QStringLiteral("%"));
-        }
-    }
-    ValorTotalFornecedor(n);
+    if (escolhido)
+        p.escolheLocalEntrega(escolhido->codigo);
 }
 
 void TF_CotacaoCompraDetalhe::btnAdicDocumentoClick(int n)

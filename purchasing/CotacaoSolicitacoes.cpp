@@ -174,7 +174,7 @@ void TF_CotacaoCompraDetalhe::recarregaItens(const QVariant &material)
         Q_Material->locate(F("CODIGO_MATERIAL"), {material});
     OpenQueryFornecedor();
     for (int n = 1; n <= FUltimoIndiceFornecedorCriado; ++n)
-        rdgFretePorContaClick(n);
+        painel(n)->rdgFretePorContaClick();
     AtualizaGradesFornecedores();
     DefineEstadoControles();
 }

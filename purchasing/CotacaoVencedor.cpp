@@ -229,10 +229,18 @@ void TF_CotacaoCompraDetalhe::AlterarVencedor(int n)
                   this);
         return;
     }
-    TF_CotacaoCompraDetalheJustificativa dialogo(this);
-    dialogo.QueryFornecedor = p->Q_Fornecedor;
-    dialogo.vencedor = true;
+    TF_CotacaoCompraDetalheJustificativa dialogo(this, TF_CotacaoCompraDetalheJustificativa::Modo::Vencedor,
+                                                 Q_Material->field(F("NOME_MATERIAL")).asString());
     ui::Dialogs::instance().showModal(dialogo);
+    using Resposta = TF_CotacaoCompraDetalheJustificativa::Resposta;
+    if (dialogo.resposta() == Resposta::Cancelada)
+        return;
+    if (dialogo.resposta() == Resposta::Sim)
+        mudaVencedor(p->Q_Fornecedor->field(F("ID_COTACAO_COMPRA_FORNECEDOR")).asInteger(),
+                     int(p->Q_Fornecedor->field(F("CODIGO_FORNECEDOR")).asInteger()), dialogo.justificativa());
+    // Answered either way, the items are read again.
+    MontaConsultaMateriais();
+    AtualizaGradesFornecedores();
 }
 
 void TF_CotacaoCompraDetalhe::mudaVencedor(qlonglong participacao, int fornecedorNovo, const QString &justificativa)

@@ -1,8 +1,13 @@
 // One supplier position of the quotation screen: the column panel with the supplier's
 // header, its offer grid (a view of the shared item model), the offer-header editors
 // bound to the participation query Q_Fornecedor_<n>, and the buttons panel. Every part
-// is named after the position ("pnlFornecedor_3", "btnVencedor_3"), since the screen's
-// handlers and the other dialogs find them by name.
+// is named after the position ("pnlFornecedor_3", "btnVencedor_3"), since the other
+// dialogs and the tests find them by name.
+//
+// The position owns its participation's dataset and the handlers of its own editors
+// (freight, currency and place texts, payment condition, discount and surcharge, the
+// offer total, the invitation format, the look by the offer's state); what needs the
+// screen (storing, searching, the dialogs of the Parts) it asks for by its signals.
 #pragma once
 
 #include "DataWidgets.h"
@@ -11,6 +16,7 @@
 
 #include <QColor>
 #include <QFrame>
+#include <QObject>
 #include <memory>
 
 class QComboBox;
@@ -44,7 +50,9 @@ constexpr int kAlturaBotoes = 86;     // buttons panel
 constexpr int kAlturaLinhaGrade = 19; // grid rows
 }
 
-struct PainelFornecedor {
+class PainelFornecedor : public QObject {
+    Q_OBJECT
+public:
     int posicao = 0;
 
     db::UpdateSql Upd_Fornecedor;
@@ -105,6 +113,65 @@ struct PainelFornecedor {
     QList<QWidget *> editoresOferta() const;
     // Texts a person reads; run again when the language changes.
     void retranslate();
+
+    // What the offer header shows besides the participation: whether the session's user
+    // may extend the terms of a closed offer, and how the company counts delivery terms.
+    struct Contexto {
+        bool permiteAlterar = false;
+        QString descricaoPrazoEntrega;
+        QColor janela; // the editors' colour while they may be typed in
+        QColor menu;   // a disabled freight value's colour
+    };
+    void setContexto(const Contexto &c) { m_contexto = c; }
+
+    // Connects the position's own editors to their handlers (once, after construction).
+    void liga();
+    // Whether the position holds a participation.
+    bool temParticipacao() const { return Q_Fornecedor->isActive() && !Q_Fornecedor->isEmpty(); }
+    // Puts the participation in edit (when it has one and is browsing).
+    void edita();
+    // The participation's offer total from its stored lines, with freight, discount and
+    // surcharge (changed only when it differs).
+    void ValorTotalFornecedor();
+    // The freight choice: its value typed only when the buyer pays it.
+    void rdgFretePorContaClick();
+    // The send button by the invitation format's index (`lerGravado`: from the stored one).
+    void aplicaFormatoEnvio(bool lerGravado);
+    // A code chosen in a search put into the participation.
+    void escolheMoeda(const QVariant &codigo);
+    void escolheLocalEntrega(const QVariant &codigo);
+
+signals:
+    // Requests for the screen, which owns what they need.
+    void excluir();
+    void alteraParticipante();
+    void vencedor();
+    void alteraVencedor();
+    void encerrar();
+    void enviarProposta();
+    void cadastroPrazoPagamento();
+    void observacao();
+    void creditos();
+    void pesquisaMoeda();
+    void pesquisaLocalEntrega();
+    void adicionaDocumento();
+    void excluiDocumento();
+    void abreAnexo();
+    // The focus left the offer header with the participation in edit: store it.
+    void saiuDoCabecalho();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override;
+
+private:
+    void carregado();
+    void edtMoedaExit();
+    void edtLocalEntregaExit();
+    void cmbPrazoPagamentoExit();
+    QWidget *janela() const;
+
+    Contexto m_contexto;
+    QVariant m_condicaoAnterior; // the payment condition when its box was entered
 };
 
 // Builds every part of position `posicao` as children of `dono` (queries and buttons)

@@ -45,11 +45,11 @@ TF_CotacaoCompra::TF_CotacaoCompra(QWidget *parent) : TF_EntryGrid2(parent)
     criaDatasets();
     criaControles();
     F_CotacaoCompraDetalhe = new TF_CotacaoCompraDetalhe(Q_Maintable, Q_Empresa, this);
-    F_CotacaoCompraDetalhe->CriaCotacaoDoProcesso = [this](db::Query &q) { CriaCotacaoDoProcesso(q); };
-    F_CotacaoCompraDetalhe->LinkCotacaoWeb = [this](qint64 id) {
+    F_CotacaoCompraDetalhe->setCriaCotacaoDoProcesso([this](db::Query &q) { CriaCotacaoDoProcesso(q); });
+    F_CotacaoCompraDetalhe->setLinkCotacaoWeb([this](qint64 id) {
         LinkCotacaoWebFornecedor(QString::number(id));
         return URLcriptografado;
-    };
+    });
     retranslateUi();
 }
 

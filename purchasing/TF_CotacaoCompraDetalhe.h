@@ -4,16 +4,24 @@
 // item; and one column per participating supplier, built at run time and named by its
 // position, where the offers are typed and compared.
 //
-// The class is spread over a few files by concern: the header and layout (this one's
-// .cpp), the item grid and its views (CotacaoGrade.cpp), the participations and their
-// editors (CotacaoParticipacao.cpp), the offer prices and totals (CotacaoPrecos.cpp),
-// the controls' states (CotacaoEstado.cpp), the process's requests
-// (CotacaoSolicitacoes.cpp), the winners (CotacaoVencedor.cpp) and the invitations to
-// suppliers (CotacaoConvites.cpp).
+// The screen keeps its widgets, bindings and the routines the other quotation screens
+// call; it leans on three parts of its own: the rules of the numbers (RegrasCotacao, pure),
+// the writes and their transactions (GravacaoCotacao, no widgets), each supplier position
+// (PainelFornecedor, its dataset, editors and requests) and the grid's column map and
+// styles (ColunasCotacao). The screen's own code is spread by concern: construction
+// (TF_CotacaoCompraDetalhe.cpp), layout and texts (CotacaoLayout.cpp), datasets
+// (CotacaoConsultas.cpp), the item grid (CotacaoGrade.cpp), the participations
+// (CotacaoParticipacao.cpp, CotacaoInclusao.cpp), prices (CotacaoPrecos.cpp), control
+// states (CotacaoEstado.cpp), requests (CotacaoSolicitacoes.cpp), winners
+// (CotacaoVencedor.cpp), closing (CotacaoFechamento.cpp), payment conditions
+// (CotacaoCondicoes.cpp), side dialogs (CotacaoDialogosLaterais.cpp) and invitations
+// (CotacaoConvites.cpp).
 #pragma once
 
+#include "ColunasCotacao.h"
 #include "DataWidgets.h"
 #include "Decimal.h"
+#include "GravacaoCotacao.h"
 #include "PainelFornecedor.h"
 #include "Query.h"
 #include "QueryModel.h"
@@ -54,6 +62,165 @@ public:
         QString descricao;
     };
 
+    // --- routines the other quotation screens use ----------------------------------------
+    int TotalFornecedores(bool AForcaAtualizacao = true);
+    QObject *BuscaComponenteFornecedor(const QString &ANome) const;
+    static QString SufixoNomeComponente(const QString &ANome);
+    void CriaPainelFornecedor(int n);
+    void MontaConsultaMateriais();
+    void OpenQueryFornecedor();
+    void AtualizaGradesFornecedores();
+    void PosicionaPaineisFornecedores(bool oculta);
+    void HabilitaDesabilitaGrid();
+    void HabilitaDesabilitaBotaoVencedor();
+    // The currency switch of the item query ("N": one currency, totals as typed).
+    QString converter() const { return m_converter; }
+    // The position's parts; none for a position not built.
+    PainelFornecedor *painel(int n) const;
+    // The quotation of the open process.
+    qint64 idCotacao() const { return m_idCotacao; }
+    // Whether some offer line of the quotation is a winner.
+    bool ExisteVencedor();
+    // The list's process row the screen works on.
+    db::Query &processo() const { return *m_lista; }
+    // The item query (one row per material, the positions' columns side by side).
+    db::Query &itens() const { return *Q_Material; }
+    // The highest position whose parts exist.
+    int posicoesCriadas() const { return FUltimoIndiceFornecedorCriado; }
+    // The process's traced items as last loaded (-1: the BRC normative is off or no item).
+    int itensRastreados() const { return FItensRastreados; }
+
+    // Winners (CotacaoVencedor.cpp) ------------------------------------------------------
+    // "&Obter Vencedor" determines the winners, "Limpar Venced&or" undoes that.
+    void b_vencedorClick();
+    // Makes position n the winner of the current item, with a justification.
+    void AlterarVencedor(int n);
+    // Chooses the current item's winners and quantities (several winners allowed).
+    void AdicionarRemoverVencedor(int n);
+    // Refuses a traced item among untraced ones and the reverse.
+    void ValidaMaterialBRC();
+    // Stores a change of the current item's winner to participation `participacao`
+    // (supplier `fornecedorNovo`) with its justification and audit row, in one transaction.
+    void mudaVencedor(qlonglong participacao, int fornecedorNovo, const QString &justificativa);
+    // Stores the current item's winners chosen in the winners dialog with their
+    // justifications (a null text: that justification was not asked), in one transaction.
+    void gravaVencedores(const QList<qlonglong> &vencedores, const QList<qlonglong> &outros, const QString &anteriores,
+                         const QString &atuais, const QString &justificativaVencedor,
+                         const QString &justificativaQuantidade);
+
+    // Closing (CotacaoFechamento.cpp) -----------------------------------------------------
+    // Closes or reopens the offer of position n.
+    void EncerrarCotacao(int n);
+    // "&Fechar Compra" closes the purchase into orders; "&Reabrir Compra" shows them again.
+    void b_FecharCotacaoClick();
+    // The process's orders as "year/number", in number order, as stored now.
+    QStringList OrdensDoProcesso();
+    // An order whose instalments do not add up to its total.
+    struct Divergencia {
+        QString oc;
+        db::Decimal parcelas, total;
+    };
+    // Releases the orders shown (`naTela`) for approval, all or none: the first order
+    // whose instalments differ from its total stops it and is returned.
+    std::optional<Divergencia> LiberaOrdens(const QStringList &naTela);
+    // Deletes the orders shown, all or none; true when none is left.
+    bool DesfazFechamento(const QStringList &naTela);
+    // The payment-condition register, opened from position n's panel.
+    void btnCadastroPrazoPagamentoClick(int n);
+
+    // Part of the participations (CotacaoParticipacao.cpp) -------------------------------
+    void IncluiParticipante();
+    // Adds one participation for `codigoFornecedor`; `codigoMaterial` is the item the
+    // supplier's contract is looked up for (none: no contract).
+    void InsereFornecedor(const QVariant &codigoMaterial, int codigoFornecedor);
+    // The same for the item current in the item query.
+    void InsereFornecedor(int codigoFornecedor);
+    // The supplier's BRC homologation in force (0: none; -1: no supplier).
+    int VerificaHologBRCFornecedor(int codigoFornecedor);
+    // With the BRC normative and traced items, a supplier joins only with a homologation
+    // in force covering every traced item's type (a message and SilentAbort otherwise).
+    void VerificaBRCParticipante(int codigoFornecedor, const QString &nome);
+    void ExcluiParticipante(int n);
+    void AlteraParticipante(int n);
+    // Stores the participation of position n when it is being edited (0: every one).
+    void AtualizaDadosFornecedor(int AIndiceFornecedor);
+    // Recomputes the offer total of position n from its lines (in the participation).
+    void ValorTotalFornecedor(int n);
+
+    // Prices (CotacaoPrecos.cpp) ---------------------------------------------------------
+    // Stores the item row being edited: checks, recomputation, the offer lines of the
+    // changed positions and their totals, in one transaction. Throws (SilentAbort after
+    // a message) when refused; the row then stays in edit with what was typed.
+    void AtualizaDadosMateriais();
+    void RecalculaTotalItem();
+    // Asks for a justification of each changed offered quantity that differs from the
+    // requested one (an unjustified one goes back to what it was); returns what to store
+    // or clear with the row.
+    std::vector<compras::JustificativaQuantidade> ValidaQuantidadeItem();
+    void ValidaValorItem();
+    void VerificaCotacaoEncerrada();
+
+    // Side dialogs (CotacaoDialogosLaterais.cpp): position n's remarks and history, the
+    // supplier's pending credits, the current item's purchase background.
+    void AlterarObservacao(int n);
+    void VerificarCreditos(int n);
+    void cxGridDBTableView5Column4PropertiesButtonClick();
+
+    // Invitations (CotacaoConvites.cpp) --------------------------------------------------
+    // The personal web-quotation address of a participation, from the list's token
+    // service; empty when the service gives none.
+    void setLinkCotacaoWeb(std::function<QString(qint64 idCotacaoCompraFornecedor)> f) { LinkCotacaoWeb = std::move(f); }
+    // Invites the supplier of position n in its panel's format.
+    void EnviarProposta(int n);
+    // Invites every open e-mail and web participation at once.
+    void b_EnviarConviteClick();
+    // The composer for the suppliers, with the file attached for all (none: empty);
+    // true when it queued the e-mails.
+    bool NotificarFornecedores(const ListaEntidade &lista, const QString &anexo);
+    void AtualizaTipoEnvioFornecedor(const QString &Tipo, qint64 CodigoFornecedor);
+    // The invitation form (made on first use).
+    RelatorioProposta &proposta();
+    // The folder the invitation files are written to: a private one of this screen.
+    QString pastaTrabalho();
+
+    void B_LocalizaClick();
+    void b_LocalClick();
+
+    // Requests of the process (CotacaoSolicitacoes.cpp) ---------------------------------
+    struct SolicitacaoEscolhida {
+        int ano = 0;
+        int numero = 0;
+        int tipoBRC = 0; // the material's BRC type; > 0: traced
+        QString descricaoBRC;
+    };
+    void b_AdicionaSolicitacaoClick();
+    void b_ExcluiSolicitacaoClick();
+    // Adds the requests, in the given order, in one transaction: the BRC conditions are
+    // checked first and a refusal adds none; the grid and the supplier columns are then
+    // reloaded and the contract suppliers that joined (or did not fit) are told. False
+    // when nothing was added, after telling the person why.
+    bool IncluiSolicitacoes(const std::vector<SolicitacaoEscolhida> &solicitacoes);
+    // The company chosen on the process list (the process's own when the list has none).
+    int EmpresaDaLista() const;
+    // Reads the list's current process into the screen: parameters, supplier positions,
+    // items, participations and the controls' states (the show does it; reloading too).
+    void CarregaProcesso();
+
+    // The first save of a process: the base save writes and commits the process row on
+    // its own, then this step (given by the list) makes its quotation row. A failure of
+    // the step leaves the row in edit and a repeated save runs it again.
+    void setCriaCotacaoDoProcesso(std::function<void(db::Query &)> f) { CriaCotacaoDoProcesso = std::move(f); }
+    void Grava() override;
+
+protected:
+    void FormShow() override;
+    bool FormClose() override;
+    void resizeEvent(QResizeEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
+
+private:
+    // Widgets, datasets and state: reached by the screen's own code only (the other
+    // screens and the tests find controls by name).
     // --- toolbar and header ----------------------------------------------------------
     QToolButton *B_Localiza;
     QToolButton *b_EnviarConvite;
@@ -96,10 +263,8 @@ public:
     db::Query *Q_Parametros;
     db::Query *Q_VerificaConversao;
     db::Query *Q_ExisteOrdemCompra;
-    db::Query *Q_ExisteVencedor;
     db::Query *Q_TotalFornecedores;
     db::Query *Q_Dados_Empresa;
-    db::Query *Q_ValorIndice;
 
     // --- state -------------------------------------------------------------------------
     int FUltimoIndiceFornecedorCriado = 0;
@@ -107,166 +272,20 @@ public:
     bool FInserindoFornecedor = false;
     int FItensRastreados = -1;
     bool v_permiteAlterar = false;
-    bool v_informouJustificativa = false;
-    QVariant oldCondicaoPagamento;
     bool FHintDisplayed = false;
     int FGridRecord = -1;
     int FItem = -1;
     QTimer *FHintTimer;
 
-    // --- routines the other quotation screens use ----------------------------------------
-    int TotalFornecedores(bool AForcaAtualizacao = true);
-    QObject *BuscaComponenteFornecedor(const QString &ANome) const;
-    static QString SufixoNomeComponente(const QString &ANome);
-    void CriaPainelFornecedor(int n);
-    void MontaConsultaMateriais();
-    void OpenQueryFornecedor();
-    void AtualizaGradesFornecedores();
-    void PosicionaPaineisFornecedores(bool oculta);
-    void HabilitaDesabilitaGrid();
-    void HabilitaDesabilitaBotaoVencedor();
-    // The currency switch of the item query ("N": one currency, totals as typed).
-    QString converter() const { return m_converter; }
-    // The position's parts; none for a position not built.
-    PainelFornecedor *painel(int n) const;
-    // The quotation of the open process.
-    qint64 idCotacao() const { return m_idCotacao; }
-    // Whether some offer line of the quotation is a winner.
-    bool ExisteVencedor();
-    // The list's process row the screen works on.
-    db::Query &processo() const { return *m_lista; }
-
-    // Winners (CotacaoVencedor.cpp) ------------------------------------------------------
-    // "&Obter Vencedor" determines the winners, "Limpar Venced&or" undoes that.
-    void b_vencedorClick();
-    // Makes position n the winner of the current item, with a justification.
-    void AlterarVencedor(int n);
-    // Chooses the current item's winners and quantities (several winners allowed).
-    void AdicionarRemoverVencedor(int n);
-    // Refuses a traced item among untraced ones and the reverse.
-    void ValidaMaterialBRC();
-    // Stores a change of the current item's winner to participation `participacao`
-    // (supplier `fornecedorNovo`) with its justification and audit row, in one transaction.
-    void mudaVencedor(qlonglong participacao, int fornecedorNovo, const QString &justificativa);
-    // Stores the current item's winners chosen in the winners dialog with their
-    // justifications (a null text: that justification was not asked), in one transaction.
-    void gravaVencedores(const QList<qlonglong> &vencedores, const QList<qlonglong> &outros, const QString &anteriores,
-                         const QString &atuais, const QString &justificativaVencedor,
-                         const QString &justificativaQuantidade);
-
-    // Closing (CotacaoFechamento.cpp) -----------------------------------------------------
-    // Closes or reopens the offer of position n.
-    void EncerrarCotacao(int n);
-    // "&Fechar Compra" closes the purchase into orders; "&Reabrir Compra" shows them again.
-    void b_FecharCotacaoClick();
-    // The process's orders as "year/number", in number order, as stored now.
-    QStringList OrdensDoProcesso();
-    // An order whose instalments do not add up to its total.
-    struct Divergencia {
-        QString oc;
-        db::Decimal parcelas, total;
-    };
-    // Releases the orders shown (`naTela`) for approval, all or none: the first order
-    // whose instalments differ from its total stops it and is returned.
-    std::optional<Divergencia> LiberaOrdens(const QStringList &naTela);
-    // Deletes the orders shown, all or none; true when none is left.
-    bool DesfazFechamento(const QStringList &naTela);
-    // The payment-condition register, opened from position n's panel.
-    void btnCadastroPrazoPagamentoClick(int n);
+    std::function<QString(qint64)> LinkCotacaoWeb;
+    std::function<void(db::Query &)> CriaCotacaoDoProcesso;
     TF_CotacaoCompraDetalheFechamento *F_CotacaoCompraDetalheFechamento = nullptr;
 
-    // Part of the participations (CotacaoParticipacao.cpp) -------------------------------
-    void IncluiParticipante();
-    // Adds one participation for `codigoFornecedor`; `codigoMaterial` is the item the
-    // supplier's contract is looked up for (none: no contract).
-    void InsereFornecedor(const QVariant &codigoMaterial, int codigoFornecedor);
-    // The same for the item current in the item query.
-    void InsereFornecedor(int codigoFornecedor);
-    // The supplier's BRC homologation in force (0: none; -1: no supplier).
-    int VerificaHologBRCFornecedor(int codigoFornecedor);
-    // With the BRC normative and traced items, a supplier joins only with a homologation
-    // in force covering every traced item's type (a message and SilentAbort otherwise).
-    void VerificaBRCParticipante(int codigoFornecedor, const QString &nome);
-    void ExcluiParticipante(int n);
-    void AlteraParticipante(int n);
-    // Stores the participation of position n when it is being edited (0: every one).
-    void AtualizaDadosFornecedor(int AIndiceFornecedor);
-    // Recomputes the offer total of position n from its lines (in the participation).
-    void ValorTotalFornecedor(int n);
-
-    // Prices (CotacaoPrecos.cpp) ---------------------------------------------------------
-    // Stores the item row being edited: checks, recomputation, the offer lines of the
-    // changed positions and their totals, in one transaction. Throws (SilentAbort after
-    // a message) when refused; the row then stays in edit with what was typed.
-    void AtualizaDadosMateriais();
-    void RecalculaTotalItem();
-    void ValidaQuantidadeItem();
-    void ValidaValorItem();
-    void VerificaCotacaoEncerrada();
-
-    // Side dialogs (CotacaoDialogosLaterais.cpp): position n's remarks and history, the
-    // supplier's pending credits, the current item's purchase background.
-    void AlterarObservacao(int n);
-    void VerificarCreditos(int n);
-    void cxGridDBTableView5Column4PropertiesButtonClick();
-
-    // Invitations (CotacaoConvites.cpp) --------------------------------------------------
-    // The personal web-quotation address of a participation, from the list's token
-    // service; empty when the service gives none.
-    std::function<QString(qint64 idCotacaoCompraFornecedor)> LinkCotacaoWeb;
-    // Invites the supplier of position n in its panel's format.
-    void EnviarProposta(int n);
-    // Invites every open e-mail and web participation at once.
-    void b_EnviarConviteClick();
-    // The composer for the suppliers, with the file attached for all (none: empty);
-    // true when it queued the e-mails.
-    bool NotificarFornecedores(const ListaEntidade &lista, const QString &anexo);
-    void AtualizaTipoEnvioFornecedor(const QString &Tipo, qint64 CodigoFornecedor);
-    // The invitation form (made on first use).
-    RelatorioProposta &proposta();
-    // The folder the invitation files are written to: a private one of this screen.
-    QString pastaTrabalho();
-
-    void B_LocalizaClick();
-    void b_LocalClick();
-
-    // Requests of the process (CotacaoSolicitacoes.cpp) ---------------------------------
-    struct SolicitacaoEscolhida {
-        int ano = 0;
-        int numero = 0;
-        int tipoBRC = 0; // the material's BRC type; > 0: traced
-        QString descricaoBRC;
-    };
-    void b_AdicionaSolicitacaoClick();
-    void b_ExcluiSolicitacaoClick();
-    // Adds the requests, in the given order, in one transaction: the BRC conditions are
-    // checked first and a refusal adds none; the grid and the supplier columns are then
-    // reloaded and the contract suppliers that joined (or did not fit) are told. False
-    // when nothing was added, after telling the person why.
-    bool IncluiSolicitacoes(const std::vector<SolicitacaoEscolhida> &solicitacoes);
-    // The company chosen on the process list (the process's own when the list has none).
-    int EmpresaDaLista() const;
-    // Reads the list's current process into the screen: parameters, supplier positions,
-    // items, participations and the controls' states (the show does it; reloading too).
-    void CarregaProcesso();
-
-    // The first save of a process: the base save writes and commits the process row on
-    // its own, then this step (given by the list) makes its quotation row. A failure of
-    // the step leaves the row in edit and a repeated save runs it again.
-    std::function<void(db::Query &)> CriaCotacaoDoProcesso;
-    void Grava() override;
-
-protected:
-    void FormShow() override;
-    bool FormClose() override;
-    void resizeEvent(QResizeEvent *e) override;
-    bool eventFilter(QObject *watched, QEvent *e) override;
-
-private:
-    // Layout (TF_CotacaoCompraDetalhe.cpp) and datasets (CotacaoConsultas.cpp)
+    // Layout (CotacaoLayout.cpp) and datasets (CotacaoConsultas.cpp)
     void criaConsultas();
     void configuraGrade();
     void DefineTextosBotoes();
+    void criaCabecalho(QWidget *area, db::Query *mainTable, db::Query *empresa);
     void criaPainelItens(QWidget *area);
     void criaPainelValorIdeal(QWidget *area);
     std::optional<LocalEntrega> PesquisaLocalEntrega();
@@ -291,35 +310,33 @@ private:
     void sincronizaRolagem(int valor);
     void Q_MaterialAfterOpen();
     bool filtraEventoGrade(QObject *watched, QEvent *e);
+    // Enter and Tab in the offer grids: a cell editor's go to its delegate (store, next
+    // cell), a grid's own move to its next cell.
+    enum class TeclaGrade { Outra, DoEditor, Tratada };
+    TeclaGrade teclaGrade(QObject *watched, QEvent *e);
+    void proximaCelula(QTableView *v, bool volta);
 
     void ligaDialogosLaterais();
-    void ligaDialogosLateraisPainel(PainelFornecedor &p);
 
     // Participations (CotacaoParticipacao.cpp)
     void ligaPainel(PainelFornecedor &p);
-    bool filtraEventoPainel(QObject *watched, QEvent *e);
-    void Q_FornecedorAfterOpen(int n);
+    PainelFornecedor::Contexto contextoPaineis() const;
     void Q_FornecedorBeforePost(int n);
     void gravaParticipacao(int n);
-    void rdgFretePorContaClick(int n);
-    void ComboPropostaChange(int n);
-    void edtMoedaExit(int n);
     void btnMoedaClick(int n);
-    void edtLocalEntregaExit(int n);
     void btnLocalEntregaClick(int n);
-    void cmbPrazoPagamentoEnter(int n);
-    void cmbPrazoPagamentoExit(int n);
     void btnAdicDocumentoClick(int n);
     void btnExcDocumentoClick(int n);
     void txtAnexoClick(int n);
-    void editaParticipacao(int n);
     QString calculaConversor(int n) const;
 
     // Prices (CotacaoPrecos.cpp)
     void validaTiposEUnidades();
-    void gravaLinhasOferta(const std::vector<int> &posicoes);
+    compras::GravacaoCotacao gravacao() const;
+    std::vector<compras::LinhaOferta> linhasAlteradas(const std::vector<int> &posicoes) const;
     std::vector<int> posicoesAlteradas() const;
     db::Decimal valorIndice(int n);
+    db::Decimal somaValorIdeal() const;
 
     // Winners (CotacaoVencedor.cpp)
     void travaCotacao();
@@ -346,7 +363,6 @@ private:
     // Requests (CotacaoSolicitacoes.cpp)
     void recarregaItens(const QVariant &material);
     bool solicitacaoIndisponivel(const std::exception_ptr &e);
-    void aplicaFormatoEnvio(int n, bool lerGravado);
 
     // Invitations (CotacaoConvites.cpp)
     void variaveisConvite(TEntidade &e, int n);
@@ -370,12 +386,6 @@ private:
     bool m_existeVencedor = false;
     bool m_variosVencedores = false;
     int m_codigoEmpresa = 0;
-    // Position of each offer column of the item query: column -> position (0 = none).
-    std::vector<int> m_posicaoColuna;
-    std::vector<int> m_campoColuna; // column -> index in the per-position columns
-    std::vector<bool> m_colunaDigitavel; // column -> an offer field a person types
-    std::vector<int> m_campoEncerrada;   // position -> field ENCERRADA_<n> (-1: none)
-    std::vector<int> m_campoVencedor;    // position -> field VENCEDOR_<n>
-    int m_campoVencedorGeral = -1;       // field VENCEDOR
+    compras::ColunasCotacao m_colunas;
     std::map<int, db::Decimal> m_indices; // position -> currency index, this opening
 };

@@ -102,6 +102,12 @@ const char *const kParcelas =
     " WHERE o.ano_ordem_compra = CAST(:ano AS integer) AND o.numero_ordem_compra = CAST(:numero AS integer)\n"
     " ORDER BY p.data_vencimento, p.codigo_forma_pagamento";
 
+void formata(db::Query &q, std::initializer_list<const char *> campos, const char *picture)
+{
+    for (const char *c : campos)
+        q.fieldOptions(F(c)).displayFormat = QLatin1String(picture);
+}
+
 } // namespace
 
 TF_CotacaoCompraDetalheFechamento::TF_CotacaoCompraDetalheFechamento(TF_CotacaoCompraDetalhe *detalhe)
@@ -112,18 +118,15 @@ TF_CotacaoCompraDetalheFechamento::TF_CotacaoCompraDetalheFechamento(TF_CotacaoC
     btnEnviarParaAprovacao = addToolButton(QStringLiteral("btnEnviarParaAprovacao"));
 
     Q_OrdemCompra = novaQuery(this, "Q_OrdemCompra", F(kOrdem));
-    Q_OrdemCompra->afterOpen += [](db::Query &q) {
-        for (const char *c : {"SUBTOTAL", "VALOR_FRETE", "VALOR_IPI", "VALOR_DESCONTO", "VALOR_ACRESCIMO", "TOTAL_ICMS",
-                              "TOTAL_ST", "TOTAL_ORDEM"})
-            q.fieldOptions(F(c)).displayFormat = QStringLiteral(",0.00");
-        q.fieldOptions(F("DATA_EMISSAO")).displayFormat = QStringLiteral("dd/MM/yyyy");
-    };
+    // Formats are set before the first opening (they outlast reopenings): the widgets
+    // bound to the first tab show the values as soon as the query opens, before any
+    // after-open handler would run.
+    formata(*Q_OrdemCompra, {"SUBTOTAL", "VALOR_FRETE", "VALOR_IPI", "VALOR_DESCONTO", "VALOR_ACRESCIMO", "TOTAL_ICMS",
+                             "TOTAL_ST", "TOTAL_ORDEM"}, ",0.00");
+    formata(*Q_OrdemCompra, {"DATA_EMISSAO"}, "dd/MM/yyyy");
     Q_Materiais = novaQuery(this, "Q_Materiais", F(kMateriais));
-    Q_Materiais->afterOpen += [](db::Query &q) {
-        for (const char *c : {"QUANTIDADE", "PERCENTUAL_ICMS", "PERCENTUAL_IPI", "VALOR_ICMS_ST", "VALOR"})
-            q.fieldOptions(F(c)).displayFormat = QStringLiteral(",0.00");
-        q.fieldOptions(F("VALOR_UNITARIO")).displayFormat = QStringLiteral(",0.00000");
-    };
+    formata(*Q_Materiais, {"QUANTIDADE", "PERCENTUAL_ICMS", "PERCENTUAL_IPI", "VALOR_ICMS_ST", "VALOR"}, ",0.00");
+    formata(*Q_Materiais, {"VALOR_UNITARIO"}, ",0.00000");
     Q_CondicaoPagamento = novaQuery(this, "Q_CondicaoPagamento", F(kParcelas));
     Q_CondicaoPagamento->setCachedUpdates(true);
     Upd_CondicaoPagamento.setModifySql(QStringLiteral(
@@ -133,10 +136,8 @@ TF_CotacaoCompraDetalheFechamento::TF_CotacaoCompraDetalheFechamento(TF_CotacaoC
         "   AND codigo_fornecedor = CAST(:OLD_CODIGO_FORNECEDOR AS integer)\n"
         "   AND codigo_forma_pagamento = CAST(:OLD_CODIGO_FORMA_PAGAMENTO AS integer)"));
     Q_CondicaoPagamento->setUpdateObject(&Upd_CondicaoPagamento);
-    Q_CondicaoPagamento->afterOpen += [](db::Query &q) {
-        q.fieldOptions(F("VALOR_PARCELA")).displayFormat = QStringLiteral(",0.00");
-        q.fieldOptions(F("DATA_VENCIMENTO")).displayFormat = QStringLiteral("dd/MM/yyyy");
-    };
+    formata(*Q_CondicaoPagamento, {"VALOR_PARCELA"}, ",0.00");
+    formata(*Q_CondicaoPagamento, {"DATA_VENCIMENTO"}, "dd/MM/yyyy");
     Q_CondicaoPagamento->beforePost += [this](db::Query &q) { Q_CondicaoPagamentoBeforePost(q); };
 
     QWidget *area = clientArea();

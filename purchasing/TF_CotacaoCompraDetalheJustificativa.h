@@ -1,32 +1,37 @@
 // Why a buyer makes another supplier an item's winner, or accepts an offered quantity that
 // differs from the requested one (or edits such a reason stored before): a memo of at
-// most 500 characters, stored with the change of winner or on the offer line of the
-// participation and the quotation screen's current item.
+// most 500 characters. The dialog only asks and checks; its caller reads the answer and
+// stores it (never inside an open transaction while the dialog waits).
 #pragma once
 
 #include "GlobalForms.h"
-#include "Query.h"
-
-#include <QPointer>
 
 class QLabel;
 class QPlainTextEdit;
-class TF_CotacaoCompraDetalhe;
 
 class TF_CotacaoCompraDetalheJustificativa : public TFilter {
     Q_OBJECT
 public:
-    explicit TF_CotacaoCompraDetalheJustificativa(TF_CotacaoCompraDetalhe *detalhe);
+    enum class Modo {
+        Vencedor,   // a change of the item's winner
+        Quantidade, // an offered quantity differing from the requested one
+        Alteracao,  // a stored quantity justification edited
+    };
+    // What the person decided.
+    enum class Resposta {
+        Cancelada, // closed without an answer: nothing to store
+        Nao,       // answered No to the question (a change of winner still reloads the items)
+        Sim,       // confirmed, with a justification that passed the checks
+    };
+
+    // `item` is the material's name the questions name; `texto` the memo's starting text.
+    TF_CotacaoCompraDetalheJustificativa(QWidget *parent, Modo modo, const QString &item,
+                                         const QString &texto = QString());
     void retranslateUi() override;
 
-    // The participation the justification is about (its current row).
-    QPointer<db::Query> QueryFornecedor;
-    // The dialog justifies a change of winner (false: a quantity).
-    bool vencedor = true;
-    // The dialog edits a stored quantity justification.
-    bool alteracaoJustificativa = false;
-    // The material the justification is stored for (the screen's current item when 0).
-    qlonglong codigoMaterial = 0;
+    Resposta resposta() const { return m_resposta; }
+    // The memo's text as typed (stored with its blanks; only the checks trim it).
+    QString justificativa() const;
 
     QLabel *Label1;
     QPlainTextEdit *Memo1;
@@ -36,7 +41,8 @@ protected:
     void B_OKClick() override;
 
 private:
-    void gravaJustificativaQuantidade();
-    QString nomeItem() const;
-    TF_CotacaoCompraDetalhe *m_detalhe;
+    bool textoAceito();
+    Modo m_modo;
+    QString m_item;
+    Resposta m_resposta = Resposta::Cancelada;
 };

@@ -170,6 +170,18 @@ ui::DBGrid *TF_CotacaoCompraDetalheParticipante::criaGrade(QWidget *pai, const c
     return g;
 }
 
+bool TF_CotacaoCompraDetalheParticipante::eventFilter(QObject *watched, QEvent *e)
+{
+    if (e->type() == QEvent::KeyPress && (watched == DBGrid1 || watched == DBGrid2)) {
+        const int k = static_cast<QKeyEvent *>(e)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            ui::guarded([this] { B_OKClick(); });
+            return true;
+        }
+    }
+    return TFilter::eventFilter(watched, e);
+}
+
 void TF_CotacaoCompraDetalheParticipante::retranslateUi()
 {
     TFilter::retranslateUi();

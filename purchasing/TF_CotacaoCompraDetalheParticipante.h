@@ -35,6 +35,8 @@ public:
 protected:
     void FormShow() override;
     void B_OKClick() override;
+    // Enter in a list acts as OK.
+    bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
     void pesquisa(bool sugeridos);

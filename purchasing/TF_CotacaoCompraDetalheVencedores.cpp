@@ -107,7 +107,7 @@ void TF_CotacaoCompraDetalheVencedores::FormShow()
     Q_Vencedores->close();
     Q_Vencedores->param(F("ano_processo")).setValue(l.field(F("ANO_PROCESSO")).value());
     Q_Vencedores->param(F("numero_processo")).setValue(l.field(F("NUMERO_PROCESSO")).value());
-    Q_Vencedores->param(F("codigo_material")).setValue(m_detalhe->Q_Material->field(F("CODIGO_MATERIAL")).value());
+    Q_Vencedores->param(F("codigo_material")).setValue(m_detalhe->itens().field(F("CODIGO_MATERIAL")).value());
     Q_Vencedores->open();
     cxGrid1->setFocus();
 }
@@ -138,8 +138,8 @@ db::Decimal TF_CotacaoCompraDetalheVencedores::somaConvertida(const QList<QVaria
 {
     if (unidades.isEmpty())
         return db::Decimal(0);
-    // One statement for every winner: quantity times the purchase factor of its unit,
-    // rounded to cents, summed.
+    // One statement for every winner: its quantity in the quotation's unit, where the
+    // requested quantity is summed, to the cent (the database's rule), summed.
     QStringList u, q;
     for (int i = 0; i < unidades.size(); ++i) {
         QString t = unidades[i].toString();
@@ -147,10 +147,11 @@ db::Decimal TF_CotacaoCompraDetalheVencedores::somaConvertida(const QList<QVaria
         q << quantidades[i].toString();
     }
     std::unique_ptr<db::Query> s = NovaQuery(QStringLiteral(
-        "SELECT COALESCE(sum(round(x.quantidade * COALESCE(orben_mat.f_fator_conversao_compra(\n"
-        "                       CAST(:material AS integer), x.unidade), 1), 2)), 0) AS soma\n"
+        "SELECT COALESCE(sum(pkg_cotacao_compra_material.quantidade_comparavel(CAST(:material AS integer),\n"
+        "                      x.quantidade, NULLIF(x.unidade, ''), CAST(:unidade AS text))), 0) AS soma\n"
         "  FROM unnest(CAST(:unidades AS text[]), CAST(:quantidades AS numeric[])) AS x(unidade, quantidade)"));
-    s->param(F("material")).setValue(m_detalhe->Q_Material->field(F("CODIGO_MATERIAL")).value());
+    s->param(F("unidade")).setValue(m_detalhe->itens().field(F("CODIGO_UNIDADE_MEDIDA")).value());
+    s->param(F("material")).setValue(m_detalhe->itens().field(F("CODIGO_MATERIAL")).value());
     s->param(F("unidades")).setAsString(u'{' + u.join(u',') + u'}');
     s->param(F("quantidades")).setAsString(u'{' + q.join(u',') + u'}');
     s->open();
@@ -177,9 +178,9 @@ void TF_CotacaoCompraDetalheVencedores::B_OKClick()
         TF_CotacaoCompraDetalheVencedores *d;
         ~Fecha() { d->done(1); }
     } fecha{this};
-    db::Query &m = *m_detalhe->Q_Material;
+    db::Query &m = m_detalhe->itens();
     QStringList anteriores;
-    for (int n = 1; n <= m_detalhe->FUltimoIndiceFornecedorCriado; ++n) {
+    for (int n = 1; n <= m_detalhe->posicoesCriadas(); ++n) {
         const QString c = compras::colunaPosicao(F("VENCEDOR"), n);
         PainelFornecedor *p = m_detalhe->painel(n);
         if (m.hasField(c) && m.field(c).asInteger() == 1 && p)
@@ -210,7 +211,7 @@ void TF_CotacaoCompraDetalheVencedores::B_OKClick()
     }
     vencedores_atuais = atuais.join(QStringLiteral(", "));
     const db::Decimal solicitada =
-        db::toDecimal(m.field(F("QUANTIDADE_SOLICITACAO")).value()).value_or(db::Decimal());
+        db::toDecimal(m.field(F("QTDE_CONVERTIDA_SOLICITACAO")).value()).value_or(db::Decimal()).rounded(2);
     if (solicitada < somaConvertida(unidades, quantidades))
         quantidade = true;
 

@@ -5,6 +5,7 @@
 #include "PainelFornecedor.h"
 #include "TF_CotacaoCompraDetalhe.h"
 #include "TF_CotacaoCompraDetalheJustificativa.h"
+#include "GravacaoCotacao.h"
 
 #include "Consultas.h"
 #include "Dialogs.h"
@@ -183,7 +184,7 @@ void TF_CotacaoCompraUltimasCompras::retranslateUi()
 
 QVariant TF_CotacaoCompraUltimasCompras::campoItem(const char *campo) const
 {
-    db::Query &q = *m_detalhe->Q_Material;
+    db::Query &q = m_detalhe->itens();
     return q.isActive() && q.row() >= 0 && q.hasField(F(campo)) ? q.field(F(campo)).value() : QVariant();
 }
 
@@ -224,14 +225,16 @@ void TF_CotacaoCompraUltimasCompras::btnAlterarClick()
     Q_Fornecedor->param(F("numero_processo")).setValue(campoProcesso("NUMERO_PROCESSO"));
     Q_Fornecedor->param(F("codigo_fornecedor")).setValue(Q_QtdeAjustada->field(F("CODIGO_FORNECEDOR")).value());
     Q_Fornecedor->open();
-    {
-        TF_CotacaoCompraDetalheJustificativa justificativa(m_detalhe);
-        justificativa.QueryFornecedor = Q_Fornecedor;
-        justificativa.vencedor = false;
-        justificativa.alteracaoJustificativa = true;
-        justificativa.codigoMaterial = campoItem("CODIGO_MATERIAL").toLongLong();
-        justificativa.Memo1->setPlainText(Q_QtdeAjustada->field(F("JUSTIFICATIVA_QUANTIDADE")).asString());
-        ui::Dialogs::instance().showModal(justificativa);
-    }
+    if (Q_Fornecedor->isEmpty())
+        return;
+    TF_CotacaoCompraDetalheJustificativa justificativa(
+        this, TF_CotacaoCompraDetalheJustificativa::Modo::Alteracao, campoItem("NOME_MATERIAL").toString(),
+        Q_QtdeAjustada->field(F("JUSTIFICATIVA_QUANTIDADE")).asString());
+    ui::Dialogs::instance().showModal(justificativa);
+    if (justificativa.resposta() != TF_CotacaoCompraDetalheJustificativa::Resposta::Sim)
+        return;
+    compras::GravacaoCotacao(Q_Fornecedor->database(), m_detalhe->idCotacao())
+        .gravaJustificativaQuantidade(Q_Fornecedor->field(F("ID_COTACAO_COMPRA_FORNECEDOR")).asInteger(),
+                                      campoItem("CODIGO_MATERIAL").toLongLong(), justificativa.justificativa());
     Q_QtdeAjustada->reopen();
 }

@@ -98,14 +98,11 @@ NumberFormat::Section parseSection(const QString &p)
             pic.grouping = true;
             continue;
         }
-        if (c == u'%') pic.percent = true;
         if (inDigits) afterDigits = true;
         *(afterDigits ? &pic.suffix : lit) += c;
     }
     return pic;
 }
-
-const Decimal hundred(100);
 
 } // namespace
 
@@ -184,7 +181,7 @@ QString NumberFormat::format(double v, const FormatSettings &fs) const
     if (m_sections.empty())
         return floatToStr(v, fs);
     return formatWith(v < 0 ? -1 : (v == 0.0 ? 0 : 1), [&](const Section &s) {
-        return QString::number(std::fabs(s.percent ? v * 100.0 : v), 'f', s.maxFrac);
+        return QString::number(std::fabs(v), 'f', s.maxFrac);
     }, fs);
 }
 
@@ -193,7 +190,7 @@ QString NumberFormat::format(const Decimal &v, const FormatSettings &fs) const
     if (m_sections.empty())
         return decimalToStr(v, fs);
     return formatWith(v.signum(), [&](const Section &s) {
-        const Decimal m = s.percent ? v.abs() * hundred : v.abs();
+        const Decimal m = v.abs();
         if (m.scale() > s.maxFrac)
             return QString::fromLatin1(m.rounded(s.maxFrac).toPlainText());
         // Padded as text: 38 digits with two more places still show.

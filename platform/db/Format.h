@@ -32,8 +32,9 @@ std::optional<double> strToFloat(const QString &text, const FormatSettings &fs =
 // Formats with a picture such as "##,###,###,##0.00", "0.00000", "#,##0.00;-#,##0.00"
 // or "0%": '0' a digit always shown, '#' a digit shown when significant, ',' anywhere in
 // the integer part turns on thousand grouping, '.' the decimal point, text in quotes is
-// copied as it stands; up to three sections for positive, negative and zero values.
-// Decimals are rounded half up (away from zero) to the picture's places, exactly.
+// copied as it stands, and so is any other sign ("%" included: the value is shown as it
+// is, never multiplied by 100); up to three sections for positive, negative and zero
+// values. Decimals are rounded half up (away from zero) to the picture's places, exactly.
 QString formatFloat(const QString &picture, double v, const FormatSettings &fs = FormatSettings::current());
 QString formatDecimal(const QString &picture, const Decimal &v, const FormatSettings &fs = FormatSettings::current());
 
@@ -55,7 +56,6 @@ public:
         int minFrac = 0; // '0's after the point
         int maxFrac = 0; // '0's and '#'s after the point
         bool grouping = false;
-        bool percent = false;
         bool present = true; // an empty negative or zero section falls back to the first
     };
 

@@ -25,6 +25,9 @@ QString excelNumberFormat(const QString &picture)
             const qsizetype end = j < 0 ? picture.size() : j;
             out += u'"' + picture.mid(i + 1, end - i - 1) + u'"';
             i = end;
+        } else if (c == u'%') {
+            // A literal sign in our pictures; the spreadsheet would multiply by 100.
+            out += QStringLiteral("\"%\"");
         } else {
             out += c;
         }

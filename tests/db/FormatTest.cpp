@@ -31,7 +31,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, FormatFloatCases, ::testing::Values(
     FloatCase{"#,##0.##", 1000.0, "1.000", "1,000"},
     FloatCase{"0", 2.5, "3", "3"},
     FloatCase{"000", 7.0, "007", "007"},
-    FloatCase{"0.00%", 0.125, "12,50%", "12.50%"},
+    // "%" is a sign written after the number as it stands: the value is a percentage already.
+    FloatCase{"0.00%", 12.5, "12,50%", "12.50%"},
+    FloatCase{",0.00%", 6.1453, "6,15%", "6.15%"},
+    FloatCase{",0.00%", 50.0, "50,00%", "50.00%"},
     FloatCase{"\"R$ \"#,##0.00", 10.0, "R$ 10,00", "R$ 10.00"},
     FloatCase{"#,##0.00;(#,##0.00)", -5.0, "(5,00)", "(5.00)"},
     FloatCase{"#,##0.00;-#,##0.00;\"zero\"", 0.0, "zero", "zero"},

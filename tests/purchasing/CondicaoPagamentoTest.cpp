@@ -66,6 +66,8 @@ TEST_F(CondicaoPagamentoTest, InstalmentsAreStoredAsTypedNeverPastAHundredAndThe
         const QVariant id = c.field("ID_CONDICAO_PAGAMENTO_COMPRA").value();
         // The first instalment stores the new condition first.
         parcela(d, 9301, "50");
+        // The percentage is shown as typed, with its sign.
+        EXPECT_EQ(d.Q_PagamentoItem->field("PERCENTUAL_PAGAMENTO").displayText(), "50,00%");
         EXPECT_EQ(texto(QStringLiteral("SELECT descricao FROM orben_mat.condicao_pagamento_compra "
                                        "WHERE id_condicao_pagamento_compra = CAST(:id AS integer)"),
                         {id}),

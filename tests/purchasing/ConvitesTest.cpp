@@ -236,9 +236,9 @@ TEST_F(ConviteTest, AllAtOnceGoesToTheOpenEmailAndWebSuppliers)
     abreDetalhe([&](TF_CotacaoCompraDetalhe &d) {
         EXPECT_EQ(d.painel(1)->ComboProposta->count(), 2);
         EXPECT_EQ(d.painel(1)->ComboProposta->currentIndex(), 1);
-        ASSERT_TRUE(d.b_EnviarConvite->isEnabled());
+        ASSERT_TRUE(pega<QToolButton>(d, "b_EnviarConvite")->isEnabled());
         enviaNoComposer();
-        d.b_EnviarConvite->click();
+        pega<QToolButton>(d, "b_EnviarConvite")->click();
         // Only the open e-mail supplier, with the quotation auto-text and no form.
         EXPECT_EQ(visto.value(2), "1");
         EXPECT_EQ(visto.value(3), "");
@@ -247,7 +247,7 @@ TEST_F(ConviteTest, AllAtOnceGoesToTheOpenEmailAndWebSuppliers)
         dialogs->clear();
         d.painel(1)->ComboProposta->setCurrentIndex(0);
         emit d.painel(1)->ComboProposta->activated(0);
-        d.b_EnviarConvite->click();
+        pega<QToolButton>(d, "b_EnviarConvite")->click();
         EXPECT_EQ(dialogs->messageTexts().value(0), QStringLiteral("ATENÇÃO: Não existe(m) Fornecedor(es) Selecionado(s)."));
     });
     EXPECT_TRUE(servidor.pedidos.isEmpty());

@@ -46,12 +46,12 @@ TEST_F(RegistroTest, NewProcessGetsItsDefaultsAndItsQuotationAtTheFirstSave)
         numero = q.field("NUMERO_PROCESSO").asInteger();
         EXPECT_EQ(numero, sequencia()); // taken already
         EXPECT_EQ(q.field("ANO_PROCESSO").asInteger(), hoje.year());
-        EXPECT_EQ(f.DBText2->text(), QStringLiteral("%1/%2").arg(hoje.year()).arg(numero));
+        EXPECT_EQ(pega<ui::DBText>(f, "DBText2")->text(), QStringLiteral("%1/%2").arg(hoje.year()).arg(numero));
         EXPECT_EQ(q.field("DATA_ABERTURA").value().toDateTime(), QDateTime(hoje, QTime(0, 0)));
         EXPECT_EQ(q.field("MES_ABERTURA").asString(), hoje.toString("MM"));
         EXPECT_EQ(q.field("ANO_ABERTURA").asString(), hoje.toString("yyyy"));
-        EXPECT_EQ(f.DBEdit3->text(), "1");
-        EXPECT_EQ(f.DBText1->text(), "SEDE SÃO PAULO");
+        EXPECT_EQ(pega<ui::DBEdit>(f, "DBEdit3")->text(), "1");
+        EXPECT_EQ(pega<ui::DBText>(f, "DBText1")->text(), "SEDE SÃO PAULO");
         EXPECT_EQ(q.field("CODIGO_EMPRESA").asInteger(), 1);
         EXPECT_EQ(q.field("NOME_USUARIO").asString(), UsuarioAtual());
         EXPECT_EQ(q.field("SITUACAO").asString(), "D");
@@ -59,12 +59,12 @@ TEST_F(RegistroTest, NewProcessGetsItsDefaultsAndItsQuotationAtTheFirstSave)
         EXPECT_EQ(q.field("REDESPACHO").asInteger(), 0);
         EXPECT_TRUE(q.field("ID_COTACAO_COMPRA").isNull());
         // Header state of a process without orders, and the description in upper case.
-        EXPECT_TRUE(f.DBEdit2->hasFocus());
-        EXPECT_TRUE(f.lbOrdemCompra->isHidden());
-        EXPECT_TRUE(f.DBCkB_Redespacho->isEnabled());
-        EXPECT_TRUE(f.Destino->isHidden());
-        digita(f.DBEdit2, "papel para o escritorio");
-        EXPECT_EQ(f.DBEdit2->text(), "PAPEL PARA O ESCRITORIO");
+        EXPECT_TRUE(pega<ui::DBEdit>(f, "DBEdit2")->hasFocus());
+        EXPECT_TRUE(pega<QLabel>(f, "lbOrdemCompra")->isHidden());
+        EXPECT_TRUE(pega<ui::DBCheckBox>(f, "DBCkB_Redespacho")->isEnabled());
+        EXPECT_TRUE(pega<QLabel>(f, "Destino")->isHidden());
+        digita(pega<ui::DBEdit>(f, "DBEdit2"), "papel para o escritorio");
+        EXPECT_EQ(pega<ui::DBEdit>(f, "DBEdit2")->text(), "PAPEL PARA O ESCRITORIO");
         f.B_Grava->click();
         EXPECT_FALSE(d.isVisible());
     });
@@ -85,7 +85,7 @@ TEST_F(RegistroTest, NewProcessGetsItsDefaultsAndItsQuotationAtTheFirstSave)
     // Given up: nothing written, but its number is spent.
     dialogs->answer(ui::mrNo);
     dialogs->onModal([&](QDialog &) {
-        digita(detalhe().DBEdit2, "desistido");
+        digita(pega<ui::DBEdit>(detalhe(), "DBEdit2"), "desistido");
         detalhe().B_Sair->click();
     });
     tela->B_Novo->click();
@@ -108,10 +108,10 @@ TEST_F(RegistroTest, FirstSaveRepeatedAfterTheQuotationFailedCompletesIt)
     dialogs->onModal([&](QDialog &d) {
         TF_CotacaoCompraDetalhe &f = detalhe();
         numero = tela->Q_Maintable->field("NUMERO_PROCESSO").asInteger();
-        digita(f.DBEdit2, "REPETIDO");
+        digita(pega<ui::DBEdit>(f, "DBEdit2"), "REPETIDO");
         f.B_Grava->click();
         EXPECT_TRUE(d.isVisible()); // the error keeps the screen open with what was typed
-        EXPECT_EQ(f.DBEdit2->text(), "REPETIDO");
+        EXPECT_EQ(pega<ui::DBEdit>(f, "DBEdit2")->text(), "REPETIDO");
         EXPECT_FALSE(banco.inTransaction());
         EXPECT_EQ(conta("SELECT count(*) FROM orben_mat.processo_compra WHERE numero_processo = :n", {numero}), 1);
         EXPECT_EQ(conta("SELECT count(*) FROM orben_mat.cotacao_compra WHERE numero_processo = :n", {numero}), 0);
@@ -134,15 +134,15 @@ TEST_F(RegistroTest, NewProcessWithoutDeliveryPlaceIsRefusedWithAMessage)
     banco.exec("UPDATE orben_mat.local_entrega SET local_default = 0");
     abre();
     dialogs->onModal([&](QDialog &d) {
-        EXPECT_EQ(detalhe().DBEdit3->text(), "0");
-        EXPECT_EQ(detalhe().DBText1->text(), "");
+        EXPECT_EQ(pega<ui::DBEdit>(detalhe(), "DBEdit3")->text(), "0");
+        EXPECT_EQ(pega<ui::DBText>(detalhe(), "DBText1")->text(), "");
         detalhe().B_Grava->click();
         EXPECT_TRUE(d.isVisible());
         // Typing a place shows its name when leaving the field, and then it saves.
-        digita(detalhe().DBEdit3, "2");
-        detalhe().DBEdit2->setFocus();
+        digita(pega<ui::DBEdit>(detalhe(), "DBEdit3"), "2");
+        pega<ui::DBEdit>(detalhe(), "DBEdit2")->setFocus();
         QApplication::processEvents();
-        EXPECT_EQ(detalhe().DBText1->text(), "FILIAL CURITIBA");
+        EXPECT_EQ(pega<ui::DBText>(detalhe(), "DBText1")->text(), "FILIAL CURITIBA");
         detalhe().B_Grava->click();
         EXPECT_FALSE(d.isVisible());
     });
@@ -162,17 +162,17 @@ TEST_F(RegistroTest, OpeningEditsTheHeaderAndSavesIt)
     dialogs->onModal([&](QDialog &d) {
         TF_CotacaoCompraDetalhe &f = detalhe();
         EXPECT_EQ(t.Q_Maintable->state(), db::State::Edit);
-        EXPECT_TRUE(f.lbOrdemCompra->isHidden());
-        EXPECT_TRUE(f.DBTxtOrdemCompra->isHidden());
-        EXPECT_TRUE(f.DBCkB_Redespacho->isEnabled());
-        EXPECT_TRUE(f.Destino->isHidden());
-        f.DBCkB_Redespacho->click();
-        EXPECT_FALSE(f.Destino->isHidden());
-        EXPECT_EQ(f.DBT_Destino->text(), "( 01) ORBEN INDUSTRIA DE ALIMENTOS LTDA");
-        digita(f.DBEdit2, "novo nome");
-        f.b_Local->click(); // the search below picks the Curitiba place
-        EXPECT_EQ(f.DBEdit3->text(), "2");
-        EXPECT_EQ(f.DBText1->text(), "FILIAL CURITIBA");
+        EXPECT_TRUE(pega<QLabel>(f, "lbOrdemCompra")->isHidden());
+        EXPECT_TRUE(pega<ui::DBText>(f, "DBTxtOrdemCompra")->isHidden());
+        EXPECT_TRUE(pega<ui::DBCheckBox>(f, "DBCkB_Redespacho")->isEnabled());
+        EXPECT_TRUE(pega<QLabel>(f, "Destino")->isHidden());
+        pega<ui::DBCheckBox>(f, "DBCkB_Redespacho")->click();
+        EXPECT_FALSE(pega<QLabel>(f, "Destino")->isHidden());
+        EXPECT_EQ(pega<ui::DBText>(f, "DBT_Destino")->text(), "( 01) ORBEN INDUSTRIA DE ALIMENTOS LTDA");
+        digita(pega<ui::DBEdit>(f, "DBEdit2"), "novo nome");
+        pega<QToolButton>(f, "b_Local")->click(); // the search below picks the Curitiba place
+        EXPECT_EQ(pega<ui::DBEdit>(f, "DBEdit3")->text(), "2");
+        EXPECT_EQ(pega<ui::DBText>(f, "DBText1")->text(), "FILIAL CURITIBA");
         f.B_Grava->click();
         EXPECT_FALSE(d.isVisible());
     });
@@ -197,10 +197,10 @@ TEST_F(RegistroTest, OpeningEditsTheHeaderAndSavesIt)
     dialogs->onModal([&](QDialog &d) {
         aberto = true;
         TF_CotacaoCompraDetalhe &f = detalhe();
-        EXPECT_FALSE(f.lbOrdemCompra->isHidden());
-        EXPECT_FALSE(f.DBTxtOrdemCompra->isHidden());
-        EXPECT_FALSE(f.DBTxtOrdemCompra->text().isEmpty());
-        EXPECT_FALSE(f.DBCkB_Redespacho->isEnabled());
+        EXPECT_FALSE(pega<QLabel>(f, "lbOrdemCompra")->isHidden());
+        EXPECT_FALSE(pega<ui::DBText>(f, "DBTxtOrdemCompra")->isHidden());
+        EXPECT_FALSE(pega<ui::DBText>(f, "DBTxtOrdemCompra")->text().isEmpty());
+        EXPECT_FALSE(pega<ui::DBCheckBox>(f, "DBCkB_Redespacho")->isEnabled());
         f.B_Sair->click();
         EXPECT_FALSE(d.isVisible());
     });
@@ -280,7 +280,7 @@ TEST_F(RegistroTest, AFailedCommitLeavesNoProcessRowAndKeepsTheCacheForTheRepeat
         TF_CotacaoCompraDetalhe &f = detalhe();
         db::Query &q = *tela->Q_Maintable;
         numero = q.field("NUMERO_PROCESSO").asInteger();
-        digita(f.DBEdit2, "NO COMMIT");
+        digita(pega<ui::DBEdit>(f, "DBEdit2"), "NO COMMIT");
         f.B_Grava->click();
         EXPECT_TRUE(d.isVisible());
         EXPECT_FALSE(banco.inTransaction());
@@ -289,7 +289,7 @@ TEST_F(RegistroTest, AFailedCommitLeavesNoProcessRowAndKeepsTheCacheForTheRepeat
         // Still the insert it was, with what was typed, for the repeat.
         EXPECT_EQ(q.state(), db::State::Edit);
         EXPECT_EQ(q.updateStatus(), db::UpdateKind::Inserted);
-        EXPECT_EQ(f.DBEdit2->text(), "NO COMMIT");
+        EXPECT_EQ(pega<ui::DBEdit>(f, "DBEdit2")->text(), "NO COMMIT");
         banco.exec("DELETE FROM public.recusa_commit");
         f.B_Grava->click();
         EXPECT_FALSE(d.isVisible());
@@ -318,11 +318,11 @@ TEST_F(RegistroTest, AHeaderAnotherBuyerSavedMeanwhileIsNotOverwritten)
         // The other buyer saves redispatch and another delivery place first.
         outro.exec("UPDATE orben_mat.processo_compra SET redespacho = 1, sequencial_local_entrega = 2 "
                    "WHERE descricao = 'CABECALHO'");
-        digita(f.DBEdit2, "MINHA DESCRICAO");
+        digita(pega<ui::DBEdit>(f, "DBEdit2"), "MINHA DESCRICAO");
         f.B_Grava->click();
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(t.Q_Maintable->state(), db::State::Edit);
-        EXPECT_EQ(f.DBEdit2->text(), "MINHA DESCRICAO");
+        EXPECT_EQ(pega<ui::DBEdit>(f, "DBEdit2")->text(), "MINHA DESCRICAO");
         EXPECT_FALSE(banco.inTransaction());
         f.B_Sair->click();
         EXPECT_FALSE(d.isVisible());
@@ -353,13 +353,13 @@ TEST_F(RegistroTest, AfterTheServerDroppedTheSessionTheTypedHeaderIsSavedOnceRec
     dialogs->answer(ui::mrYes); // "connect again?"
     dialogs->onModal([&](QDialog &d) {
         TF_CotacaoCompraDetalhe &f = detalhe();
-        digita(f.DBEdit2, "DEPOIS");
+        digita(pega<ui::DBEdit>(f, "DBEdit2"), "DEPOIS");
         const QVariant pid = banco.scalar("SELECT pg_backend_pid()");
         outro.scalar("SELECT pg_terminate_backend(CAST(:pid AS integer), 5000)", {pid});
         f.B_Grava->click();
         EXPECT_TRUE(d.isVisible());
         EXPECT_FALSE(banco.connectionLost());
-        EXPECT_EQ(f.DBEdit2->text(), "DEPOIS");
+        EXPECT_EQ(pega<ui::DBEdit>(f, "DBEdit2")->text(), "DEPOIS");
         f.B_Grava->click();
         EXPECT_FALSE(d.isVisible());
     });

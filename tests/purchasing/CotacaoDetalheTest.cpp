@@ -29,7 +29,7 @@ TEST_F(DetalheTest, EachSupplierHasItsNamedColumnOverTheSharedItems)
     oferta(id, 102, 1003, "10", "2.00000", "20.00");
     oferta(id, 103, 1003, "10", "2.00000", "20.00");
     abreDetalhe(QStringLiteral("COTACAO TESTE"), [&](TF_CotacaoCompraDetalhe &d) {
-        EXPECT_EQ(d.FUltimoIndiceFornecedorCriado, 3);
+        EXPECT_EQ(d.posicoesCriadas(), 3);
         for (int n = 1; n <= 3; ++n) {
             for (const char *nome : {"pnlFornecedor", "cxGridFor", "btnVencedor", "btnAlteraVencedor", "ComboProposta",
                                      "cmbFormatoAnexo", "btnEnviarProposta", "btnEncerrarCotacao", "edtMoeda",
@@ -50,9 +50,9 @@ TEST_F(DetalheTest, EachSupplierHasItsNamedColumnOverTheSharedItems)
         // One model, one current row for every view.
         auto *v1 = d.findChild<QTableView *>("cxGridFor_1");
         auto *v3 = d.findChild<QTableView *>("cxGridFor_3");
-        EXPECT_EQ(v1->model(), d.cxGridDBTableView5->model());
+        EXPECT_EQ(v1->model(), pega<QTableView>(d, "cxGridDBTableView5")->model());
         EXPECT_EQ(v1->selectionModel(), v3->selectionModel());
-        EXPECT_EQ(d.Q_Material->recordCount(), 2);
+        EXPECT_EQ(d.itens().recordCount(), 2);
 
         // The lowest offer is the ideal; equal lowest offers are both at 0 %.
         EXPECT_EQ(valor(d, 1003, "MENOR_VALOR"), "20");
@@ -62,13 +62,13 @@ TEST_F(DetalheTest, EachSupplierHasItsNamedColumnOverTheSharedItems)
         // Nobody priced 1005: no ideal value, no percentages.
         EXPECT_EQ(valor(d, 1005, "MENOR_VALOR"), "0");
         EXPECT_EQ(valor(d, 1005, "PERCENTUAL_MENOR_VALOR_1"), "");
-        EXPECT_EQ(d.lblTotalValorIdeal->text(), "20,00");
+        EXPECT_EQ(pega<QLabel>(d, "lblTotalValorIdeal")->text(), "20,00");
         // Toolbar by state: no orders, no winner.
-        EXPECT_EQ(d.b_FecharCotacao->text(), "&Fechar Compra");
-        EXPECT_FALSE(d.b_FecharCotacao->isEnabled());
-        EXPECT_EQ(d.b_vencedor->text(), "&Obter Vencedor");
-        EXPECT_FALSE(d.b_vencedor->isEnabled()); // offers still open
-        EXPECT_TRUE(d.b_EnviarConvite->isEnabled());
+        EXPECT_EQ(pega<QToolButton>(d, "b_FecharCotacao")->text(), "&Fechar Compra");
+        EXPECT_FALSE(pega<QToolButton>(d, "b_FecharCotacao")->isEnabled());
+        EXPECT_EQ(pega<QToolButton>(d, "b_vencedor")->text(), "&Obter Vencedor");
+        EXPECT_FALSE(pega<QToolButton>(d, "b_vencedor")->isEnabled()); // offers still open
+        EXPECT_TRUE(pega<QToolButton>(d, "b_EnviarConvite")->isEnabled());
         EXPECT_TRUE(d.findChild<QToolButton *>("btnEncerrarCotacao_2")->isEnabled());
         EXPECT_FALSE(d.findChild<QToolButton *>("btnVencedor_2")->isEnabled());
     });
@@ -79,14 +79,14 @@ TEST_F(DetalheTest, TypedPricesFollowAndReadBackExactlyAfterStoring)
     const qlonglong id = cotacao({101, 102});
     oferta(id, 101, 1003, "10", "2.50000", "25.00");
     abreDetalhe(QStringLiteral("COTACAO TESTE"), [&](TF_CotacaoCompraDetalhe &d) {
-        // 10 at 1,23456 with 18 % ICMS and 5 % IPI: 12,3456 + 2,839488 = 15,185088.
+        // 10 at 1,23456 with 18 % ICMS and 5 % IPI: 12,3456 + 2,839488 = 15,185088, to the cent.
         digitaCelula(d, 2, 1003, "QUANTIDADE_COMPRA_2", "10");
         digitaCelula(d, 2, 1003, "VALOR_UNITARIO_2", "1,23456");
         digitaCelula(d, 2, 1003, "PERCENTUAL_ICMS_2", "18");
         digitaCelula(d, 2, 1003, "VALOR_IMPOSTO_2", "5");
         d.RecalculaTotalItem();
-        EXPECT_EQ(valor(d, 1003, "VALOR_TOTAL_2"), "15,185088");
-        EXPECT_EQ(valor(d, 1003, "MENOR_VALOR"), "15,185088");
+        EXPECT_EQ(valor(d, 1003, "VALOR_TOTAL_2"), "15,19");
+        EXPECT_EQ(valor(d, 1003, "MENOR_VALOR"), "15,19");
         try {
             d.AtualizaDadosMateriais();
         } catch (const std::exception &e) {
@@ -94,7 +94,7 @@ TEST_F(DetalheTest, TypedPricesFollowAndReadBackExactlyAfterStoring)
         }
         mudaLinha(d, 1005);
         ASSERT_TRUE(dialogs->messageTexts().isEmpty()) << dialogs->messageTexts().join(" | ").toStdString();
-        EXPECT_EQ(d.Q_Material->state(), db::State::Browse);
+        EXPECT_EQ(d.itens().state(), db::State::Browse);
     });
     EXPECT_EQ(texto("SELECT valor_unitario::text FROM orben_mat.cotacao_compra_material WHERE codigo_material = 1003 "
                     "AND id_cotacao_compra_fornecedor = compras_teste.participacao(CAST(:id AS bigint), 102)",
@@ -103,16 +103,16 @@ TEST_F(DetalheTest, TypedPricesFollowAndReadBackExactlyAfterStoring)
     EXPECT_EQ(texto("SELECT valor_total::text FROM orben_mat.cotacao_compra_material WHERE codigo_material = 1003 "
                     "AND id_cotacao_compra_fornecedor = compras_teste.participacao(CAST(:id AS bigint), 102)",
                     {id}),
-              "15.1850880");
+              "15.19");
     // The offer total of the participation follows its lines.
     EXPECT_EQ(texto("SELECT valor_total::text FROM orben_mat.cotacao_compra_fornecedor "
                     "WHERE id_cotacao_compra_fornecedor = compras_teste.participacao(CAST(:id AS bigint), 102)",
                     {id}),
-              "15.1850880");
+              "15.19");
     // Reopened, the screen shows what it showed after typing.
     abreDetalhe(QStringLiteral("COTACAO TESTE"), [&](TF_CotacaoCompraDetalhe &d) {
         EXPECT_EQ(valor(d, 1003, "VALOR_UNITARIO_2"), "1,23456");
-        EXPECT_EQ(valor(d, 1003, "MENOR_VALOR"), "15,185088");
+        EXPECT_EQ(valor(d, 1003, "MENOR_VALOR"), "15,19");
         EXPECT_EQ(valor(d, 1003, "PERCENTUAL_MENOR_VALOR_2"), "0");
     });
 }
@@ -127,10 +127,10 @@ TEST_F(DetalheTest, ALineChangedByAnotherBuyerIsRefusedAndNothingTypedIsLost)
         mudaLinha(d, 1005);
         ASSERT_FALSE(dialogs->messageTexts().isEmpty());
         EXPECT_TRUE(dialogs->messageTexts().last().contains("outro usuário")) << dialogs->messageTexts().last().toStdString();
-        EXPECT_EQ(d.Q_Material->state(), db::State::Edit);
+        EXPECT_EQ(d.itens().state(), db::State::Edit);
         EXPECT_EQ(valor(d, 1003, "VALOR_UNITARIO_1"), "3");
         dialogs->clear();
-        d.Q_Material->cancel();
+        d.itens().cancel();
     });
     EXPECT_EQ(texto("SELECT valor_unitario::text FROM orben_mat.cotacao_compra_material WHERE codigo_material = 1003 "
                     "AND id_cotacao_compra_fornecedor = compras_teste.participacao(CAST(:id AS bigint), 101)",
@@ -158,7 +158,7 @@ TEST_F(DetalheTest, AFailedWriteLeavesNoLineChangedAndARetryStores)
         digitaCelula(d, 2, 1003, "VALOR_UNITARIO_2", "4");
         digitaCelula(d, 2, 1003, "QUANTIDADE_COMPRA_2", "10");
         mudaLinha(d, 1005);
-        EXPECT_EQ(d.Q_Material->state(), db::State::Edit);
+        EXPECT_EQ(d.itens().state(), db::State::Edit);
         EXPECT_EQ(conta("SELECT count(*) FROM orben_mat.cotacao_compra_material WHERE valor_unitario <> 0 "
                         "AND id_cotacao_compra_fornecedor IN (SELECT id_cotacao_compra_fornecedor FROM "
                         "orben_mat.cotacao_compra_fornecedor WHERE id_cotacao_compra = CAST(:id AS bigint))",
@@ -167,7 +167,7 @@ TEST_F(DetalheTest, AFailedWriteLeavesNoLineChangedAndARetryStores)
         dialogs->clear();
         mudaLinha(d, 1005);
         EXPECT_TRUE(dialogs->messageTexts().isEmpty()) << dialogs->messageTexts().join(" | ").toStdString();
-        EXPECT_EQ(d.Q_Material->state(), db::State::Browse) << dialogs->messageTexts().join(" | ").toStdString();
+        EXPECT_EQ(d.itens().state(), db::State::Browse) << dialogs->messageTexts().join(" | ").toStdString();
     });
     EXPECT_EQ(conta("SELECT count(*) FROM orben_mat.cotacao_compra_material WHERE valor_unitario <> 0 "
                     "AND id_cotacao_compra_fornecedor IN (SELECT id_cotacao_compra_fornecedor FROM "
@@ -181,7 +181,7 @@ TEST_F(DetalheTest, BadInputInACellIsRefusedWithAMessage)
     cotacao({101});
     abreDetalhe(QStringLiteral("COTACAO TESTE"), [&](TF_CotacaoCompraDetalhe &d) {
         auto *v = d.findChild<QTableView *>("cxGridFor_1");
-        const int c = d.Q_Material->fieldIndex("VALOR_UNITARIO_1");
+        const int c = d.itens().fieldIndex("VALOR_UNITARIO_1");
         const QModelIndex i = v->model()->index(0, c);
         v->setCurrentIndex(i);
         for (const char *ruim : {"abc", "1,2,3", "1e308"}) {
@@ -190,12 +190,12 @@ TEST_F(DetalheTest, BadInputInACellIsRefusedWithAMessage)
             EXPECT_FALSE(dialogs->messageTexts().isEmpty()) << ruim;
         }
         // A tax type other than "%" or "$" stops the store.
-        d.Q_Material->edit();
-        d.Q_Material->field("TIPO_IMPOSTO_1").setValue(QStringLiteral("X"));
+        d.itens().edit();
+        d.itens().field("TIPO_IMPOSTO_1").setValue(QStringLiteral("X"));
         dialogs->clear();
         EXPECT_THROW(d.AtualizaDadosMateriais(), db::SilentAbort);
         EXPECT_TRUE(dialogs->messageTexts().last().startsWith("Tipo imposto inválido"));
-        d.Q_Material->cancel();
+        d.itens().cancel();
     });
 }
 
@@ -203,10 +203,10 @@ TEST_F(DetalheTest, PositionsAreReusedAndHiddenForAProcessWithFewerSuppliers)
 {
     cotacao({101, 102, 103}, QStringLiteral("TRES"));
     cotacao({102}, QStringLiteral("UM"));
-    abreDetalhe(QStringLiteral("TRES"), [&](TF_CotacaoCompraDetalhe &d) { EXPECT_EQ(d.FUltimoIndiceFornecedorCriado, 3); });
+    abreDetalhe(QStringLiteral("TRES"), [&](TF_CotacaoCompraDetalhe &d) { EXPECT_EQ(d.posicoesCriadas(), 3); });
     QFrame *primeira = detalhe().findChild<QFrame *>("pnlFornecedor_1");
     abreDetalhe(QStringLiteral("UM"), [&](TF_CotacaoCompraDetalhe &d) {
-        EXPECT_EQ(d.FUltimoIndiceFornecedorCriado, 3);
+        EXPECT_EQ(d.posicoesCriadas(), 3);
         EXPECT_EQ(d.findChild<QFrame *>("pnlFornecedor_1"), primeira);
         EXPECT_TRUE(d.findChild<QFrame *>("pnlFornecedor_1")->isVisible());
         EXPECT_TRUE(d.findChild<QFrame *>("pnlFornecedor_2")->isHidden());
@@ -280,8 +280,8 @@ TEST_F(DetalheTest, TheAddDialogSuggestsRegisteredSuppliersSearchesAndAddsTheCho
             p.B_OK->click();
             EXPECT_FALSE(dlg.isVisible());
         });
-        EXPECT_TRUE(d.btnAdicionaFornecedor->isEnabled());
-        d.btnAdicionaFornecedor->click();
+        EXPECT_TRUE(pega<QToolButton>(d, "btnAdicionaFornecedor")->isEnabled());
+        pega<QToolButton>(d, "btnAdicionaFornecedor")->click();
         EXPECT_TRUE(visto);
         EXPECT_EQ(d.findChild<QLabel *>("txtRazaoFornecedor_2")->text(), "JOAO DA SILVA");
     });
@@ -309,7 +309,7 @@ TEST_F(DetalheTest, ASupplierFinishingOnTheWebPageShowsAfterLocaliza)
                       "'valor_icms_st', '0', 'valor_desconto', '0', 'valor_acrescimo', '0', 'marca', 'ACME', "
                       "'prazo_entrega', 5)), true)")),
                   "ok");
-        d.B_Localiza->click();
+        pega<QToolButton>(d, "B_Localiza")->click();
         EXPECT_EQ(d.painel(1)->imgFornecedor->toolTip(), "Fornecedor finalizou digitação");
         EXPECT_EQ(valor(d, 1003, "VALOR_UNITARIO_1"), "2,5");
         EXPECT_EQ(valor(d, 1003, "VALOR_TOTAL_1"), "25");

@@ -5,6 +5,8 @@
 // leaves behind (the whole step or none of it).
 #include "DetalheFixture.h"
 
+#include <QLabel>
+
 #include "DatabaseError.h"
 #include "Dialogs.h"
 #include "TF_CotacaoCompraDetalheFechamento.h"
@@ -128,7 +130,7 @@ TEST_F(FechamentoTest, AnOfferClosesWithTermsAndOnePricedLineAndRefusesWhatAnoth
                         {id}),
                   "20");
         EXPECT_EQ(b->text(), "Desfazer Encerramento Cotação");
-        EXPECT_TRUE(d.b_vencedor->isEnabled());
+        EXPECT_TRUE(pega<QToolButton>(d, "b_vencedor")->isEnabled());
         // Another buyer reopened it meanwhile: this screen's reopening is refused.
         banco.scalar(QStringLiteral("UPDATE orben_mat.cotacao_compra_fornecedor SET encerrada = 0 WHERE "
                                     "id_cotacao_compra = CAST(:id AS bigint) RETURNING 1"),
@@ -149,7 +151,7 @@ TEST_F(FechamentoTest, AnOfferClosesWithTermsAndOnePricedLineAndRefusesWhatAnoth
         dialogs->clear();
         b->click();
         EXPECT_EQ(encerrada(id, 101), 0);
-        EXPECT_FALSE(d.b_vencedor->isEnabled());
+        EXPECT_FALSE(pega<QToolButton>(d, "b_vencedor")->isEnabled());
     });
 }
 
@@ -157,8 +159,8 @@ TEST_F(FechamentoTest, ClosingMakesAnOrderPerWinnerAndReleaseWaitsForInstalments
 {
     const qlonglong id = cotacaoVencida();
     abreDetalhe(QStringLiteral("COTACAO TESTE"), [&](TF_CotacaoCompraDetalhe &d) {
-        ASSERT_TRUE(d.b_FecharCotacao->isEnabled());
-        ASSERT_EQ(d.b_FecharCotacao->text(), "&Fechar Compra");
+        ASSERT_TRUE(pega<QToolButton>(d, "b_FecharCotacao")->isEnabled());
+        ASSERT_EQ(pega<QToolButton>(d, "b_FecharCotacao")->text(), "&Fechar Compra");
         bool mostrado = false;
         dialogs->clear();
         dialogs->answer(ui::mrYes);
@@ -169,6 +171,8 @@ TEST_F(FechamentoTest, ClosingMakesAnOrderPerWinnerAndReleaseWaitsForInstalments
             EXPECT_EQ(f.tabOC->currentIndex(), 0);
             EXPECT_EQ(f.Q_OrdemCompra->field("FORNECEDOR").asString(), "101 - PAPELARIA BOA VISTA LTDA");
             EXPECT_EQ(f.Q_OrdemCompra->field("TOTAL_ORDEM").asString(), "20");
+            // The first tab shows its totals formatted from the first opening on.
+            EXPECT_EQ(f.findChild<QLabel *>("txtTotalCompra")->text(), "20,00");
             EXPECT_EQ(f.grdParcelas->footerText(1), "20,00");
             EXPECT_TRUE(f.btnEnviarParaAprovacao->isEnabled());
             // The second order's instalments miss its total by one cent.
@@ -191,14 +195,14 @@ TEST_F(FechamentoTest, ClosingMakesAnOrderPerWinnerAndReleaseWaitsForInstalments
             EXPECT_EQ(situacao(id), "E");
             EXPECT_FALSE(f.isVisible());
         });
-        d.b_FecharCotacao->click();
+        pega<QToolButton>(d, "b_FecharCotacao")->click();
         EXPECT_TRUE(mostrado);
         EXPECT_EQ(ordens(id), 2);
-        EXPECT_EQ(d.b_FecharCotacao->text(), "&Reabrir Compra");
-        EXPECT_FALSE(d.b_vencedor->isEnabled());
+        EXPECT_EQ(pega<QToolButton>(d, "b_FecharCotacao")->text(), "&Reabrir Compra");
+        EXPECT_FALSE(pega<QToolButton>(d, "b_vencedor")->isEnabled());
         EXPECT_FALSE(d.painel(1)->PanelFornecedorBotoes->isEnabled());
-        EXPECT_FALSE(d.DBCkB_Redespacho->isEnabled());
-        EXPECT_TRUE(d.DBTxtOrdemCompra->isVisible() || !d.isVisible());
+        EXPECT_FALSE(pega<ui::DBCheckBox>(d, "DBCkB_Redespacho")->isEnabled());
+        EXPECT_TRUE(pega<ui::DBText>(d, "DBTxtOrdemCompra")->isVisible() || !d.isVisible());
         // The list now shows released processes, this one with its new status.
         EXPECT_TRUE(tela->ckbLiberadoAprovacao->isChecked());
         EXPECT_EQ(tela->Q_Maintable->field("DESCRICAO").asString(), "COTACAO TESTE");
@@ -214,13 +218,13 @@ TEST_F(FechamentoTest, TwoBuyersClosingOrReopeningAtOnceActOnceAndTheSecondIsTol
         // The other buyer closes while this one reads the question.
         dialogs->clear();
         dialogs->answer(ui::mrYes, [&] { gerarPorOutro(*outro, id); });
-        d.b_FecharCotacao->click();
+        pega<QToolButton>(d, "b_FecharCotacao")->click();
         EXPECT_TRUE(ultimaMensagem().startsWith("Esta Compra já foi fechada por outro usuário!"))
             << ultimaMensagem().toStdString();
         EXPECT_EQ(ordens(id), 2);
     });
     abreDetalhe(QStringLiteral("COTACAO TESTE"), [&](TF_CotacaoCompraDetalhe &d) {
-        ASSERT_EQ(d.b_FecharCotacao->text(), "&Reabrir Compra");
+        ASSERT_EQ(pega<QToolButton>(d, "b_FecharCotacao")->text(), "&Reabrir Compra");
         // Reopening: the other buyer undoes the closing while this one is asked to.
         dialogs->clear();
         dialogs->answer(ui::mrYes);
@@ -232,7 +236,7 @@ TEST_F(FechamentoTest, TwoBuyersClosingOrReopeningAtOnceActOnceAndTheSecondIsTol
                 << ultimaMensagem().toStdString();
             f.B_Sair->click();
         });
-        d.b_FecharCotacao->click();
+        pega<QToolButton>(d, "b_FecharCotacao")->click();
         EXPECT_EQ(ordens(id), 0);
         EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM orben.log_orben WHERE observacao LIKE 'Reaberto%'")), 0);
     });
@@ -248,10 +252,10 @@ TEST_F(FechamentoTest, TwoBuyersClosingOrReopeningAtOnceActOnceAndTheSecondIsTol
             f.btnDesfazerFechamento->click();
             EXPECT_FALSE(f.isVisible());
         });
-        d.b_FecharCotacao->click();
+        pega<QToolButton>(d, "b_FecharCotacao")->click();
         EXPECT_EQ(ordens(id), 0);
-        EXPECT_EQ(d.b_FecharCotacao->text(), "&Fechar Compra");
-        EXPECT_TRUE(d.b_vencedor->isEnabled());
+        EXPECT_EQ(pega<QToolButton>(d, "b_FecharCotacao")->text(), "&Fechar Compra");
+        EXPECT_TRUE(pega<QToolButton>(d, "b_vencedor")->isEnabled());
         EXPECT_TRUE(d.painel(1)->PanelFornecedorBotoes->isEnabled());
         EXPECT_FALSE(d.painel(1)->btnEncerrarCotacao->isEnabled());
         EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM orben.log_orben WHERE form = 'F_CotacaoCompraDetalhe' "
@@ -273,11 +277,11 @@ TEST_F(FechamentoTest, AFailureInTheMiddleOfClosingOrReopeningLeavesTheProcessAs
     abreDetalhe(QStringLiteral("COTACAO TESTE"), [&](TF_CotacaoCompraDetalhe &d) {
         dialogs->clear();
         dialogs->answer(ui::mrYes);
-        d.b_FecharCotacao->click();
+        pega<QToolButton>(d, "b_FecharCotacao")->click();
         EXPECT_TRUE(ultimaMensagem().contains("falha simulada")) << ultimaMensagem().toStdString();
         EXPECT_EQ(ordens(id), 0);
-        EXPECT_EQ(d.b_FecharCotacao->text(), "&Fechar Compra");
-        EXPECT_TRUE(d.b_vencedor->isEnabled());
+        EXPECT_EQ(pega<QToolButton>(d, "b_FecharCotacao")->text(), "&Fechar Compra");
+        EXPECT_TRUE(pega<QToolButton>(d, "b_vencedor")->isEnabled());
     });
     banco.scalar(QStringLiteral("DROP TRIGGER tg_falha ON orben_mat.pagamento_compra"));
     // Undoing: the orders cannot be deleted after their instalments were; those come back.
@@ -299,8 +303,8 @@ TEST_F(FechamentoTest, AFailureInTheMiddleOfClosingOrReopeningLeavesTheProcessAs
             EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM orben_mat.pagamento_compra")), 4);
             f.B_Sair->click();
         });
-        d.b_FecharCotacao->click();
-        EXPECT_EQ(d.b_FecharCotacao->text(), "&Reabrir Compra");
+        pega<QToolButton>(d, "b_FecharCotacao")->click();
+        EXPECT_EQ(pega<QToolButton>(d, "b_FecharCotacao")->text(), "&Reabrir Compra");
     });
 }
 
@@ -352,7 +356,7 @@ TEST_F(FechamentoTest, AMovedDueDatePassesWithinTheToleranceAndMovesToAValidDay)
                 }
                 f.B_Sair->click();
             });
-            d.b_FecharCotacao->click();
+            pega<QToolButton>(d, "b_FecharCotacao")->click();
         });
     }
 }
@@ -422,7 +426,7 @@ TEST_F(FechamentoDemoTest, ABuyerClosesAndReleasesOneProcessAndReopensAnother)
             fechamento.btnEnviarParaAprovacao->click();
             liberado = !fechamento.isVisible();
         });
-        d.b_FecharCotacao->click();
+        pega<QToolButton>(d, "b_FecharCotacao")->click();
         d.B_Sair->click();
     });
     tela.B_Altera->click();
@@ -435,14 +439,14 @@ TEST_F(FechamentoDemoTest, ABuyerClosesAndReleasesOneProcessAndReopensAnother)
     ASSERT_TRUE(tela.Q_Maintable->locate("DESCRICAO", {QString::fromUtf8(rolamentos)}));
     dialogs->onModal([&](QDialog &) {
         TF_CotacaoCompraDetalhe &d = *tela.F_CotacaoCompraDetalhe;
-        EXPECT_EQ(d.b_FecharCotacao->text(), "&Reabrir Compra");
+        EXPECT_EQ(pega<QToolButton>(d, "b_FecharCotacao")->text(), "&Reabrir Compra");
         dialogs->answer(ui::mrYes);
         dialogs->onModal([&](QDialog &f) {
             dialogs->answer(ui::mrYes);
             dynamic_cast<TF_CotacaoCompraDetalheFechamento &>(f).btnDesfazerFechamento->click();
         });
-        d.b_FecharCotacao->click();
-        EXPECT_EQ(d.b_FecharCotacao->text(), "&Fechar Compra");
+        pega<QToolButton>(d, "b_FecharCotacao")->click();
+        EXPECT_EQ(pega<QToolButton>(d, "b_FecharCotacao")->text(), "&Fechar Compra");
         d.B_Sair->click();
     });
     tela.B_Altera->click();

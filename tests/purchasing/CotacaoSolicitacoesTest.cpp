@@ -104,7 +104,7 @@ protected:
             f(s);
             s.B_Cancela->click();
         });
-        d.b_AdicionaSolicitacao->click();
+        pega<QToolButton>(d, "b_AdicionaSolicitacao")->click();
         ASSERT_TRUE(aberto);
     }
     // The quotation's offer lines as "material@position", sorted.
@@ -120,7 +120,7 @@ protected:
     QStringList materiais(TF_CotacaoCompraDetalhe &d)
     {
         QStringList r;
-        db::Query &q = *d.Q_Material;
+        db::Query &q = d.itens();
         for (int i = 0; i < q.recordCount(); ++i)
             r << q.valueAt(i, q.fieldIndex(QStringLiteral("CODIGO_MATERIAL"))).toString();
         r.sort();
@@ -129,7 +129,7 @@ protected:
 
     QString valorDe(TF_CotacaoCompraDetalhe &d, int material, const char *coluna)
     {
-        db::Query &q = *d.Q_Material;
+        db::Query &q = d.itens();
         for (int r = 0; r < q.recordCount(); ++r)
             if (q.valueAt(r, q.fieldIndex(QStringLiteral("CODIGO_MATERIAL"))).toInt() == material)
                 return db::textOf(q.valueAt(r, q.fieldIndex(QLatin1String(coluna))));
@@ -143,7 +143,7 @@ protected:
 TEST_F(SolicitacoesTest, TwoRequestsAddedAtOnceGetALineForEverySupplier)
 {
     abreDetalhe([&](TF_CotacaoCompraDetalhe &d) {
-        EXPECT_TRUE(d.b_AdicionaSolicitacao->isEnabled());
+        EXPECT_TRUE(pega<QToolButton>(d, "b_AdicionaSolicitacao")->isEnabled());
         abreDialogo(d, [&](TF_CotacaoCompraDetalheSolicitacao &s) {
             EXPECT_EQ(s.windowTitle(), "Adiciona Solicitação na Cotação de Compra");
             EXPECT_EQ(s.B_OK->text(), "&Adicionar");
@@ -180,12 +180,12 @@ TEST_F(SolicitacoesTest, TwoRequestsAddedAtOnceGetALineForEverySupplier)
         EXPECT_EQ(linhas(), "1001@1 1001@2 1003@1 1003@2 1004@1 1004@2 1005@1 1005@2");
 
         // Removing the only request of an item takes its lines away.
-        d.Q_Material->locate(QStringLiteral("CODIGO_MATERIAL"), {1004});
+        d.itens().locate(QStringLiteral("CODIGO_MATERIAL"), {1004});
         dialogs->answer(ui::mrNo);
-        d.b_ExcluiSolicitacao->click();
+        pega<QToolButton>(d, "b_ExcluiSolicitacao")->click();
         EXPECT_EQ(materiais(d).size(), 4) << "No keeps the request";
         dialogs->answer(ui::mrYes);
-        d.b_ExcluiSolicitacao->click();
+        pega<QToolButton>(d, "b_ExcluiSolicitacao")->click();
         EXPECT_TRUE(erros.isEmpty()) << erros.join(" | ").toStdString();
         EXPECT_EQ(materiais(d), QStringList({"1001", "1003", "1005"}));
     });
@@ -242,7 +242,7 @@ TEST_F(SolicitacoesTest, AFailureHalfwayLeavesProcessLinesAndSuppliersAsBefore)
             EXPECT_EQ(listadas(s), QStringList({"2026/1", "2026/50"}));
         });
         EXPECT_EQ(materiais(d), QStringList({"1003", "1005"}));
-        EXPECT_FALSE(d.Q_Material->database().inTransaction());
+        EXPECT_FALSE(d.itens().database().inTransaction());
     });
     EXPECT_EQ(linhas(), "1003@1 1003@2 1005@1 1005@2");
     EXPECT_EQ(texto(totais, {id}), antes);
@@ -357,7 +357,7 @@ TEST_F(SolicitacoesTest, ContractSuppliersJoinAndOneOfTwoRequestsIsTakenOut)
         EXPECT_EQ(linhas(), "1003@1 1003@2 1003@3 1004@1 1004@2 1004@3 1005@1 1005@2 1005@3");
 
         // Two requests of 1003: the buyer picks the one of 6 in the search.
-        d.Q_Material->locate(QStringLiteral("CODIGO_MATERIAL"), {1003});
+        d.itens().locate(QStringLiteral("CODIGO_MATERIAL"), {1003});
         dialogs->answer(ui::mrYes);
         dialogs->onModal([&](QDialog &p) {
             auto &pesquisa = static_cast<TF_PesquisaGlobal2 &>(p);
@@ -365,7 +365,7 @@ TEST_F(SolicitacoesTest, ContractSuppliersJoinAndOneOfTwoRequestsIsTakenOut)
             ASSERT_TRUE(pesquisa.Query->locate(QStringLiteral("Quantidade"), {6}));
             pesquisa.B_OK->click();
         });
-        d.b_ExcluiSolicitacao->click();
+        pega<QToolButton>(d, "b_ExcluiSolicitacao")->click();
         EXPECT_TRUE(erros.isEmpty()) << erros.join(" | ").toStdString();
         EXPECT_EQ(valorDe(d, 1003, "QUANTIDADE_SOLICITACAO"), "10");
         EXPECT_EQ(valorDe(d, 1003, "QUANTIDADE_COMPRA_1"), "10") << "open offers offer what is left";

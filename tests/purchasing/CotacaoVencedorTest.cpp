@@ -51,7 +51,7 @@ protected:
     // Makes the item with this material the current one.
     void vaiParaItem(TF_CotacaoCompraDetalhe &d, int material)
     {
-        ASSERT_TRUE(d.Q_Material->locate(QStringLiteral("CODIGO_MATERIAL"), {material}));
+        ASSERT_TRUE(d.itens().locate(QStringLiteral("CODIGO_MATERIAL"), {material}));
     }
     QString ultimaMensagem() { return dialogs->messageTexts().isEmpty() ? QString() : dialogs->messageTexts().last(); }
     std::string ultima() { return ultimaMensagem().toStdString(); }
@@ -66,8 +66,8 @@ TEST_F(VencedorTest, DeterminationWaitsForClosedOffersPricedItemsAndEnoughSuppli
     oferta(id, 102, 1005, "0", "0", "0");
     encerra(id, 101);
     abreDetalhe(QStringLiteral("COTACAO TESTE"), [&](TF_CotacaoCompraDetalhe &d) {
-        EXPECT_FALSE(d.b_vencedor->isEnabled());
-        EXPECT_EQ(d.b_vencedor->text(), "&Obter Vencedor");
+        EXPECT_FALSE(pega<QToolButton>(d, "b_vencedor")->isEnabled());
+        EXPECT_EQ(pega<QToolButton>(d, "b_vencedor")->text(), "&Obter Vencedor");
         // Asked anyway, the open offer is named in upper case.
         dialogs->clear();
         EXPECT_THROW(d.b_vencedorClick(), db::SilentAbort);
@@ -85,19 +85,19 @@ TEST_F(VencedorTest, DeterminationWaitsForClosedOffersPricedItemsAndEnoughSuppli
                                 "WHERE id_cotacao_compra = CAST(:id AS bigint) RETURNING 1"),
                  {id});
     abreDetalhe(QStringLiteral("COTACAO TESTE"), [&](TF_CotacaoCompraDetalhe &d) {
-        EXPECT_TRUE(d.b_vencedor->isEnabled());
-        EXPECT_FALSE(d.b_AdicionaSolicitacao->isEnabled());
+        EXPECT_TRUE(pega<QToolButton>(d, "b_vencedor")->isEnabled());
+        EXPECT_FALSE(pega<QToolButton>(d, "b_AdicionaSolicitacao")->isEnabled());
         // 1005 has no price from anybody.
         dialogs->clear();
         dialogs->answer(ui::mrYes);
-        d.b_vencedor->click();
+        pega<QToolButton>(d, "b_vencedor")->click();
         EXPECT_EQ(ultima(),
                   "ATENÇÃO: Não foi digitado valor em nenhuma cotação para o material OLEO LUBRIFICANTE ISO 68.");
         oferta(id, 101, 1005, "4", "5", "20");
         // The largest total, 100, lies in the band that asks for three suppliers.
         dialogs->clear();
         dialogs->answer(ui::mrYes);
-        d.b_vencedor->click();
+        pega<QToolButton>(d, "b_vencedor")->click();
         EXPECT_TRUE(ultimaMensagem().contains("será necessário haver 3 fornecedores participantes"))
             << ultimaMensagem().toStdString();
         EXPECT_EQ(vencedores(id), "");
@@ -106,26 +106,26 @@ TEST_F(VencedorTest, DeterminationWaitsForClosedOffersPricedItemsAndEnoughSuppli
         // Saying no changes nothing.
         dialogs->clear();
         dialogs->answer(ui::mrNo);
-        d.b_vencedor->click();
+        pega<QToolButton>(d, "b_vencedor")->click();
         EXPECT_EQ(vencedores(id), "");
         dialogs->clear();
         dialogs->answer(ui::mrYes);
-        d.b_vencedor->click();
+        pega<QToolButton>(d, "b_vencedor")->click();
         EXPECT_TRUE(dialogs->messages().size() == 1) << dialogs->messageTexts().join(" | ").toStdString();
         EXPECT_EQ(vencedores(id), "1003:102 1005:101");
-        EXPECT_EQ(d.b_vencedor->text(), "Limpar Venced&or");
-        EXPECT_TRUE(d.b_FecharCotacao->isEnabled());
-        EXPECT_FALSE(d.b_EnviarConvite->isEnabled());
-        EXPECT_FALSE(d.btnAdicionaFornecedor->isEnabled());
+        EXPECT_EQ(pega<QToolButton>(d, "b_vencedor")->text(), "Limpar Venced&or");
+        EXPECT_TRUE(pega<QToolButton>(d, "b_FecharCotacao")->isEnabled());
+        EXPECT_FALSE(pega<QToolButton>(d, "b_EnviarConvite")->isEnabled());
+        EXPECT_FALSE(pega<QToolButton>(d, "btnAdicionaFornecedor")->isEnabled());
         EXPECT_TRUE(d.painel(1)->btnVencedor->isEnabled());
         EXPECT_FALSE(d.painel(1)->btnEncerrarCotacao->isEnabled());
         EXPECT_EQ(valor(d, 1003, "VENCEDOR"), "2");
         // Undone.
         dialogs->clear();
         dialogs->answer(ui::mrYes);
-        d.b_vencedor->click();
+        pega<QToolButton>(d, "b_vencedor")->click();
         EXPECT_EQ(vencedores(id), "");
-        EXPECT_EQ(d.b_vencedor->text(), "&Obter Vencedor");
+        EXPECT_EQ(pega<QToolButton>(d, "b_vencedor")->text(), "&Obter Vencedor");
         EXPECT_FALSE(d.painel(1)->btnVencedor->isEnabled());
         EXPECT_EQ(valor(d, 1003, "VENCEDOR"), "0");
     });
@@ -150,18 +150,18 @@ TEST_F(VencedorTest, AnotherBuyerDeterminingMeanwhileIsToldAndNothingIsDoneTwice
                                         "'escolha do outro comprador')"),
                          {id});
         });
-        d.b_vencedor->click();
+        pega<QToolButton>(d, "b_vencedor")->click();
         EXPECT_TRUE(ultimaMensagem().startsWith("O Vencedor já foi apurado por outro usuário!"))
             << ultimaMensagem().toStdString();
         EXPECT_EQ(vencedores(id), "1003:101 1005:101");
         // The screen now shows the stored state, and undoing works from it.
-        EXPECT_EQ(d.b_vencedor->text(), "Limpar Venced&or");
+        EXPECT_EQ(pega<QToolButton>(d, "b_vencedor")->text(), "Limpar Venced&or");
         dialogs->clear();
         dialogs->answer(ui::mrYes, [&] {
             outro.scalar(QStringLiteral("CALL pkg_cotacao_compra.cancelar_apuracao_vencedor(CAST(:id AS bigint))"),
                          {id});
         });
-        d.b_vencedor->click();
+        pega<QToolButton>(d, "b_vencedor")->click();
         EXPECT_TRUE(ultimaMensagem().startsWith("O processo de cancelamento da Apuração do Vencedor já foi feito"))
             << ultimaMensagem().toStdString();
         EXPECT_EQ(vencedores(id), "");
@@ -181,17 +181,17 @@ TEST_F(VencedorTest, AFailureInTheMiddleLeavesNoWinnerAndTheRetryDetermines)
     abreDetalhe(QStringLiteral("COTACAO TESTE"), [&](TF_CotacaoCompraDetalhe &d) {
         dialogs->clear();
         dialogs->answer(ui::mrYes);
-        d.b_vencedor->click();
+        pega<QToolButton>(d, "b_vencedor")->click();
         EXPECT_TRUE(ultimaMensagem().contains("falha simulada")) << ultimaMensagem().toStdString();
         EXPECT_EQ(vencedores(id), "");
-        EXPECT_EQ(d.b_vencedor->text(), "&Obter Vencedor");
+        EXPECT_EQ(pega<QToolButton>(d, "b_vencedor")->text(), "&Obter Vencedor");
         EXPECT_EQ(valor(d, 1003, "VENCEDOR"), "0");
         banco.scalar(QStringLiteral("DROP TRIGGER tg_falha ON orben_mat.cotacao_compra_material"));
         dialogs->clear();
         dialogs->answer(ui::mrYes);
-        d.b_vencedor->click();
+        pega<QToolButton>(d, "b_vencedor")->click();
         EXPECT_EQ(vencedores(id), "1003:102 1005:101");
-        EXPECT_EQ(d.b_vencedor->text(), "Limpar Venced&or");
+        EXPECT_EQ(pega<QToolButton>(d, "b_vencedor")->text(), "Limpar Venced&or");
     });
 }
 
@@ -213,24 +213,24 @@ TEST_F(VencedorTest, WithBrcAnItemNobodyHomologatedMayWinRollsTheDeterminationBa
     encerra(id, 102);
     encerra(id, 103);
     abreDetalhe(QStringLiteral("BRC"), [&](TF_CotacaoCompraDetalhe &d) {
-        EXPECT_GT(d.FItensRastreados, 0);
+        EXPECT_GT(d.itensRastreados(), 0);
         // An untraced item's row is not stored among traced ones.
         vaiParaItem(d, 1003);
-        d.Q_Material->edit();
-        d.Q_Material->field(campo("VALOR_UNITARIO", 2)).setValue(QVariant::fromValue(db::Decimal(2)));
+        d.itens().edit();
+        d.itens().field(campo("VALOR_UNITARIO", 2)).setValue(QVariant::fromValue(db::Decimal(2)));
         dialogs->clear();
         EXPECT_THROW(d.AtualizaDadosMateriais(), db::SilentAbort);
         EXPECT_TRUE(ultimaMensagem().startsWith("ATENÇÃO! Já existe(m) item(s) rastreado(s)"));
-        d.Q_Material->cancel();
+        d.itens().cancel();
 
         dialogs->clear();
         dialogs->answer(ui::mrYes);
-        d.b_vencedor->click();
+        pega<QToolButton>(d, "b_vencedor")->click();
         EXPECT_TRUE(ultimaMensagem().contains("não há fornecedor(es) informado(s) com homologação BRC Vigente"))
             << ultimaMensagem().toStdString();
         EXPECT_TRUE(ultimaMensagem().contains("(1004-FILME PLASTICO PARA EMBALAGEM"));
         EXPECT_EQ(vencedores(id), "");
-        EXPECT_EQ(d.b_vencedor->text(), "&Obter Vencedor");
+        EXPECT_EQ(pega<QToolButton>(d, "b_vencedor")->text(), "&Obter Vencedor");
         // Once 103 is homologated for the type, the retry determines.
         banco.scalar(QStringLiteral(
             "WITH h AS (INSERT INTO orben_mat.brc_homolog_fornecedor (codigo_fornecedor, data_inicial, data_final) "
@@ -239,7 +239,7 @@ TEST_F(VencedorTest, WithBrcAnItemNobodyHomologatedMayWinRollsTheDeterminationBa
             "SELECT id_homolog_fornecedor, 1 FROM h RETURNING 1"));
         dialogs->clear();
         dialogs->answer(ui::mrYes);
-        d.b_vencedor->click();
+        pega<QToolButton>(d, "b_vencedor")->click();
         EXPECT_EQ(vencedores(id), "1003:103 1004:103");
     });
 }
@@ -271,7 +271,6 @@ TEST_F(VencedorTest, AChangedWinnerNeedsFifteenCharactersOfJustificationAndIsAud
         });
         d.painel(1)->btnVencedor->click();
         EXPECT_EQ(vencedores(id), "1003:102 1005:101");
-        EXPECT_TRUE(d.v_informouJustificativa);
 
         vaiParaItem(d, 1003);
         dialogs->clear();

@@ -66,7 +66,7 @@ protected:
     // The value of a column of the item with this material, as the screen holds it.
     QString valor(TF_CotacaoCompraDetalhe &d, int material, const QString &coluna)
     {
-        db::Query &q = *d.Q_Material;
+        db::Query &q = d.itens();
         const int cm = q.fieldIndex(QStringLiteral("CODIGO_MATERIAL"));
         const int c = q.fieldIndex(coluna);
         for (int r = 0; r < q.recordCount(); ++r)
@@ -81,7 +81,7 @@ protected:
     {
         auto *v = d.findChild<QTableView *>(QStringLiteral("cxGridFor_%1").arg(n));
         ASSERT_NE(v, nullptr);
-        db::Query &q = *d.Q_Material;
+        db::Query &q = d.itens();
         const int cm = q.fieldIndex(QStringLiteral("CODIGO_MATERIAL"));
         int linha = -1;
         for (int r = 0; r < q.recordCount(); ++r)
@@ -99,11 +99,11 @@ protected:
     // Makes another item current, which stores the typed row.
     void mudaLinha(TF_CotacaoCompraDetalhe &d, int material)
     {
-        db::Query &q = *d.Q_Material;
+        db::Query &q = d.itens();
         const int cm = q.fieldIndex(QStringLiteral("CODIGO_MATERIAL"));
         for (int r = 0; r < q.recordCount(); ++r)
             if (q.valueAt(r, cm).toInt() == material)
-                d.cxGridDBTableView5->setCurrentIndex(d.cxGridDBTableView5->model()->index(r, 1));
+                pega<QTableView>(d, "cxGridDBTableView5")->setCurrentIndex(pega<QTableView>(d, "cxGridDBTableView5")->model()->index(r, 1));
         QApplication::processEvents();
     }
 };

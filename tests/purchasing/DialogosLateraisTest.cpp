@@ -233,7 +233,7 @@ TEST_F(DialogosLateraisTest, ItemBackgroundListsTheLastTenReceiptsAndEditsAnAdju
                                 "RETURNING 1"),
                  {participacao(id, 102)});
     abreDetalhe([&](TF_CotacaoCompraDetalhe &d) {
-        ASSERT_TRUE(d.Q_Material->locate(QStringLiteral("CODIGO_MATERIAL"), {1003}));
+        ASSERT_TRUE(d.itens().locate(QStringLiteral("CODIGO_MATERIAL"), {1003}));
         auto *botao = d.findChild<QToolButton *>(QStringLiteral("cxGridDBTableView5DETALHES"));
         ASSERT_NE(botao, nullptr);
         bool visto = false;
@@ -267,7 +267,7 @@ TEST_F(DialogosLateraisTest, ItemBackgroundListsTheLastTenReceiptsAndEditsAnAdju
         botao->click();
         EXPECT_TRUE(visto);
         // An item without adjusted offers: the button does nothing.
-        ASSERT_TRUE(d.Q_Material->locate(QStringLiteral("CODIGO_MATERIAL"), {1005}));
+        ASSERT_TRUE(d.itens().locate(QStringLiteral("CODIGO_MATERIAL"), {1005}));
         dialogs->onModal([&](QDialog &dlg) {
             auto &u = static_cast<TF_CotacaoCompraUltimasCompras &>(dlg);
             EXPECT_EQ(u.Q_QtdeAjustada->recordCount(), 0);

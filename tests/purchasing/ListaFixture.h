@@ -3,6 +3,7 @@
 // screen opened as the entry point opens it.
 #pragma once
 
+#include "DataWidgets.h"
 #include "Database.h"
 #include "Query.h"
 #include "ScriptedDialogs.h"
@@ -13,8 +14,22 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
+#include <QScrollArea>
+#include <QTableView>
+#include <QToolButton>
 #include <gtest/gtest.h>
 #include <memory>
+
+// A control of a screen by its name: the screens keep their controls to themselves, and
+// a test finds them as a person does, by what they are.
+template <typename T = QWidget>
+T *pega(QObject &tela, const char *nome)
+{
+    T *w = tela.findChild<T *>(QLatin1String(nome));
+    EXPECT_NE(w, nullptr) << nome;
+    return w;
+}
 
 class ListaTest : public ::testing::Test {
 protected:

@@ -59,7 +59,7 @@ BEGIN
   PERFORM test.assert_eq(web_cotacao.oferta(pg_temp.h('tok-1')) ->> 'valor_total', '87.44', 'offer total');
   PERFORM test.assert_eq(
     (SELECT string_agg(i ->> 'valor_total', ' ') FROM jsonb_array_elements(web_cotacao.oferta(pg_temp.h('tok-1')) -> 'itens') i),
-    '24.6 17', 'line totals in exact decimals');
+    '24.60 17.00', 'line totals to the cent');
 
   -- a refusal leaves everything as it was
   FOR v_r IN SELECT x FROM unnest(ARRAY[

@@ -111,7 +111,8 @@ BEGIN
   IF v_contrato.id_contrato_fornecedor_item IS NOT NULL THEN
     UPDATE orben_mat.cotacao_compra_material cm
        SET valor_unitario = v_contrato.valor_unitario,
-           valor_total = cm.quantidade * v_contrato.valor_unitario,
+           valor_total = pkg_cotacao_compra.total_linha(cm.quantidade, v_contrato.valor_unitario, NULL,
+                                                         0, 0, 0, 0, 0),
            valor_imposto = v_contrato.valor_imposto,
            prazo_entrega = v_contrato.prazo_entrega,
            id_contrato_fornecedor_item = v_contrato.id_contrato_fornecedor_item

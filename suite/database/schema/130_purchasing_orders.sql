@@ -249,10 +249,10 @@ CREATE FUNCTION pkg_cotacao_compra.parte_oferta(p_valor numeric, p_tipo text,
 RETURNS numeric
 LANGUAGE sql IMMUTABLE AS $$
   SELECT CASE
-           WHEN COALESCE(p_valor, 0) = 0 THEN 0
-           WHEN p_tipo = 'P' THEN p_valor / 100 * COALESCE(p_total_comprado, 0)
-           WHEN COALESCE(p_total_oferta, 0) = 0 THEN p_valor
-           ELSE p_valor * COALESCE(p_total_comprado, 0) / p_total_oferta
+           WHEN p_tipo = 'P' OR COALESCE(p_total_oferta, 0) = 0
+             THEN pkg_cotacao_compra.valor_ajuste(p_valor, p_tipo, p_total_comprado)
+           ELSE pkg_cotacao_compra.valor_ajuste(p_valor, p_tipo, p_total_oferta)
+                * COALESCE(p_total_comprado, 0) / p_total_oferta
          END
 $$;
 

@@ -22,31 +22,18 @@ LANGUAGE sql STABLE AS $$
 $$;
 
 -- The offer total of every participation of a quotation from its lines, with freight,
--- surcharge and discount, as the quotation screen stores it.
+-- surcharge and discount (pkg_cotacao_compra.total_participacao); a total that is already
+-- right is not rewritten.
 CREATE PROCEDURE pkg_cotacao_compra_fornecedor.recalcula_totais(p_id_cotacao_compra bigint)
 LANGUAGE sql AS $$
   UPDATE orben_mat.cotacao_compra_fornecedor cf
-     SET valor_total = COALESCE(cf.valor_frete, 0) + s.total
-           + CASE WHEN COALESCE(cf.acrescimo, 0) = 0 THEN 0
-                  WHEN cf.tipo_acrescimo = 'P' THEN cf.acrescimo / 100 * s.total
-                  ELSE cf.acrescimo END
-           - CASE WHEN COALESCE(cf.desconto, 0) = 0 THEN 0
-                  WHEN COALESCE(cf.tipo_desconto, 'P') = 'P' THEN cf.desconto / 100 * s.total
-                  ELSE cf.desconto END
-    FROM (SELECT f.id_cotacao_compra_fornecedor AS id, COALESCE(sum(cm.valor_total), 0) AS total
+     SET valor_total = t.total
+    FROM (SELECT f.id_cotacao_compra_fornecedor AS id,
+                 pkg_cotacao_compra.total_participacao(f.id_cotacao_compra_fornecedor) AS total
             FROM orben_mat.cotacao_compra_fornecedor f
-            LEFT JOIN orben_mat.cotacao_compra_material cm
-              ON cm.id_cotacao_compra_fornecedor = f.id_cotacao_compra_fornecedor
-           WHERE f.id_cotacao_compra = p_id_cotacao_compra
-           GROUP BY f.id_cotacao_compra_fornecedor) s
-   WHERE cf.id_cotacao_compra_fornecedor = s.id
-     AND cf.valor_total IS DISTINCT FROM COALESCE(cf.valor_frete, 0) + s.total
-           + CASE WHEN COALESCE(cf.acrescimo, 0) = 0 THEN 0
-                  WHEN cf.tipo_acrescimo = 'P' THEN cf.acrescimo / 100 * s.total
-                  ELSE cf.acrescimo END
-           - CASE WHEN COALESCE(cf.desconto, 0) = 0 THEN 0
-                  WHEN COALESCE(cf.tipo_desconto, 'P') = 'P' THEN cf.desconto / 100 * s.total
-                  ELSE cf.desconto END;
+           WHERE f.id_cotacao_compra = p_id_cotacao_compra) t
+   WHERE cf.id_cotacao_compra_fornecedor = t.id
+     AND cf.valor_total IS DISTINCT FROM t.total;
 $$;
 
 -- The quotation locked for a change of its requests, with its process; refused once a

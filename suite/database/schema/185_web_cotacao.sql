@@ -86,9 +86,9 @@ BEGIN
            'tipo_frete', cf.tipo_frete,
            'valor_frete', COALESCE(cf.valor_frete, 0)::text,
            'desconto', COALESCE(cf.desconto, 0)::text,
-           'tipo_desconto', COALESCE(cf.tipo_desconto, 'P'),
+           'tipo_desconto', CASE WHEN cf.tipo_desconto = 'P' THEN 'P' ELSE 'V' END,
            'acrescimo', COALESCE(cf.acrescimo, 0)::text,
-           'tipo_acrescimo', COALESCE(cf.tipo_acrescimo, 'P'),
+           'tipo_acrescimo', CASE WHEN cf.tipo_acrescimo = 'P' THEN 'P' ELSE 'V' END,
            'observacao_fornecedor', cf.observacao_fornecedor,
            'nome_anexo', NULLIF(cf.nome_anexo, 'Nenhum'),
            'valor_total', COALESCE(cf.valor_total, 0)::text,
@@ -134,17 +134,6 @@ BEGIN
    WHERE cf.id_cotacao_compra_fornecedor = v_id;
   RETURN v_doc;
 END $$;
-
--- A line's total as the quotation screen computes it: taxes are a percentage of
--- quantity × price when the tax type is 'P', amounts otherwise.
-CREATE FUNCTION web_cotacao.total_linha(q numeric, p numeric, tipo text, icms numeric, ipi numeric,
-                                        st numeric, desconto numeric, acrescimo numeric)
-RETURNS numeric
-LANGUAGE sql IMMUTABLE SET search_path = pg_catalog, pg_temp AS $$
-  SELECT trim_scale(q * p
-                    + CASE WHEN tipo = 'P' THEN (icms + ipi) * (q * p) / 100 ELSE icms + ipi END
-                    + st - desconto + acrescimo)
-$$;
 
 -- Stores what the supplier typed: the header terms and the offer lines, every total
 -- recomputed here, all in one transaction under the lock the quotation screen takes
@@ -213,7 +202,7 @@ BEGIN
          valor_acrescimo = x.valor_acrescimo,
          marca = NULLIF(x.marca, ''),
          prazo_entrega = x.prazo_entrega,
-         valor_total = web_cotacao.total_linha(
+         valor_total = pkg_cotacao_compra.total_linha(
            x.quantidade_compra,
            CASE WHEN m.id_contrato_fornecedor_item IS NULL THEN x.valor_unitario ELSE m.valor_unitario END,
            x.tipo_imposto, x.percentual_icms, x.valor_imposto, x.valor_icms_st, x.valor_desconto,
@@ -241,15 +230,9 @@ BEGIN
          observacao_fornecedor = NULLIF(p_cabecalho ->> 'observacao_fornecedor', ''),
          encerrada_web = CASE WHEN p_finaliza THEN 1 ELSE cf.encerrada_web END
    WHERE cf.id_cotacao_compra_fornecedor = v_id;
-  -- The offer's total as the screen computes it: freight + lines + surcharge - discount.
   UPDATE orben_mat.cotacao_compra_fornecedor cf
-     SET valor_total = trim_scale(COALESCE(cf.valor_frete, 0) + v_t
-                       + CASE WHEN COALESCE(cf.acrescimo, 0) = 0 THEN 0
-                              WHEN cf.tipo_acrescimo = 'P' THEN cf.acrescimo * v_t / 100
-                              ELSE cf.acrescimo END
-                       - CASE WHEN COALESCE(cf.desconto, 0) = 0 THEN 0
-                              WHEN cf.tipo_desconto = 'P' THEN cf.desconto * v_t / 100
-                              ELSE cf.desconto END)
+     SET valor_total = pkg_cotacao_compra.total_oferta(cf.valor_frete, v_t, cf.desconto, cf.tipo_desconto,
+                                                       cf.acrescimo, cf.tipo_acrescimo)
    WHERE cf.id_cotacao_compra_fornecedor = v_id;
   RETURN 'ok';
 EXCEPTION WHEN SQLSTATE 'P0W01' THEN

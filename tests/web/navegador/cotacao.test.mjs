@@ -107,10 +107,10 @@ test('a supplier types, saves a draft, comes back and finishes', async () => {
 
   assert.equal(sql(`SELECT encerrada_web || ' ' || valor_total || ' ' || id_condicao_pagamento_compra || ' ' || prazo_entrega
                       FROM orben_mat.cotacao_compra_fornecedor WHERE id_cotacao_compra_fornecedor = ${p1}`),
-               '1 91.6 9402 12');
+               '1 91.60 9402 12');
   assert.equal(sql(`SELECT string_agg(codigo_material || ':' || valor_total || ':' || tipo_imposto, ' ' ORDER BY codigo_material)
                       FROM orben_mat.cotacao_compra_material WHERE id_cotacao_compra_fornecedor = ${p1}`),
-               '9101:24.6:P 9102:17:V');
+               '9101:24.60:P 9102:17.00:V');
   assert.equal(sql(`SELECT string_agg(DISTINCT l.usuario, ',') FROM orben_mat.cotacao_compra_material_log l
                       JOIN orben_mat.cotacao_compra_material m USING (id_cotacao_compra_material)
                      WHERE m.id_cotacao_compra_fornecedor = ${p1}`), 'ORBEN_WEB');

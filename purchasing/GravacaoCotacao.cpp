@@ -1,0 +1,228 @@
+// Each store is one statement per kind of row, whatever the number of positions: the
+// lines of every changed position in one UPDATE from a VALUES list, their participations'
+// totals in another. A line is written only while it still holds what the screen read,
+// and a total only when it differs, so storing an unchanged row rewrites nothing.
+#include "GravacaoCotacao.h"
+
+#include "DatabaseError.h"
+#include "Decimal.h"
+#include "Transaction.h"
+#include "Value.h"
+
+#include <QStringList>
+
+namespace compras {
+
+namespace {
+
+QString F(const char *s) { return QString::fromLatin1(s); }
+
+// The stored code of a tax type shown as "%" or "$".
+QVariant codigoTipo(const QVariant &v)
+{
+    return v.toString() == QLatin1String("%") ? F("P") : F("V");
+}
+
+} // namespace
+
+std::unique_ptr<db::Query> GravacaoCotacao::consulta(const QString &sql) const
+{
+    auto q = std::make_unique<db::Query>(m_base);
+    q->setSqlText(sql);
+    return q;
+}
+
+bool GravacaoCotacao::existeVencedor() const
+{
+    auto q = consulta(F("SELECT EXISTS (SELECT 1 FROM orben_mat.cotacao_compra_fornecedor cf\n"
+                        "  JOIN orben_mat.cotacao_compra_material cm\n"
+                        "    ON cm.id_cotacao_compra_fornecedor = cf.id_cotacao_compra_fornecedor\n"
+                        " WHERE cf.id_cotacao_compra = CAST(:id AS bigint) AND cm.vencedor = 1) AS existe"));
+    q->param(F("id")).setAsInteger(m_id);
+    q->open();
+    return q->field(F("EXISTE")).asBoolean();
+}
+
+void GravacaoCotacao::gravaItem(qlonglong material, const QVariant &unidade, const std::vector<LinhaOferta> &linhas,
+                                const std::vector<JustificativaQuantidade> &justificativas,
+                                const std::function<void()> &participacoes) const
+{
+    db::Transaction transacao(m_base);
+    {
+        auto trava = consulta(F("SELECT 1 AS ok FROM orben_mat.cotacao_compra\n"
+                                " WHERE id_cotacao_compra = CAST(:id AS bigint) FOR SHARE"));
+        trava->param(F("id")).setAsInteger(m_id);
+        trava->open();
+    }
+    // Winners determined since the screen checked: nothing may change any more.
+    if (existeVencedor())
+        throw CotacaoEncerrada();
+    if (participacoes)
+        participacoes();
+    gravaJustificativas(material, justificativas);
+    gravaLinhas(material, unidade, linhas);
+    gravaTotais(linhas);
+    transacao.commit();
+}
+
+void GravacaoCotacao::gravaJustificativas(qlonglong material, const std::vector<JustificativaQuantidade> &j) const
+{
+    for (const JustificativaQuantidade &x : j) {
+        auto q = consulta(F("UPDATE orben_mat.cotacao_compra_material\n"
+                            "   SET justificativa_quantidade = j.texto,\n"
+                            "       data_justificativa_qtd = CASE WHEN j.texto IS NULL THEN NULL\n"
+                            "                                     ELSE date_trunc('day', orben.sysdate()) END,\n"
+                            "       usuario_justificativa_qtd = CASE WHEN j.texto IS NULL THEN NULL\n"
+                            "                                        ELSE trim(orben.usuario_atual()) END\n"
+                            "  FROM (SELECT CAST(:justificativa AS text) AS texto) j\n"
+                            " WHERE id_cotacao_compra_fornecedor = CAST(:id AS bigint)\n"
+                            "   AND codigo_material = CAST(:material AS integer)\n"
+                            // Clearing what is already clear writes nothing.
+                            "   AND (j.texto IS NOT NULL OR justificativa_quantidade IS NOT NULL\n"
+                            "        OR data_justificativa_qtd IS NOT NULL OR usuario_justificativa_qtd IS NOT NULL)"));
+        q->param(F("justificativa")).setValue(x.texto ? QVariant(*x.texto) : QVariant());
+        q->param(F("id")).setAsInteger(x.participacao);
+        q->param(F("material")).setAsInteger(material);
+        q->execSql();
+    }
+}
+
+void GravacaoCotacao::gravaJustificativaQuantidade(qlonglong participacao, qlonglong material,
+                                                   const QString &texto) const
+{
+    db::Transaction transacao(m_base);
+    gravaJustificativas(material, {JustificativaQuantidade{participacao, texto}});
+    transacao.commit();
+}
+
+void GravacaoCotacao::gravaLinhas(qlonglong material, const QVariant &unidade,
+                                  const std::vector<LinhaOferta> &linhas) const
+{
+    if (linhas.empty())
+        return;
+    QStringList valores;
+    for (size_t i = 0; i < linhas.size(); ++i)
+        valores << QStringLiteral("(CAST(:id_%1 AS bigint), CAST(:q_%1 AS numeric), CAST(:qc_%1 AS numeric),"
+                                  " CAST(:vu_%1 AS numeric), CAST(:vi_%1 AS numeric), CAST(:pi_%1 AS numeric),"
+                                  " CAST(:ti_%1 AS text), CAST(:vt_%1 AS numeric), CAST(:pe_%1 AS integer),"
+                                  " CAST(:ma_%1 AS text), CAST(:va_%1 AS numeric), CAST(:vd_%1 AS numeric),"
+                                  " CAST(:st_%1 AS numeric),"
+                                  " CAST(:oqc_%1 AS numeric), CAST(:ovu_%1 AS numeric), CAST(:ovi_%1 AS numeric),"
+                                  " CAST(:opi_%1 AS numeric), CAST(:oti_%1 AS text), CAST(:ovt_%1 AS numeric),"
+                                  " CAST(:oma_%1 AS text), CAST(:ova_%1 AS numeric), CAST(:ovd_%1 AS numeric),"
+                                  " CAST(:ost_%1 AS numeric))")
+                       .arg(i);
+    auto q = consulta(QString());
+    q->setSql(QStringList{
+        F("UPDATE orben_mat.cotacao_compra_material cm"),
+        F("   SET quantidade = v.q, quantidade_compra = v.qc, valor_unitario = v.vu,"),
+        F("       codigo_unidade_medida = :unidade, valor_imposto = v.vi, percentual_icms = v.pi,"),
+        F("       tipo_imposto = v.ti, valor_total = v.vt, prazo_entrega = v.pe, marca = v.ma,"),
+        F("       valor_acrescimo = v.va, valor_desconto = v.vd, valor_icms_st = v.st"),
+        F("  FROM (VALUES ") + valores.join(F(",\n               ")),
+        F("       ) AS v(id, q, qc, vu, vi, pi, ti, vt, pe, ma, va, vd, st,"),
+        F("              oqc, ovu, ovi, opi, oti, ovt, oma, ova, ovd, ost)"),
+        F(" WHERE cm.id_cotacao_compra_fornecedor = v.id"),
+        F("   AND cm.codigo_material = CAST(:material AS integer)"),
+        // The line as the screen read it (the item query's forms of its values).
+        F("   AND COALESCE(cm.quantidade_compra, 0) = COALESCE(v.oqc, 0)"),
+        F("   AND COALESCE(cm.valor_unitario, 0) = COALESCE(v.ovu, 0)"),
+        F("   AND COALESCE(cm.valor_imposto, 0) = COALESCE(v.ovi, 0)"),
+        F("   AND COALESCE(cm.percentual_icms, 0) = COALESCE(v.opi, 0)"),
+        F("   AND (CASE WHEN cm.tipo_imposto = 'P' THEN '%' ELSE '$' END) = COALESCE(v.oti, '$')"),
+        F("   AND COALESCE(cm.valor_total, 0) = COALESCE(v.ovt, 0)"),
+        F("   AND cm.marca IS NOT DISTINCT FROM v.oma"),
+        F("   AND COALESCE(cm.valor_acrescimo, 0) = COALESCE(v.ova, 0)"),
+        F("   AND COALESCE(cm.valor_desconto, 0) = COALESCE(v.ovd, 0)"),
+        F("   AND COALESCE(cm.valor_icms_st, 0) = COALESCE(v.ost, 0)")});
+    q->param(F("unidade")).setValue(unidade);
+    q->param(F("material")).setAsInteger(material);
+    for (size_t i = 0; i < linhas.size(); ++i) {
+        const LinhaOferta &l = linhas[i];
+        const QString s = QString::number(i);
+        const auto p = [&](const char *nome, const QVariant &v) { q->param(QLatin1String(nome) + s).setValue(v); };
+        p("id_", l.participacao);
+        p("q_", l.novo.quantidade);
+        p("qc_", l.novo.quantidadeCompra);
+        p("vu_", l.novo.valorUnitario);
+        p("vi_", l.novo.valorImposto);
+        p("pi_", l.novo.percentualIcms);
+        p("ti_", codigoTipo(l.novo.tipoImposto));
+        p("vt_", l.novo.valorTotal);
+        p("pe_", l.novo.prazoEntrega);
+        p("ma_", l.novo.marca);
+        p("va_", l.novo.valorAcrescimo);
+        p("vd_", l.novo.valorDesconto);
+        p("st_", l.novo.valorIcmsSt);
+        p("oqc_", l.lido.quantidadeCompra);
+        p("ovu_", l.lido.valorUnitario);
+        p("ovi_", l.lido.valorImposto);
+        p("opi_", l.lido.percentualIcms);
+        p("oti_", l.lido.tipoImposto);
+        p("ovt_", l.lido.valorTotal);
+        p("oma_", l.lido.marca);
+        p("ova_", l.lido.valorAcrescimo);
+        p("ovd_", l.lido.valorDesconto);
+        p("ost_", l.lido.valorIcmsSt);
+    }
+    if (q->execSql() != int(linhas.size()))
+        throw db::ConflictError(QString());
+}
+
+void GravacaoCotacao::gravaTotais(const std::vector<LinhaOferta> &linhas) const
+{
+    if (linhas.empty())
+        return;
+    QStringList ids;
+    for (size_t i = 0; i < linhas.size(); ++i)
+        ids << QStringLiteral("(CAST(:id_%1 AS bigint))").arg(i);
+    auto t = consulta(QString());
+    t->setSql(QStringList{
+        F("UPDATE orben_mat.cotacao_compra_fornecedor cf"),
+        F("   SET valor_total = s.total"),
+        // One total per listed participation, reached by its key.
+        F("  FROM (VALUES ") + ids.join(F(", ")) + F(") AS v(id)"),
+        F("       CROSS JOIN LATERAL (SELECT pkg_cotacao_compra.total_participacao(v.id) AS total) s"),
+        F(" WHERE cf.id_cotacao_compra_fornecedor = v.id"),
+        F("   AND cf.valor_total IS DISTINCT FROM s.total")});
+    for (size_t i = 0; i < linhas.size(); ++i)
+        t->param(QStringLiteral("id_%1").arg(i)).setAsInteger(linhas[i].participacao);
+    t->execSql();
+}
+
+db::Decimal GravacaoCotacao::quantidadeComparavel(qlonglong material, const QVariant &quantidade,
+                                                  const QString &unidadeOferta, const QString &unidadeCotacao) const
+{
+    auto q = consulta(F("SELECT pkg_cotacao_compra_material.quantidade_comparavel(CAST(:material AS integer),\n"
+                        "         CAST(:quantidade AS numeric), CAST(:oferta AS text), CAST(:cotacao AS text)) AS q"));
+    q->param(F("material")).setAsInteger(material);
+    q->param(F("quantidade")).setValue(quantidade);
+    q->param(F("oferta")).setValue(unidadeOferta.isEmpty() ? QVariant() : QVariant(unidadeOferta));
+    q->param(F("cotacao")).setValue(unidadeCotacao.isEmpty() ? QVariant() : QVariant(unidadeCotacao));
+    q->open();
+    return db::toDecimal(q->field(F("Q")).value()).value_or(db::Decimal());
+}
+
+db::Decimal GravacaoCotacao::indiceConversao(qlonglong moeda, const QDateTime &dataBase, const QString &converter) const
+{
+    auto q = consulta(F("SELECT pkg_cotacao_compra.indice_conversao(CAST(:moeda AS integer),\n"
+                        "         CAST(:data_base AS timestamp), CAST(:converter AS text)) AS indice"));
+    q->param(F("moeda")).setAsInteger(moeda);
+    q->param(F("data_base")).setAsDateTime(dataBase);
+    q->param(F("converter")).setAsString(converter);
+    q->open();
+    return db::toDecimal(q->field(F("INDICE")).value()).value_or(db::Decimal());
+}
+
+QString GravacaoCotacao::converter(qlonglong participacao, qlonglong moeda) const
+{
+    auto q = consulta(F("SELECT pkg_cotacao_compra.converter(CAST(:id AS bigint), CAST(:p AS bigint),\n"
+                        "         CAST(:m AS integer)) AS converter"));
+    q->param(F("id")).setAsInteger(m_id);
+    q->param(F("p")).setValue(participacao ? QVariant(participacao) : QVariant());
+    q->param(F("m")).setValue(moeda ? QVariant(moeda) : QVariant());
+    q->open();
+    return q->field(F("CONVERTER")).asString();
+}
+
+} // namespace compras
