@@ -42,3 +42,9 @@ GRANT SELECT, INSERT, UPDATE ON orben.notificacao_envio TO orben_mail;
 -- data_envio is written with the suite's clock, as data_criacao is.
 GRANT SELECT ON orben.relogio_servidor TO orben_mail;
 GRANT EXECUTE ON FUNCTION orben.sysdate(), orben.fuso_instalacao() TO orben_mail;
+
+-- The queue keeps each buyer to its own rows (169_privilegios_notificacao.sql); the
+-- service reads every row and marks it.
+CREATE POLICY notificacao_servico_le ON orben.notificacao FOR SELECT TO orben_mail USING (true);
+CREATE POLICY notificacao_servico_marca ON orben.notificacao FOR UPDATE TO orben_mail USING (true) WITH CHECK (true);
+CREATE POLICY notificacao_anexo_servico_le ON orben.notificacao_anexo FOR SELECT TO orben_mail USING (true);

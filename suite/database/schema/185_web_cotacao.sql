@@ -256,7 +256,9 @@ EXCEPTION WHEN SQLSTATE 'P0W01' THEN
   RETURN 'item';
 END $$;
 
--- Stores or removes (p_nome NULL) the offer's attachment; the same refusals as grava().
+-- Stores or removes (p_nome NULL) the offer's attachment; under the same locks and with
+-- the same refusals as grava(), so that an attachment never lands while a buyer
+-- determines the winners.
 CREATE FUNCTION web_cotacao.grava_anexo(p_hash bytea, p_nome text, p_anexo bytea) RETURNS text
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
@@ -266,6 +268,10 @@ BEGIN
   IF v_id IS NULL THEN
     RETURN 'token';
   END IF;
+  PERFORM 1 FROM orben_mat.cotacao_compra c
+    JOIN orben_mat.cotacao_compra_fornecedor cf ON cf.id_cotacao_compra = c.id_cotacao_compra
+   WHERE cf.id_cotacao_compra_fornecedor = v_id
+     FOR SHARE OF c;
   PERFORM 1 FROM orben_mat.cotacao_compra_fornecedor WHERE id_cotacao_compra_fornecedor = v_id FOR UPDATE;
   v_bloqueio := web_cotacao.bloqueio(v_id);
   IF v_bloqueio IS NOT NULL THEN
