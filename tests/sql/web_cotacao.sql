@@ -153,3 +153,23 @@ BEGIN
                          'no writing once winners exist');
 END $$;
 RESET SESSION AUTHORIZATION;
+
+-- The attachment waits for a buyer determining the winners, as the offer does, and is
+-- refused once they are determined.
+SELECT compras_teste.novo_processo(901, '{9101}', '{10}') AS id_anexo \gset
+SELECT compras_teste.participa(:id_anexo, 9201) AS pa \gset
+SELECT compras_teste.oferta(:id_anexo, 9201, 9101, 5);
+SELECT web_cotacao.emite_acesso(:pa, sha256(convert_to('tok-anexo', 'UTF8')));
+SELECT dblink_connect('web', test.conninfo_de('orben_web'));
+BEGIN;
+CALL pkg_cotacao_compra.apurar_vencedor(:id_anexo, orben.sysdate(), 'N');
+SELECT dblink_send_query('web', $$SELECT web_cotacao.grava_anexo(sha256(convert_to('tok-anexo', 'UTF8')), 'oferta.pdf', '\x25504446')$$);
+SELECT pg_sleep(0.3);
+SELECT test.assert_eq(dblink_is_busy('web'), 1, 'the attachment waits for the determination');
+COMMIT;
+SELECT test.assert_eq((SELECT r FROM dblink_get_result('web') AS t(r text)), 'vencedor',
+                      'and is refused once the winners are determined');
+SELECT * FROM dblink_get_result('web') AS t(r text);
+SELECT test.assert_eq((SELECT nome_anexo FROM orben_mat.cotacao_compra_fornecedor WHERE id_cotacao_compra_fornecedor = :pa),
+                      NULL::varchar, 'nothing was stored');
+SELECT dblink_disconnect('web');
