@@ -307,17 +307,17 @@ CREATE TABLE orben_mat.cotacao_compra_material_log (
   id_cotacao_compra_material_log bigint PRIMARY KEY
                                  DEFAULT nextval('orben_mat.sq_cotacao_compra_material_log'),
   id_cotacao_compra_material     bigint NOT NULL,
-  id_cotacao_compra              bigint NOT NULL
-                                 CONSTRAINT fk_cot_material_log_cotacao
-                                 REFERENCES orben_mat.cotacao_compra ON DELETE CASCADE,
-  id_cotacao_compra_fornecedor   bigint,
-  codigo_material                integer,
   data_alteracao                 timestamp without time zone NOT NULL DEFAULT orben.sysdate(),
   usuario                        varchar(60) NOT NULL DEFAULT orben.usuario_atual(),
   nome_campo                     varchar(60) NOT NULL,
   valor_anterior                 varchar(4000),
   valor_atual                    varchar(4000),
-  observacao                     varchar(4000)
+  observacao                     varchar(4000),
+  id_cotacao_compra              bigint NOT NULL
+                                 CONSTRAINT fk_cot_material_log_cotacao
+                                 REFERENCES orben_mat.cotacao_compra ON DELETE CASCADE,
+  id_cotacao_compra_fornecedor   bigint,
+  codigo_material                integer
 );
 CREATE INDEX ix_cot_material_log_material
   ON orben_mat.cotacao_compra_material_log (id_cotacao_compra_material, data_alteracao);
