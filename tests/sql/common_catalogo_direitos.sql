@@ -47,13 +47,21 @@ LANGUAGE sql AS $$
    ORDER BY 1, 3, 4
 $$;
 
+-- A failure lists the rights found as rows of the allowed table (with every right the
+-- role holds on the object), ready to be decided and added.
 DO $$
 DECLARE v_lista text;
 BEGIN
-  SELECT string_agg(format('%s %s %s: %s', papel, tipo, objeto, direito), E'\n  ') INTO v_lista
-    FROM pg_temp.direitos_sem_decisao();
+  SELECT string_agg(format('(%L, %L, %L, %L),', d.papel, d.tipo, d.objeto,
+                           (SELECT string_agg(x, ',' ORDER BY x)
+                              FROM (SELECT unnest(string_to_array(p.direitos, ',')) UNION
+                                    SELECT n.direito FROM pg_temp.direitos_sem_decisao() n
+                                     WHERE n.papel = d.papel AND n.objeto = d.objeto) y(x))),
+                    E'\n  ' ORDER BY d.papel, d.objeto) INTO v_lista
+    FROM (SELECT DISTINCT papel, tipo, objeto FROM pg_temp.direitos_sem_decisao()) d
+    LEFT JOIN orben.direito_permitido p ON p.papel = d.papel AND p.objeto = d.objeto;
   IF v_lista IS NOT NULL THEN
-    RAISE EXCEPTION E'FAILED rights not in orben.direito_permitido (198_direitos_permitidos.sql):\n  %', v_lista;
+    RAISE EXCEPTION E'FAILED rights without a decision in orben.direito_permitido (198_direitos_permitidos.sql):\n  %', v_lista;
   END IF;
 END $$;
 

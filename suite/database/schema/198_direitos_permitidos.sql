@@ -192,6 +192,7 @@ INSERT INTO orben.direito_permitido (papel, tipo, objeto, direitos) VALUES
   ('orben_user', 'tabela', 'orben.config_orben', 'SELECT'),
   ('orben_user', 'tabela', 'orben.log_orben', 'SELECT'),
   ('orben_user', 'tabela', 'orben.mensagem_restricao', 'SELECT'),
+  ('orben_user', 'tabela', 'orben.migracao', 'SELECT'),  -- the upgrades' record (tools/migrar.sh)
   ('orben_user', 'tabela', 'orben.notificacao', 'DELETE,INSERT,SELECT'),
   ('orben_user', 'tabela', 'orben.notificacao_anexo', 'DELETE,INSERT,SELECT'),
   ('orben_user', 'tabela', 'orben.permissao_tela', 'SELECT'),
