@@ -1,4 +1,5 @@
 #include "Database.h"
+#include "Retry.h"
 
 #include "DatabaseError.h"
 #include "Query.h"
@@ -417,14 +418,18 @@ PgResultPtr Database::exec(const QString &sql, BoundParams &params)
 {
     PGconn *c = requireConnection();
     params.prepare();
-    ++m_statementsSent;
     const QByteArray text = sql.toUtf8();
-    // Always the extended protocol: one statement per call, values never in the text.
-    PgResultPtr r(PQexecParams(c, text.constData(), params.count(), params.types.data(),
-                               params.pointers.data(), params.lengths.data(),
-                               params.formats.data(), 0));
-    checkResult(c, r.get(), sql);
-    return r;
+    // A statement outside any transaction is a transaction of its own: lost to another
+    // session, nothing of it stayed, and it runs once more (Retry.h).
+    return retryOnce(PQtransactionStatus(c) == PQTRANS_IDLE, [&] {
+        ++m_statementsSent;
+        // Always the extended protocol: one statement per call, values never in the text.
+        PgResultPtr r(PQexecParams(c, text.constData(), params.count(), params.types.data(),
+                                   params.pointers.data(), params.lengths.data(),
+                                   params.formats.data(), 0));
+        checkResult(c, r.get(), sql);
+        return r;
+    });
 }
 
 PgResultPtr Database::exec(const QString &sql)

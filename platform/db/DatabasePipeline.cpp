@@ -4,6 +4,7 @@
 #include "Database.h"
 
 #include "DatabaseError.h"
+#include "Retry.h"
 
 #include <QCryptographicHash>
 
@@ -163,6 +164,11 @@ std::vector<PgResultPtr> Database::execPipeline(std::vector<PipelineItem> &items
                 if (!retried && PQstatus(c) == CONNECTION_OK && PQtransactionStatus(c) == PQTRANS_IDLE)
                     retry = true;
             }
+            // Lost to another session in the pipeline's own transaction: all of it was
+            // undone, so it runs once more (Retry.h).
+            if (state && isRetryableState(QString::fromLatin1(state)) && !retried && PQstatus(c) == CONNECTION_OK
+                && PQtransactionStatus(c) == PQTRANS_IDLE)
+                retry = true;
             if (!retry)
                 checkResult(c, error.get(), errorSql);
         }

@@ -76,6 +76,21 @@ TEST_F(TF_ErroTest, OrdinaryErrorIsWordedByTheDatabase)
     EXPECT_EQ(dialogs->shown().size(), 3);
 }
 
+TEST_F(TF_ErroTest, ALostRaceIsToldInPlainWords)
+{
+    // What reaches the form was not run again by the database layer (a transaction of the
+    // screen's own): the person learns that nothing was saved and repeats the action.
+    for (const char *estado : {"40P01", "40001"}) {
+        form.Translate(std::make_exception_ptr(db::RetryableError(QString::fromLatin1(estado),
+                                                                  QStringLiteral("deadlock detected"))));
+        EXPECT_EQ(form.Memo1->toPlainText(),
+                  QStringLiteral("Outro usuário estava alterando os mesmos dados ao mesmo tempo e esta operação foi "
+                                 "desfeita por inteiro: nada dela foi gravado. Repita a operação."));
+        EXPECT_EQ(form.sMensagemTecnica, QStringLiteral("deadlock detected"));
+    }
+    EXPECT_EQ(dialogs->shown().size(), 2);
+}
+
 TEST_F(TF_ErroTest, WithoutTheTranslationTheTechnicalMessageIsShown)
 {
     // An aborted transaction refuses every statement, the translation's too.
