@@ -44,9 +44,11 @@ TEST_F(RetryTest, AStatementOfItsOwnRunsOnceMore)
 
 TEST_F(RetryTest, InsideACallersTransactionTheLossGoesToTheCaller)
 {
-    Transaction tx(db);
-    db.exec("insert into t_item (id, nome) values (7, 'Sete')");
-    EXPECT_THROW(db.scalar(QStringLiteral("select perde('40001', 1)")), RetryableError);
+    {
+        Transaction tx(db);
+        db.exec("insert into t_item (id, nome) values (7, 'Sete')");
+        EXPECT_THROW(db.scalar(QStringLiteral("select perde('40001', 1)")), RetryableError);
+    }
     EXPECT_EQ(chamadas(), 1) << "what else the transaction did is the caller's to redo";
 }
 
@@ -68,6 +70,7 @@ TEST_F(RetryTest, CachedRowsAreWrittenOnceMoreInTheLayersOwnTransaction)
         q.post();
     }
     q.applyUpdates(); // two rows: a transaction of the layer's own
+    q.commitUpdates();
     EXPECT_EQ(names(), "1:Parafuso,2:Porca,3:D'Ávila,4:Item 4,5:Item 5");
     EXPECT_EQ(chamadas(), 3) << "the lost first row, then both rows once";
 
@@ -77,6 +80,7 @@ TEST_F(RetryTest, CachedRowsAreWrittenOnceMoreInTheLayersOwnTransaction)
     q.field("nome").setValue(QStringLiteral("Item 6"));
     q.post();
     q.applyUpdates(); // one row: the pipeline's own transaction
+    q.commitUpdates();
     EXPECT_EQ(chamadas(), 2);
     EXPECT_EQ(scalar("select count(*) from t_item where id = 6").toInt(), 1);
 
