@@ -53,5 +53,17 @@ SELECT test.assert_eq(compras_teste.vencedores(:id), '9101:9202 9102:9202', 'the
 CALL pkg_cotacao_compra.excluir_ordem_compra(:ano, :numero);
 SELECT dblink_exec('comprador', format('CALL pkg_cotacao_compra.cancelar_apuracao_vencedor(%s)', :id));
 SELECT test.assert_eq(compras_teste.vencedores(:id), '', 'undone after reopening');
+
+-- Determining while another buyer determines and closes: refused once that one committed.
+BEGIN;
+CALL pkg_cotacao_compra.apurar_vencedor(:id, orben.sysdate(), 'N');
+CALL pkg_cotacao_compra.gerar_ordem_compra(:ano, :numero);
+SELECT dblink_send_query('outro', format('CALL pkg_cotacao_compra.apurar_vencedor(%s, orben.sysdate(), ''N'')', :id));
+SELECT pg_sleep(0.3);
+SELECT test.assert_eq(dblink_is_busy('outro'), 1, 'the second determination waits');
+COMMIT;
+SELECT test.assert_raises($$SELECT * FROM dblink_get_result('outro') AS r(x text)$$,
+                          'Esta Compra já foi fechada por outro usuário', 'and is refused once orders exist');
+SELECT * FROM dblink_get_result('outro') AS r(x text);
 SELECT dblink_disconnect('comprador');
 SELECT dblink_disconnect('outro');
