@@ -7,7 +7,9 @@
 #   pgcluster.sh reset  DIR [--fast]   stop, remove and create it anew, then start
 #   pgcluster.sh load   DIR DBNAME [EXTRA.sql...]
 #                                      (re)create DBNAME and load suite/database/schema/*.sql in
-#                                      name order, then the extra files
+#                                      name order (tools/migrar.sh create: every upgrade script
+#                                      counts as applied), then the extra files
+#   pgcluster.sh migrate DIR DBNAME    upgrade DBNAME in place (tools/migrar.sh apply)
 #   pgcluster.sh env    DIR            print the PGHOST/PGUSER exports for this cluster
 #
 # PostgreSQL refuses to run as root; under root the server runs as the `postgres`
@@ -15,7 +17,6 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-repo=$(dirname "$here")
 pgbin=$(ls -d /usr/lib/postgresql/15/bin 2>/dev/null || dirname "$(command -v pg_ctl)")
 
 as_owner() {
@@ -31,7 +32,7 @@ db_user() {
 }
 
 cmd=${1:-}; dir=${2:-}
-[ -n "$cmd" ] && [ -n "$dir" ] || { sed -n '2,14p' "$0"; exit 2; }
+[ -n "$cmd" ] && [ -n "$dir" ] || { sed -n '2,16p' "$0"; exit 2; }
 mkdir -p "$dir"
 dir=$(cd "$dir" && pwd)
 data="$dir/data"; sock="$dir/socket"; log="$dir/server.log"
@@ -73,8 +74,9 @@ psql_() { PGOPTIONS="-c client_min_messages=warning" psql -X -q -v ON_ERROR_STOP
 do_load() {
   local db=$1; shift
   psql_ -d postgres -c "DROP DATABASE IF EXISTS \"$db\" WITH (FORCE)" -c "CREATE DATABASE \"$db\""
+  bash "$here/migrar.sh" create "host=$sock dbname=$db user=$(db_user)" >/dev/null
   local f
-  for f in "$repo"/suite/database/schema/*.sql "$@"; do
+  for f in "$@"; do
     [ -f "$f" ] || continue
     psql_ -d "$db" -f "$f" >/dev/null || { echo "failed loading $f" >&2; exit 1; }
   done
@@ -87,6 +89,8 @@ case "$cmd" in
   reset) do_stop; do_init "${3:-}"; do_start ;;
   load)  [ -n "${3:-}" ] || { echo "load needs a database name" >&2; exit 2; }
          db=$3; shift 3; do_load "$db" "$@" ;;
+  migrate) [ -n "${3:-}" ] || { echo "migrate needs a database name" >&2; exit 2; }
+         bash "$here/migrar.sh" apply "host=$sock dbname=$3 user=$(db_user)" ;;
   env)   echo "export PGHOST='$sock' PGUSER='$(db_user)'" ;;
-  *)     sed -n '2,14p' "$0"; exit 2 ;;
+  *)     sed -n '2,16p' "$0"; exit 2 ;;
 esac
