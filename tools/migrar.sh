@@ -27,7 +27,11 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")" && pwd)
-uso() { sed -n '2,18p' "$(readlink -f "${BASH_SOURCE[0]}")" | sed 's/^# \{0,1\}//'; exit 2; }
+# The usage text is this header, under the name the command was installed as.
+uso() {
+  sed -n '2,18p' "$(readlink -f "${BASH_SOURCE[0]}")" | sed "s/^# \{0,1\}//; s/migrar\.sh/$(basename "$0")/g"
+  exit "${1:-2}"
+}
 
 pasta=
 cmd=
@@ -36,7 +40,7 @@ while [ $# -gt 0 ]; do
   case "$1" in
     --dir) [ -n "${2:-}" ] || uso; pasta=$2; shift 2 ;;
     --dir=*) pasta=${1#--dir=}; shift ;;
-    -h|--help) uso ;;
+    -h|--help) uso 0 ;;
     -*) echo "migrar.sh: unknown option $1" >&2; uso ;;
     *) if [ -z "$cmd" ]; then cmd=$1; elif [ -z "$conn" ]; then conn=$1; else uso; fi; shift ;;
   esac

@@ -82,8 +82,8 @@ done
 
 if command -v lintian >/dev/null; then
   echo "== lintian"
-  # --no-tag-display-limit: every finding is shown; errors and warnings fail the test.
-  lintian --no-tag-display-limit --fail-on error,warning "$modulo" "$web" "$mail" "$banco" ||
+  # --tag-display-limit 0: every finding is shown; errors and warnings fail the test.
+  lintian --tag-display-limit 0 --fail-on error,warning "$modulo" "$web" "$mail" "$banco" ||
     falha "lintian found faults in the packages"
 else
   echo "lintian is not installed (tools/setup.sh installs it): contents checked with dpkg-deb only"
