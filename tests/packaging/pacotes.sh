@@ -43,7 +43,7 @@ controle() { dpkg-deb --ctrl-tarfile "$1" | tar -xO "./$2"; }
 campo() { dpkg-deb -f "$1" "$2"; }
 
 tem "$modulo" '^-rwxr-xr-x root/root .* \./usr/bin/suite-host$'
-tem "$modulo" '^-rw-r--r-- root/root .* \./usr/lib/orben-compras/libcompras\.so$'
+tem "$modulo" '^-rw-r--r-- root/root .* \./usr/lib/orben-compras/modulos/libcompras\.so$'
 tem "$modulo" '^-rwxr-xr-x root/root .* \./usr/lib/orben-compras/suite-host$'
 tem "$modulo" '^-rw------- root/root .* \./etc/orben/compras\.conf$'
 [ "$(controle "$modulo" conffiles)" = /etc/orben/compras.conf ] || falha "compras.conf is not a conffile"
@@ -95,7 +95,7 @@ for f in "$modulo" "$web" "$mail" "$banco"; do dpkg-deb -x "$f" "$raiz"; done
 for f in etc/orben/compras.conf etc/orben/cotacao-web.conf etc/orben/mail.conf; do
   [ "$(stat -c %a "$raiz/$f")" = 600 ] || falha "$f is not 0600 once unpacked"
 done
-for f in "$raiz/usr/bin/cotacao-web" "$raiz/usr/bin/suite-mail" "$raiz/usr/lib/orben-compras/"*; do
+for f in "$raiz/usr/bin/cotacao-web" "$raiz/usr/bin/suite-mail" "$raiz/usr/lib/orben-compras/suite-host" "$raiz/usr/lib/orben-compras/modulos/libcompras.so"; do
   if ldd "$f" | grep 'not found'; then falha "$f needs a library that is not there"; fi
 done
 
@@ -108,12 +108,12 @@ QT_QPA_PLATFORM=offscreen "$raiz/usr/bin/suite-host" "dbname=$db user=comprador_
   falha "the installed suite-host did not render the screen"
 [ "$(head -c 8 "$png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || falha "no PNG was written"
 # ... and the module it loaded was the installed one: without it the host fails.
-mv "$raiz/usr/lib/orben-compras/libcompras.so" "$tmp/libcompras.so"
+mv "$raiz/usr/lib/orben-compras/modulos/libcompras.so" "$tmp/libcompras.so"
 if QT_QPA_PLATFORM=offscreen "$raiz/usr/bin/suite-host" "dbname=$db user=comprador_teste" --png "$png" 2>"$tmp/erro"; then
   falha "the installed suite-host ran without its module"
 fi
-grep -q "$raiz/usr/bin/../lib/orben-compras/libcompras.so" "$tmp/erro" || falha "the host looked elsewhere: $(cat "$tmp/erro")"
-mv "$tmp/libcompras.so" "$raiz/usr/lib/orben-compras/libcompras.so"
+grep -q "$raiz/usr/bin/../lib/orben-compras/modulos/libcompras.so" "$tmp/erro" || falha "the host looked elsewhere: $(cat "$tmp/erro")"
+mv "$tmp/libcompras.so" "$raiz/usr/lib/orben-compras/modulos/libcompras.so"
 
 # The web service from the installed files, with a settings file as the package lays out.
 porta=$(/usr/bin/python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
