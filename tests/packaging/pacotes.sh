@@ -37,7 +37,8 @@ ls -l "$tmp/pacotes"/*.deb
 
 echo "== contents"
 # tem PACKAGE REGEX: the package's file list (dpkg-deb -c) has a line matching REGEX.
-tem() { dpkg-deb -c "$1" | grep -Eq "$2" || falha "$(basename "$1") lacks $2"; }
+# (grep reads a captured text: with pipefail, grep -q ending a pipe early fails the pipe)
+tem() { grep -Eq "$2" <<<"$(dpkg-deb -c "$1")" || falha "$(basename "$1") lacks $2"; }
 arquivo() { dpkg-deb --fsys-tarfile "$1" | tar -xO "$2"; }
 controle() { dpkg-deb --ctrl-tarfile "$1" | tar -xO "./$2"; }
 campo() { dpkg-deb -f "$1" "$2"; }
@@ -47,8 +48,8 @@ tem "$modulo" '^-rw-r--r-- root/root .* \./usr/lib/orben-compras/modulos/libcomp
 tem "$modulo" '^-rwxr-xr-x root/root .* \./usr/lib/orben-compras/suite-host$'
 tem "$modulo" '^-rw------- root/root .* \./etc/orben/compras\.conf$'
 [ "$(controle "$modulo" conffiles)" = /etc/orben/compras.conf ] || falha "compras.conf is not a conffile"
-campo "$modulo" Depends | grep -q 'libqt6widgets6' || falha "orben-compras does not depend on Qt: $(campo "$modulo" Depends)"
-campo "$modulo" Depends | grep -q 'libpq5' || falha "orben-compras does not depend on libpq"
+grep -q 'libqt6widgets6' <<<"$(campo "$modulo" Depends)" || falha "orben-compras does not depend on Qt: $(campo "$modulo" Depends)"
+grep -q 'libpq5' <<<"$(campo "$modulo" Depends)" || falha "orben-compras does not depend on libpq"
 
 for s in "cotacao-web:$web:cotacao-web.conf" "suite-mail:$mail:mail.conf"; do
   IFS=: read -r servico pacote conf <<<"$s"
@@ -56,7 +57,7 @@ for s in "cotacao-web:$web:cotacao-web.conf" "suite-mail:$mail:mail.conf"; do
   tem "$pacote" "^-rw-r--r-- root/root .* \./lib/systemd/system/$servico\.service\$"
   tem "$pacote" "^-rw------- root/root .* \./etc/orben/$conf\$"
   [ "$(controle "$pacote" conffiles)" = "/etc/orben/$conf" ] || falha "$conf is not a conffile"
-  campo "$pacote" Depends | grep -q 'adduser' || falha "$(basename "$pacote") does not depend on adduser"
+  grep -q 'adduser' <<<"$(campo "$pacote" Depends)" || falha "$(basename "$pacote") does not depend on adduser"
   unidade=$(arquivo "$pacote" "./lib/systemd/system/$servico.service")
   for linha in "Restart=on-failure" "User=$servico" "Group=$servico" "ExecStart=/usr/bin/$servico" \
                "WantedBy=multi-user.target"; do
@@ -67,7 +68,7 @@ for s in "cotacao-web:$web:cotacao-web.conf" "suite-mail:$mail:mail.conf"; do
     falha "the postinst of $servico does not make its system user"
   grep -q "chown $servico:$servico /etc/orben/$conf" <<<"$postinst" && grep -q "chmod 0600 /etc/orben/$conf" <<<"$postinst" ||
     falha "the postinst of $servico does not give its settings file to its user alone"
-  controle "$pacote" prerm | grep -q "deb-systemd-invoke stop $servico.service" || falha "the prerm does not stop $servico"
+  grep -q "deb-systemd-invoke stop $servico.service" <<<"$(controle "$pacote" prerm)" || falha "the prerm does not stop $servico"
   # No settings are active by default: every key is commented out.
   arquivo "$pacote" "./etc/orben/$conf" | grep -Ev '^(;|\[|$)' && falha "$conf sets values by default"
 done
