@@ -79,11 +79,15 @@ fi
 sem_transacao() { head -n 1 "$migracoes/$1" | grep -qiE '^--[[:space:]]*migracao:[[:space:]]*sem transacao[[:space:]]*$'; }
 soma() { sha256sum "$migracoes/$1" | cut -d' ' -f1; }
 
-# A script that ends the runner's transaction itself would commit half of its work.
+# A script that ends the runner's transaction itself would commit half of its work. The
+# transaction commands are looked for outside routine bodies ($$...$$), quoted texts and
+# comments, so a procedure that commits in its own body is not taken for one; the run
+# also checks, after each script, that its transaction is still the one it began.
 verifica_script() {
   local nome=$1
   sem_transacao "$nome" && return 0
-  if grep -qiE '^[[:space:]]*(BEGIN|COMMIT|ROLLBACK|ABORT|END|START[[:space:]]+TRANSACTION)[[:space:]]*(WORK|TRANSACTION)?[[:space:]]*;' \
+  if perl -0777 -ne 's/(\$[A-Za-z_0-9]*\$).*?\1//gs; s/\x27(?:[^\x27]|\x27\x27)*\x27//gs; s{/\*.*?\*/}{}gs; s/--[^\n]*//g;
+                    exit(/(?:\A|;)\s*(?:BEGIN|COMMIT|ROLLBACK|ABORT|END|START\s+TRANSACTION)\b[^;]*;/i ? 0 : 1)' \
        "$migracoes/$nome"; then
     echo "migrar.sh: $nome: BEGIN/COMMIT inside an upgrade script; the runner wraps each script in its own transaction" \
          "(a script that cannot run in one starts with the line \"-- migracao: sem transacao\")" >&2
@@ -156,8 +160,18 @@ faz_apply() {
       echo "SELECT NOT EXISTS (SELECT 1 FROM orben.migracao WHERE nome = '$n') AS pendente \\gset"
       echo "\\if :pendente"
       echo "\\echo 'migracao:$n'"
-      sem_transacao "$nome" || echo "BEGIN;"
-      echo "\\i '$migracoes/$nome'"
+      if sem_transacao "$nome"; then
+        echo "\\i '$migracoes/$nome'"
+      else
+        echo "BEGIN;"
+        echo "SELECT txid_current() AS migracao_xid \\gset"
+        echo "\\i '$migracoes/$nome'"
+        echo "SELECT txid_current() <> :migracao_xid AS migracao_fora \\gset"
+        echo "\\if :migracao_fora"
+        echo "\\echo 'fora:$n'"
+        echo "DO \$\$ BEGIN RAISE EXCEPTION 'the upgrade script ended the runner''s transaction itself'; END \$\$;"
+        echo "\\endif"
+      fi
       echo "INSERT INTO orben.migracao (nome, soma, origem) VALUES ('$n', '$(soma "$nome")', 'aplicada');"
       sem_transacao "$nome" || echo "COMMIT;"
       echo "\\echo 'aplicada:$n'"
@@ -172,6 +186,7 @@ faz_apply() {
     case "$linha" in
       migracao:*) echo "applying ${linha#migracao:}"; echo "S ${linha#migracao:}" >>"$estado" ;;
       aplicada:*) echo "A ${linha#aplicada:}" >>"$estado" ;;
+      fora:*) echo "F ${linha#fora:}" >>"$estado" ;;
       *) echo "$linha" ;;
     esac
   done
@@ -179,10 +194,14 @@ faz_apply() {
   set -e
   local aplicadas falhou
   aplicadas=$(grep -c '^A ' "$estado" || true)
-  falhou=$(tail -n 1 "$estado" | sed -n 's/^S //p')
+  falhou=$(tail -n 1 "$estado" | sed -n 's/^[SF] //p')
+  local fora
+  fora=$(tail -n 1 "$estado" | sed -n 's/^F //p')
   rm -f "$estado"
   if [ "$status" -ne 0 ]; then
-    if [ -n "$falhou" ]; then
+    if [ -n "$fora" ]; then
+      echo "migrar.sh: $fora ended the runner's transaction itself (a COMMIT or BEGIN of its own): the statements it ran from there on are done, it stays pending; mend it, and the database by hand" >&2
+    elif [ -n "$falhou" ]; then
       if sem_transacao "$falhou.sql"; then
         echo "migrar.sh: $falhou failed; it runs outside a transaction, so the statements before the error stay done and it stays pending; mend the cause and run apply again" >&2
       else

@@ -101,4 +101,21 @@ echo 'SELECT 1;' >"$m/906_curto.sql"
 bash "$migrar" --dir "$tmp/db" apply "dbname=$db" 2>"$tmp/erro" && falha "a script with a wrong name was accepted"
 grep -q '906_curto.sql: an upgrade script is named NNNN_descricao.sql' "$tmp/erro" || falha "the wrong name is not named"
 [ "$(q "SELECT to_regclass('orben.teste_migracao_5') IS NULL")" = t ] || falha "a refused script ran"
+rm "$m/906_curto.sql"
+
+# A procedure that commits in its own body is no transaction command of the script.
+cat >"$m/9007_procedimento.sql" <<'SQL'
+CREATE PROCEDURE orben.teste_migracao_proc() LANGUAGE plpgsql AS $$
+BEGIN
+  COMMIT;
+END;
+$$;
+SQL
+bash "$migrar" --dir "$tmp/db" apply "dbname=$db" >"$tmp/saida" 2>&1 || falha "a procedure with COMMIT was refused: $(cat "$tmp/saida")"
+# A COMMIT the text does not show (run by \gexec) is caught when the script ends: the
+# script is not recorded and the run stops.
+printf "CREATE TABLE orben.teste_migracao_8 (a int);\nSELECT 'COMMIT' \\gexec\nSELECT 1;\n" >"$m/9008_escondido.sql"
+bash "$migrar" --dir "$tmp/db" apply "dbname=$db" >"$tmp/saida" 2>&1 && falha "a script that committed by itself was recorded"
+grep -q "9008_escondido ended the runner's transaction itself" "$tmp/saida" || falha "the early commit is not reported: $(cat "$tmp/saida")"
+[ "$(versoes)" = "9001_tabela,9002_falha,9003_concorrente,9004_lenta,9007_procedimento" ] || falha "versions: $(versoes)"
 echo "ok: migration runner"
