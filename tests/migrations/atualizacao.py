@@ -137,10 +137,19 @@ def main():
         subprocess.run(["tar", "-x", "-C", tmp], input=arquivo, check=True)
         anterior = os.path.join(tmp, "suite", "database")
         try:
-            for b in (antiga, nova):
-                psql("postgres", "-c", f'CREATE DATABASE "{b}"')
-            carrega(antiga, sorted(glob.glob(os.path.join(anterior, "schema", "*.sql")))
-                    + sorted(glob.glob(os.path.join(anterior, "demo", "*.sql"))))
+            psql("postgres", "-c", f'CREATE DATABASE "{nova}"')
+            arquivos = (sorted(glob.glob(os.path.join(anterior, "schema", "*.sql")))
+                        + sorted(glob.glob(os.path.join(anterior, "demo", "*.sql"))))
+            for tentativa in (1, 2):
+                psql("postgres", "-c", f'DROP DATABASE IF EXISTS "{antiga}" WITH (FORCE)', "-c", f'CREATE DATABASE "{antiga}"')
+                try:
+                    carrega(antiga, arquivos)
+                    break
+                except RuntimeError as e:
+                    # The demo's logins are cluster-wide: another test loading a demo at the
+                    # same moment may collide with their creation once.
+                    if tentativa == 2 or not re.search(r"tuple concurrently updated|pg_authid", str(e)):
+                        raise
             psql("postgres", "-c", f'CREATE DATABASE "{copia}" TEMPLATE "{antiga}"')
 
             r = subprocess.run(["bash", migrar, "apply", f"dbname={antiga}"], capture_output=True, text=True)
