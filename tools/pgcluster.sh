@@ -9,6 +9,8 @@
 #                                      (re)create DBNAME and load suite/database/schema/*.sql in
 #                                      name order, then the extra files
 #   pgcluster.sh env    DIR            print the PGHOST/PGUSER exports for this cluster
+#   pgcluster.sh crash-restart DIR     stop it at once, as a crash would (immediate mode, every
+#                                      session cut), and start it again (tests of reconnecting)
 #
 # PostgreSQL refuses to run as root; under root the server runs as the `postgres`
 # system user, and DIR must then lie where that user can reach it.
@@ -31,7 +33,7 @@ db_user() {
 }
 
 cmd=${1:-}; dir=${2:-}
-[ -n "$cmd" ] && [ -n "$dir" ] || { sed -n '2,14p' "$0"; exit 2; }
+[ -n "$cmd" ] && [ -n "$dir" ] || { sed -n '2,16p' "$0"; exit 2; }
 mkdir -p "$dir"
 dir=$(cd "$dir" && pwd)
 data="$dir/data"; sock="$dir/socket"; log="$dir/server.log"
@@ -87,6 +89,9 @@ case "$cmd" in
   reset) do_stop; do_init "${3:-}"; do_start ;;
   load)  [ -n "${3:-}" ] || { echo "load needs a database name" >&2; exit 2; }
          db=$3; shift 3; do_load "$db" "$@" ;;
+  crash-restart)
+         as_owner "$pgbin/pg_ctl" -D "$data" -m immediate -w stop >/dev/null
+         do_start ;;
   env)   echo "export PGHOST='$sock' PGUSER='$(db_user)'" ;;
-  *)     sed -n '2,14p' "$0"; exit 2 ;;
+  *)     sed -n '2,16p' "$0"; exit 2 ;;
 esac
