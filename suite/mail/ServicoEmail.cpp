@@ -1,5 +1,6 @@
 #include "ServicoEmail.h"
 
+#include "ConversaSmtp.h"
 #include "EnvioSmtp.h"
 #include "FilaEmail.h"
 

@@ -268,7 +268,7 @@ void ServidorHttp::recebe()
         std::vector<Pedido> restantes;
         for (size_t k = 0; k < chegando.size(); ++k) {
             Pedido &p = chegando[k];
-            bool fechada = false;
+            bool fechada = false; // the client sent all it will (or the connection broke)
             if (vigiados[k + 1].revents) {
                 for (;;) {
                     const ssize_t n = ::recv(p.fd, bloco.data(), bloco.size(), 0);
@@ -278,19 +278,17 @@ void ServidorHttp::recebe()
                             break;
                         continue;
                     }
-                    if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
-                        fechada = true;
-                    if (errno != EINTR || n == 0)
-                        break;
+                    if (n < 0 && errno == EINTR)
+                        continue;
+                    fechada = n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+                    break;
                 }
-            }
-            if (fechada) {
-                ::close(p.fd);
-                continue;
             }
             const size_t fimCabeca = p.lido.find("\r\n\r\n");
             if (fimCabeca == std::string::npos) {
-                if (p.lido.size() > lim.cabecalhoMaximo) {
+                if (fechada) {
+                    ::close(p.fd);
+                } else if (p.lido.size() > lim.cabecalhoMaximo) {
                     respondeEFecha(p.fd, "431 Request Header Fields Too Large");
                 } else if (depois - p.chegada >= lim.prazoPedido) {
                     respondeEFecha(p.fd, "408 Request Timeout");
@@ -303,6 +301,8 @@ void ServidorHttp::recebe()
             const bool grande = corpo == -2 || corpo > static_cast<long long>(lim.corpoPequeno);
             if (grande || corpo < 0 || p.lido.size() >= fimCabeca + 4 + size_t(corpo)) {
                 enfileira(std::move(p), grande);
+            } else if (fechada) {
+                ::close(p.fd); // a body that will never be complete
             } else if (depois - p.chegada >= lim.prazoPedido) {
                 respondeEFecha(p.fd, "408 Request Timeout");
             } else {
