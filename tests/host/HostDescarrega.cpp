@@ -62,6 +62,7 @@ int main(int argc, char **argv)
     void *modulo = dlopen(argv[1], RTLD_NOW | RTLD_LOCAL);
     if (!modulo) {
         std::fprintf(stderr, "%s\n", dlerror());
+        servidor.detach();
         return 4;
     }
     auto busca = reinterpret_cast<int (*)(const char *)>(dlsym(modulo, "BuscaToken"));
