@@ -13,7 +13,8 @@ std::string FormularioPostado::valor(const std::string &nome) const
     return it == campos.end() ? std::string() : it->second;
 }
 
-FormularioPostado leFormulario(const httplib::Request &req, const httplib::ContentReader &leitor, size_t limite)
+FormularioPostado leFormulario(const httplib::Request &req, const httplib::ContentReader &leitor,
+                               const httplib::Response &res, size_t limite)
 {
     FormularioPostado f;
     f.multipart = req.is_multipart_form_data();
@@ -21,7 +22,7 @@ FormularioPostado leFormulario(const httplib::Request &req, const httplib::Conte
         // The library bounds the whole body (its payload limit); a repeated name keeps
         // its first part.
         httplib::MultipartFormData *atual = nullptr;
-        leitor(
+        const bool lido = leitor(
             [&](const httplib::MultipartFormData &cabeca) {
                 const auto [it, nova] = f.partes.emplace(cabeca.name, cabeca);
                 atual = nova ? &it->second : nullptr;
@@ -32,10 +33,12 @@ FormularioPostado leFormulario(const httplib::Request &req, const httplib::Conte
                     atual->content.append(dados, n);
                 return true;
             });
+        f.grandeDemais = !lido && res.status == 413;
+        f.interrompido = !lido && !f.grandeDemais;
         return f;
     }
     std::string corpo;
-    leitor([&](const char *dados, size_t n) {
+    const bool lido = leitor([&](const char *dados, size_t n) {
         if (f.grandeDemais || corpo.size() + n > limite) {
             f.grandeDemais = true;
             corpo.clear();
@@ -44,7 +47,9 @@ FormularioPostado leFormulario(const httplib::Request &req, const httplib::Conte
         corpo.append(dados, n);
         return true;
     });
-    if (!f.grandeDemais)
+    f.grandeDemais = f.grandeDemais || (!lido && res.status == 413);
+    f.interrompido = !lido && !f.grandeDemais;
+    if (!f.grandeDemais && !f.interrompido)
         httplib::detail::parse_query_text(corpo, f.campos);
     return f;
 }

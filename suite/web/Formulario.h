@@ -17,7 +17,8 @@ constexpr size_t LimiteFormulario = 8 * 1024 * 1024;
 
 struct FormularioPostado {
     bool multipart = false;
-    bool grandeDemais = false;
+    bool grandeDemais = false; // past our limit, or the library's for the whole body
+    bool interrompido = false; // the body did not arrive whole (the client stopped)
     httplib::Params campos;                                   // a plain form's fields
     std::map<std::string, httplib::MultipartFormData> partes; // a multipart form's parts, by name
 
@@ -25,7 +26,8 @@ struct FormularioPostado {
     std::string valor(const std::string &nome) const;
 };
 
+// `res` is where the library notes a body past its own limit (413).
 FormularioPostado leFormulario(const httplib::Request &req, const httplib::ContentReader &leitor,
-                               size_t limite = LimiteFormulario);
+                               const httplib::Response &res, size_t limite = LimiteFormulario);
 
 } // namespace web

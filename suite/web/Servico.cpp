@@ -339,7 +339,7 @@ void Servico::rotas()
     s.Post(R"(/cotacao/([^/]*))", [this, abre, csrfDe](const httplib::Request &req, httplib::Response &res,
                                                         const httplib::ContentReader &leitor) {
         const std::string token = req.matches[1].str();
-        const FormularioPostado formulario = leFormulario(req, leitor);
+        const FormularioPostado formulario = leFormulario(req, leitor, res);
         const Idioma idioma = idiomaDe(req);
         if (req.get_header_value("Sec-Fetch-Site") == "cross-site") {
             cabecalhosSeguros(res);
@@ -348,7 +348,13 @@ void Servico::rotas()
         }
         if (formulario.grandeDemais) {
             cabecalhosSeguros(res);
-            html(res, 413, paginaSimples(idioma, Texto::Titulo, Texto::ErroFormularioGrande));
+            html(res, 413, paginaSimples(idioma, Texto::Titulo,
+                                         formulario.multipart ? Texto::ErroAnexoTamanho : Texto::ErroFormularioGrande));
+            return;
+        }
+        if (formulario.interrompido) {
+            cabecalhosSeguros(res);
+            res.status = 400;
             return;
         }
         std::optional<Oferta> oferta = abre(req, res, token);
