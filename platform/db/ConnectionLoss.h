@@ -7,13 +7,16 @@
 // ends each session with a FATAL message (57P01 for a shutdown, 57P02 after another
 // process crashed) that may reach the client before libpq has seen the connection close;
 // the first statement after an immediate restart fails with it while the connection
-// still looks open. Class 08 is the connection's own trouble.
+// still looks open. Class 08 is the connection's own trouble. And a send that failed on
+// the closed socket is an error of libpq's own (no SQLSTATE) while the connection still
+// reports itself as open.
 #pragma once
 
 #include <libpq-fe.h>
 
 namespace db {
 
+// `result`: the failed statement's result, or null when sending it failed.
 bool isConnectionLoss(PGconn *conn, const PGresult *result);
 
 } // namespace db
