@@ -92,17 +92,22 @@ TEST_F(WebServicoTest, APriceInTheOtherConventionIsRefusedNextToItsFieldAndNothi
     const std::string preco = "SELECT valor_unitario::text FROM orben_mat.cotacao_compra_material"
                               " WHERE id_cotacao_compra_fornecedor = " + std::to_string(p) + " ORDER BY codigo_material";
 
+    // The page in a language, then the form posted with the first item's price typed.
+    auto envia = [&](const char *idioma, const char *precoDigitado) {
+        auto cli = web.cliente(20, idioma);
+        const auto pagina = cli->Get(link.c_str());
+        EXPECT_TRUE(pagina && pagina->status == 200);
+        httplib::Params f = formularioBasico(pagina ? ServicoWeb::csrf(pagina->body) : std::string());
+        item(f, 9101, "10", precoDigitado);
+        item(f, 9102, "4", "3");
+        return cli->Post(link.c_str(), f);
+    };
+
     struct Caso { const char *idioma, *preco, *mensagem; };
     for (const Caso &c : {Caso{"pt-BR", "1.5", "Número ambíguo"}, Caso{"pt-BR", "12.34", "Número ambíguo"},
                           Caso{"pt-BR", "1,234.56", "Número ambíguo"}, Caso{"es", "0.75", "Número ambiguo"},
                           Caso{"en-US", "1,5", "Ambiguous number"}, Caso{"pt-BR", "1.500", "Número ambíguo"}}) {
-        auto cli = web.cliente(20, c.idioma);
-        const auto pagina = cli->Get(link.c_str());
-        ASSERT_TRUE(pagina && pagina->status == 200);
-        httplib::Params f = formularioBasico(ServicoWeb::csrf(pagina->body));
-        item(f, 9101, "10", c.preco);
-        item(f, 9102, "4", "3");
-        const auto r = cli->Post(link.c_str(), f);
+        const auto r = envia(c.idioma, c.preco);
         ASSERT_TRUE(r) << c.preco;
         EXPECT_EQ(r->status, 422) << c.preco;
         const std::string junto = "id=\"erro_p_9101\">" + std::string(c.mensagem);
@@ -114,13 +119,7 @@ TEST_F(WebServicoTest, APriceInTheOtherConventionIsRefusedNextToItsFieldAndNothi
     struct Certo { const char *idioma, *preco, *armazenado; };
     for (const Certo &c : {Certo{"pt-BR", "1.234,56", "1234.56"}, Certo{"en-US", "1,234.5", "1234.5"},
                            Certo{"es", "0,75", "0.75"}}) {
-        auto cli = web.cliente(20, c.idioma);
-        const auto pagina = cli->Get(link.c_str());
-        ASSERT_TRUE(pagina && pagina->status == 200);
-        httplib::Params f = formularioBasico(ServicoWeb::csrf(pagina->body));
-        item(f, 9101, "10", c.preco);
-        item(f, 9102, "4", "3");
-        const auto r = cli->Post(link.c_str(), f);
+        const auto r = envia(c.idioma, c.preco);
         ASSERT_TRUE(r);
         EXPECT_EQ(r->status, 303) << c.preco;
         EXPECT_EQ(valor(preco + " LIMIT 1"), c.armazenado);
