@@ -16,6 +16,8 @@
 #                                      for it (synchronous replication)
 #   pgcluster.sh promote DIR           make the standby in DIR a primary
 #   pgcluster.sh crash  DIR            stop it at once, as a failing server would
+#   pgcluster.sh crash-restart DIR     stop it at once, as a crash would (immediate mode, every
+#                                      session cut), and start it again (tests of reconnecting)
 #
 # PostgreSQL refuses to run as root; under root the server runs as the `postgres`
 # system user, and DIR must then lie where that user can reach it.
@@ -37,7 +39,7 @@ db_user() {
 }
 
 cmd=${1:-}; dir=${2:-}
-[ -n "$cmd" ] && [ -n "$dir" ] || { sed -n '2,21p' "$0"; exit 2; }
+[ -n "$cmd" ] && [ -n "$dir" ] || { sed -n '2,23p' "$0"; exit 2; }
 mkdir -p "$dir"
 dir=$(cd "$dir" && pwd)
 data="$dir/data"; sock="$dir/socket"; log="$dir/server.log"
@@ -122,6 +124,9 @@ case "$cmd" in
          do_standby "$3" ;;
   promote) as_owner "$pgbin/pg_ctl" -D "$data" -w -t 60 promote >/dev/null ;;
   crash) as_owner "$pgbin/pg_ctl" -D "$data" -m immediate -w stop >/dev/null ;;
+  crash-restart)
+         as_owner "$pgbin/pg_ctl" -D "$data" -m immediate -w stop >/dev/null
+         do_start ;;
   env)   echo "export PGHOST='$sock' PGUSER='$(db_user)'" ;;
-  *)     sed -n '2,21p' "$0"; exit 2 ;;
+  *)     sed -n '2,23p' "$0"; exit 2 ;;
 esac

@@ -1,6 +1,8 @@
 #include "Database.h"
 #include "Retry.h"
 
+#include "ConnectionLoss.h"
+
 #include "DatabaseError.h"
 #include "Query.h"
 #include "SqlParams.h"
@@ -36,7 +38,7 @@ void checkResult(PGconn *conn, PGresult *r, const QString &statement)
     if (message.isEmpty())
         message = QString::fromUtf8(r ? PQresultErrorMessage(r) : PQerrorMessage(conn)).trimmed();
     const QString detail = field(r, PG_DIAG_MESSAGE_DETAIL), hint = field(r, PG_DIAG_MESSAGE_HINT);
-    if (!conn || PQstatus(conn) != CONNECTION_OK) {
+    if (isConnectionLoss(conn, r)) {
         // A terminated backend says 57P01 before it goes; either way nothing more runs.
         throw ConnectionLostError(state.isEmpty() ? QStringLiteral("08006") : state, message, statement,
                                   detail, hint);

@@ -3,6 +3,8 @@
 // would cost more than the writing itself.
 #include "Database.h"
 
+#include "ConnectionLoss.h"
+
 #include "DatabaseError.h"
 #include "Retry.h"
 
@@ -102,7 +104,7 @@ std::vector<PgResultPtr> Database::execPipeline(std::vector<PipelineItem> &items
             for (const Prep &p : toPrepare)
                 m_prepared.remove(p.key);
             const QString msg = QString::fromUtf8(PQerrorMessage(c)).trimmed();
-            if (PQstatus(c) != CONNECTION_OK)
+            if (isConnectionLoss(c, nullptr))
                 throw ConnectionLostError(QStringLiteral("08006"), msg);
             if (PQpipelineSync(c))
                 drainToSync(c);

@@ -10,6 +10,9 @@ body as decoded strings, and each attachment's file name with its bytes in base6
   --recusa-temporaria N  answer the first N messages with 451 (try again later)
   --so-conta             keep no files; print "RECEBIDAS <n>" on stdout on each message
   --login USER:PASSWORD  offer AUTH (without TLS: the tests run on 127.0.0.1) and ask it
+  --atraso S             wait S seconds before answering the end of each message's data
+  --cala-fim N           keep the first N messages but drop the connection instead of
+                         answering the end of their data (the client cannot know)
 Recipients whose local part starts with "recusa" are refused with 550.
 """
 import argparse
@@ -29,8 +32,9 @@ from aiosmtpd.smtp import AuthResult, LoginPassword
 
 
 class Tratador:
-    def __init__(self, pasta, recusas, so_conta, atraso=0.0):
+    def __init__(self, pasta, recusas, so_conta, atraso=0.0, cala_fim=0):
         self.pasta = pasta
+        self.cala_fim = cala_fim
         self.atraso = atraso
         self.recusas = recusas
         self.so_conta = so_conta
@@ -70,6 +74,12 @@ class Tratador:
         with open(caminho + ".tmp", "w", encoding="utf-8") as f:
             json.dump(dados, f, ensure_ascii=False)
         os.rename(caminho + ".tmp", caminho)
+        with self.trava:
+            calar = self.cala_fim > 0
+            self.cala_fim -= 1 if calar else 0
+        if calar:
+            server.transport.abort()
+            return "250 OK"  # never reaches the client
         return "250 OK"
 
 
@@ -86,9 +96,10 @@ def main():
     p.add_argument("--so-conta", action="store_true")
     p.add_argument("--login")
     p.add_argument("--atraso", type=float, default=0.0)
+    p.add_argument("--cala-fim", type=int, default=0)
     a = p.parse_args()
     os.makedirs(a.pasta, exist_ok=True)
-    tratador = Tratador(a.pasta, a.recusa_temporaria, a.so_conta, a.atraso)
+    tratador = Tratador(a.pasta, a.recusa_temporaria, a.so_conta, a.atraso, a.cala_fim)
     porta = porta_livre()
     extra = {}
     if a.login:
