@@ -61,9 +61,10 @@ $$;
 -- misses the other's rows: the summaries are locked first (in key order, so that two
 -- such calls cannot deadlock) and counted by the next statement, whose snapshot is taken
 -- after the lock was granted and so sees whatever the previous holder committed.
+-- Called by the triggers below, which run with their owner's rights.
 CREATE FUNCTION orben_mat.recalcula_resumo_processo(p_anos integer[], p_numeros integer[])
 RETURNS void
-LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
   INSERT INTO orben_mat.processo_compra_resumo (ano_processo, numero_processo)
   SELECT p.ano_processo, p.numero_processo
@@ -390,6 +391,12 @@ CREATE OR REPLACE VIEW orben_mat.v_processo_compra AS
                r.qtde_baixada_nao_recebida, r.qtde_aberta_divergente, r.qtde_parcial_entregue,
                r.previsao_pendente_min, r.previsao_pendente_max, r.qtde_nao_reprovada,
                r.qtde_aprovada_nao_enviada, r.qtde_sem_decisao) AS codigo_situacao_compra) s;
+
+-- As the privileges file does for every routine that runs with its owner's rights.
+REVOKE EXECUTE ON FUNCTION orben_mat.tg_resumo_processo_novo(), orben_mat.tg_resumo_processo(),
+                           orben_mat.tg_resumo_participacao() FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION orben_mat.tg_resumo_processo_novo(), orben_mat.tg_resumo_processo(),
+                          orben_mat.tg_resumo_participacao() TO orben_user;
 
 DROP FUNCTION orben_mat.situacao_ordens_compra(integer, integer, text);
 

@@ -92,9 +92,10 @@ $$;
 -- misses the other's rows: the summaries are locked first (in key order, so that two
 -- such calls cannot deadlock) and counted by the next statement, whose snapshot is taken
 -- after the lock was granted and so sees whatever the previous holder committed.
+-- Called by the triggers below, which run with their owner's rights.
 CREATE FUNCTION orben_mat.recalcula_resumo_processo(p_anos integer[], p_numeros integer[])
 RETURNS void
-LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
   INSERT INTO orben_mat.processo_compra_resumo (ano_processo, numero_processo)
   SELECT p.ano_processo, p.numero_processo

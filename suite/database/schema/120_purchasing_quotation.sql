@@ -74,21 +74,40 @@ LANGUAGE sql STABLE AS $$
       WHERE m.codigo_material = p_codigo_material))::text
 $$;
 
--- Quantity of a material requested in the quotation's process, in the quotation unit.
+-- Quantity of each material requested in the quotation's process, in the quotation unit.
+-- A set, so that a statement over many materials (the web page's offer) joins it once
+-- instead of calling the single-material form per line; as one plain SELECT it is inlined
+-- into the caller, and a caller's condition on the material reaches the requests.
+CREATE FUNCTION pkg_cotacao_compra_material.quantidades_solicitadas(p_id_cotacao_compra bigint)
+RETURNS TABLE (codigo_material integer, quantidade numeric)
+LANGUAGE sql STABLE AS $$
+  SELECT s.codigo_material,
+         sum(pkg_cotacao_compra_material.converte_quantidade(
+               s.codigo_material, s.quantidade, s.codigo_unidade_medida, u.unidade))
+    FROM orben_mat.cotacao_compra c
+    JOIN orben_mat.solicitacao_compra s
+      ON s.ano_processo = c.ano_processo AND s.numero_processo = c.numero_processo
+    -- The unit as a column of its own (OFFSET 0 keeps it one): written inside the
+    -- conversion's arguments it would be an expensive argument used twice, which stops
+    -- the conversion from being inlined, and each request would then run it as a
+    -- separate function call.
+    CROSS JOIN LATERAL (
+      SELECT pkg_cotacao_compra_material.retorna_unidade_cotacao(
+               c.id_cotacao_compra, s.codigo_material, s.codigo_unidade_medida) AS unidade
+      OFFSET 0) u
+   WHERE c.id_cotacao_compra = p_id_cotacao_compra
+   GROUP BY s.codigo_material
+$$;
+
+-- Quantity of a material requested in the quotation's process, in the quotation unit
+-- (0 when none).
 CREATE FUNCTION pkg_cotacao_compra_material.quantidade_solicitada(
   p_id_cotacao_compra bigint, p_codigo_material integer)
 RETURNS numeric
 LANGUAGE sql STABLE AS $$
-  SELECT COALESCE(sum(pkg_cotacao_compra_material.converte_quantidade(
-                        s.codigo_material, s.quantidade, s.codigo_unidade_medida,
-                        pkg_cotacao_compra_material.retorna_unidade_cotacao(
-                          c.id_cotacao_compra, s.codigo_material, s.codigo_unidade_medida))),
-                  0)
-    FROM orben_mat.cotacao_compra c
-    JOIN orben_mat.solicitacao_compra s
-      ON s.ano_processo = c.ano_processo AND s.numero_processo = c.numero_processo
-   WHERE c.id_cotacao_compra = p_id_cotacao_compra
-     AND s.codigo_material = p_codigo_material
+  SELECT COALESCE((SELECT q.quantidade
+                     FROM pkg_cotacao_compra_material.quantidades_solicitadas(p_id_cotacao_compra) q
+                    WHERE q.codigo_material = p_codigo_material), 0)
 $$;
 
 -- ---------------------------------------------------------------------------------------
