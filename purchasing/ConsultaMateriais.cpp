@@ -82,10 +82,8 @@ QStringList montaSqlMateriais(int posicoes)
           << QStringLiteral("    JOIN orben_mat.cotacao_compra_material cm")
           << QStringLiteral("      ON cm.id_cotacao_compra_fornecedor = cf.id_cotacao_compra_fornecedor")
           << QStringLiteral("   CROSS JOIN LATERAL (")
-          << QStringLiteral("     SELECT CASE WHEN :converter = 'N' THEN COALESCE(cm.valor_total, 0)")
-          << QStringLiteral("                 ELSE COALESCE(round(cm.valor_total * orben_fin.valor_indice(")
-          << QStringLiteral("                        cf.codigo_moeda, CAST(:data_base AS timestamp)), 2), 0)")
-          << QStringLiteral("            END AS convertido) v")
+          << QStringLiteral("     SELECT pkg_cotacao_compra.valor_convertido(cm.valor_total, cf.codigo_moeda,")
+          << QStringLiteral("              CAST(:data_base AS timestamp), CAST(:converter AS text)) AS convertido) v")
           << QStringLiteral("   WHERE cf.ordem BETWEEN 1 AND %1").arg(n)
           << QStringLiteral("),")
           // One row per material with its offers in an array indexed by position: every
@@ -96,7 +94,7 @@ QStringList montaSqlMateriais(int posicoes)
           << QStringLiteral("         (array_agg(l.codigo_unidade_medida ORDER BY g.ordem)")
           << QStringLiteral("            FILTER (WHERE l.codigo_unidade_medida IS NOT NULL))[1] AS unidade_cotacao,")
           << QStringLiteral("         min(g.ordem) FILTER (WHERE l.vencedor = 1) AS posicao_vencedora,")
-          << QStringLiteral("         min(l.convertido) FILTER (WHERE l.convertido <> 0) AS menor_valor,")
+          << QStringLiteral("         pkg_cotacao_compra.menor_valor(VARIADIC array_agg(l.convertido)) AS menor_valor,")
           << QStringLiteral("         array_agg(l.oferta ORDER BY g.ordem) AS ofertas")
           << QStringLiteral("    FROM (SELECT m.codigo_material, o.ordem")
           << QStringLiteral("            FROM (SELECT DISTINCT codigo_material FROM pedido) m")
@@ -168,13 +166,8 @@ QStringList montaSqlMateriais(int posicoes)
             const QString campo = minusculo(c.nome);
             const QString nome = colunaPosicao(campo, p);
             if (campo == QLatin1String("percentual_menor_valor")) {
-                const QString v =
-                    QStringLiteral("COALESCE((o.ofertas[%1]).valor_total_convertido, 0)").arg(p);
-                s << QStringLiteral("     , CASE WHEN %1 = 0 THEN NULL").arg(v)
-                  << QStringLiteral("            WHEN %1 = o.menor_valor THEN 0").arg(v)
-                  << QStringLiteral("            WHEN %1 > o.menor_valor THEN (%1 - o.menor_valor) * 100 / o.menor_valor").arg(v)
-                  << QStringLiteral("            ELSE (100 - %1 * 100 / o.menor_valor) * (-1)").arg(v)
-                  << QStringLiteral("       END AS %1").arg(nome);
+                s << QStringLiteral("     , pkg_cotacao_compra.percentual_menor_valor(")
+                  << QStringLiteral("         (o.ofertas[%1]).valor_total_convertido, o.menor_valor) AS %2").arg(p).arg(nome);
             } else {
                 const QString valor = QStringLiteral("(o.ofertas[%1]).%2").arg(p).arg(campo);
                 s << (c.texto ? QStringLiteral("     , %1 AS %2").arg(valor, nome)
