@@ -255,117 +255,62 @@ CREATE TRIGGER tg_resumo_processo_novo AFTER INSERT ON orben_mat.processo_compra
   REFERENCING NEW TABLE AS novas
   FOR EACH STATEMENT EXECUTE FUNCTION orben_mat.tg_resumo_processo_novo();
 
--- Orders: their process, approval, sending, expected date and write-off.
-CREATE TRIGGER tg_resumo_ordem_compra_ins AFTER INSERT ON orben_mat.ordem_compra
-  REFERENCING NEW TABLE AS novas FOR EACH STATEMENT
-  EXECUTE FUNCTION orben_mat.tg_resumo_processo(
-    'ano_processo, numero_processo',
-    'SELECT ano_processo, numero_processo FROM linha');
-CREATE TRIGGER tg_resumo_ordem_compra_upd AFTER UPDATE ON orben_mat.ordem_compra
-  REFERENCING NEW TABLE AS novas OLD TABLE AS antigas FOR EACH STATEMENT
-  EXECUTE FUNCTION orben_mat.tg_resumo_processo(
-    'ano_processo, numero_processo, ano_ordem_compra, numero_ordem_compra, aprovado, enviada, '
-    'previsao_entrega, data_baixa',
-    'SELECT ano_processo, numero_processo FROM linha');
-CREATE TRIGGER tg_resumo_ordem_compra_del AFTER DELETE ON orben_mat.ordem_compra
-  REFERENCING OLD TABLE AS antigas FOR EACH STATEMENT
-  EXECUTE FUNCTION orben_mat.tg_resumo_processo(
-    'ano_processo, numero_processo',
-    'SELECT ano_processo, numero_processo FROM linha');
-
--- Order lines (their quantities) and deliveries, through their order.
-CREATE TRIGGER tg_resumo_item_compra_ins AFTER INSERT ON orben_mat.item_compra
-  REFERENCING NEW TABLE AS novas FOR EACH STATEMENT
-  EXECUTE FUNCTION orben_mat.tg_resumo_processo(
-    'ano_ordem_compra, numero_ordem_compra',
-    'SELECT o.ano_processo, o.numero_processo FROM orben_mat.ordem_compra o
-      WHERE (o.ano_ordem_compra, o.numero_ordem_compra) IN (SELECT * FROM linha)');
-CREATE TRIGGER tg_resumo_item_compra_upd AFTER UPDATE ON orben_mat.item_compra
-  REFERENCING NEW TABLE AS novas OLD TABLE AS antigas FOR EACH STATEMENT
-  EXECUTE FUNCTION orben_mat.tg_resumo_processo(
-    'ano_ordem_compra, numero_ordem_compra, id_item_compra, quantidade, quantidade_recebida',
+-- The statement triggers, three per table (insert, update, delete), named
+-- tg_resumo_<name>_ins/_upd/_del: the columns compared on insert and delete, those
+-- compared on update (what the counts read, and the keys), and how a changed row reaches
+-- its process. Participations are updated through the row trigger below instead.
+DO $$
+DECLARE
+  t record;
+  pela_ordem constant text :=
     'SELECT o.ano_processo, o.numero_processo FROM orben_mat.ordem_compra o
       WHERE (o.ano_ordem_compra, o.numero_ordem_compra)
-            IN (SELECT l.ano_ordem_compra, l.numero_ordem_compra FROM linha l)');
-CREATE TRIGGER tg_resumo_item_compra_del AFTER DELETE ON orben_mat.item_compra
-  REFERENCING OLD TABLE AS antigas FOR EACH STATEMENT
-  EXECUTE FUNCTION orben_mat.tg_resumo_processo(
-    'ano_ordem_compra, numero_ordem_compra',
-    'SELECT o.ano_processo, o.numero_processo FROM orben_mat.ordem_compra o
-      WHERE (o.ano_ordem_compra, o.numero_ordem_compra) IN (SELECT * FROM linha)');
-
-CREATE TRIGGER tg_resumo_ordem_entregue_ins AFTER INSERT ON orben_mat.ordem_compra_entregue
-  REFERENCING NEW TABLE AS novas FOR EACH STATEMENT
-  EXECUTE FUNCTION orben_mat.tg_resumo_processo(
-    'ano_ordem_compra, numero_ordem_compra',
-    'SELECT o.ano_processo, o.numero_processo FROM orben_mat.ordem_compra o
-      WHERE (o.ano_ordem_compra, o.numero_ordem_compra) IN (SELECT * FROM linha)');
-CREATE TRIGGER tg_resumo_ordem_entregue_upd AFTER UPDATE ON orben_mat.ordem_compra_entregue
-  REFERENCING NEW TABLE AS novas OLD TABLE AS antigas FOR EACH STATEMENT
-  EXECUTE FUNCTION orben_mat.tg_resumo_processo(
-    'ano_ordem_compra, numero_ordem_compra',
-    'SELECT o.ano_processo, o.numero_processo FROM orben_mat.ordem_compra o
-      WHERE (o.ano_ordem_compra, o.numero_ordem_compra) IN (SELECT * FROM linha)');
-CREATE TRIGGER tg_resumo_ordem_entregue_del AFTER DELETE ON orben_mat.ordem_compra_entregue
-  REFERENCING OLD TABLE AS antigas FOR EACH STATEMENT
-  EXECUTE FUNCTION orben_mat.tg_resumo_processo(
-    'ano_ordem_compra, numero_ordem_compra',
-    'SELECT o.ano_processo, o.numero_processo FROM orben_mat.ordem_compra o
-      WHERE (o.ano_ordem_compra, o.numero_ordem_compra) IN (SELECT * FROM linha)');
-
--- The quotation (made after its process, deleted before it), its participations and its
--- history rows.
-CREATE TRIGGER tg_resumo_cotacao_ins AFTER INSERT ON orben_mat.cotacao_compra
-  REFERENCING NEW TABLE AS novas FOR EACH STATEMENT
-  EXECUTE FUNCTION orben_mat.tg_resumo_processo(
-    'ano_processo, numero_processo', 'SELECT * FROM linha');
-CREATE TRIGGER tg_resumo_cotacao_upd AFTER UPDATE ON orben_mat.cotacao_compra
-  REFERENCING NEW TABLE AS novas OLD TABLE AS antigas FOR EACH STATEMENT
-  EXECUTE FUNCTION orben_mat.tg_resumo_processo(
-    'ano_processo, numero_processo, id_cotacao_compra',
-    'SELECT ano_processo, numero_processo FROM linha');
-CREATE TRIGGER tg_resumo_cotacao_del AFTER DELETE ON orben_mat.cotacao_compra
-  REFERENCING OLD TABLE AS antigas FOR EACH STATEMENT
-  EXECUTE FUNCTION orben_mat.tg_resumo_processo(
-    'ano_processo, numero_processo', 'SELECT * FROM linha');
-
-CREATE TRIGGER tg_resumo_participacao_ins AFTER INSERT ON orben_mat.cotacao_compra_fornecedor
-  REFERENCING NEW TABLE AS novas FOR EACH STATEMENT
-  EXECUTE FUNCTION orben_mat.tg_resumo_processo(
-    'id_cotacao_compra',
+            IN (SELECT l.ano_ordem_compra, l.numero_ordem_compra FROM linha l)';
+  pela_cotacao constant text :=
     'SELECT c.ano_processo, c.numero_processo FROM orben_mat.cotacao_compra c
-      WHERE c.id_cotacao_compra IN (SELECT * FROM linha)');
+      WHERE c.id_cotacao_compra IN (SELECT l.id_cotacao_compra FROM linha l)';
+  do_processo constant text := 'SELECT l.ano_processo, l.numero_processo FROM linha l';
+BEGIN
+  FOR t IN SELECT * FROM (VALUES
+    -- orders: their process, approval, sending, expected date and write-off
+    ('ordem_compra', 'ordem_compra', 'ano_processo, numero_processo',
+     'ano_processo, numero_processo, ano_ordem_compra, numero_ordem_compra, aprovado, enviada, '
+     'previsao_entrega, data_baixa', do_processo),
+    -- order lines (their quantities) and deliveries, through their order
+    ('item_compra', 'item_compra', 'ano_ordem_compra, numero_ordem_compra',
+     'ano_ordem_compra, numero_ordem_compra, id_item_compra, quantidade, quantidade_recebida', pela_ordem),
+    ('ordem_compra_entregue', 'ordem_entregue', 'ano_ordem_compra, numero_ordem_compra',
+     'ano_ordem_compra, numero_ordem_compra, sequencial_nota_entrada', pela_ordem),
+    -- the quotation (made after its process, deleted before it), its participations and
+    -- its history rows
+    ('cotacao_compra', 'cotacao', 'ano_processo, numero_processo',
+     'ano_processo, numero_processo, id_cotacao_compra', do_processo),
+    ('cotacao_compra_fornecedor', 'participacao', 'id_cotacao_compra', NULL, pela_cotacao),
+    ('hist_alt_cotacao_compra', 'historico', 'id_cotacao_compra',
+     'id_cotacao_compra, id_hist_alt_cotacao_compra', pela_cotacao)
+  ) AS x(tabela, nome, colunas, colunas_alteracao, processo)
+  LOOP
+    EXECUTE format('CREATE TRIGGER %I AFTER INSERT ON orben_mat.%I REFERENCING NEW TABLE AS novas '
+                   'FOR EACH STATEMENT EXECUTE FUNCTION orben_mat.tg_resumo_processo(%L, %L)',
+                   'tg_resumo_' || t.nome || '_ins', t.tabela, t.colunas, t.processo);
+    EXECUTE format('CREATE TRIGGER %I AFTER DELETE ON orben_mat.%I REFERENCING OLD TABLE AS antigas '
+                   'FOR EACH STATEMENT EXECUTE FUNCTION orben_mat.tg_resumo_processo(%L, %L)',
+                   'tg_resumo_' || t.nome || '_del', t.tabela, t.colunas, t.processo);
+    IF t.colunas_alteracao IS NOT NULL THEN
+      EXECUTE format('CREATE TRIGGER %I AFTER UPDATE ON orben_mat.%I '
+                     'REFERENCING NEW TABLE AS novas OLD TABLE AS antigas '
+                     'FOR EACH STATEMENT EXECUTE FUNCTION orben_mat.tg_resumo_processo(%L, %L)',
+                     'tg_resumo_' || t.nome || '_upd', t.tabela, t.colunas_alteracao, t.processo);
+    END IF;
+  END LOOP;
+END $$;
+
 CREATE TRIGGER tg_resumo_participacao_upd AFTER UPDATE OF encerrada, id_cotacao_compra
   ON orben_mat.cotacao_compra_fornecedor
   FOR EACH ROW
   WHEN (OLD.encerrada IS DISTINCT FROM NEW.encerrada
         OR OLD.id_cotacao_compra IS DISTINCT FROM NEW.id_cotacao_compra)
   EXECUTE FUNCTION orben_mat.tg_resumo_participacao();
-CREATE TRIGGER tg_resumo_participacao_del AFTER DELETE ON orben_mat.cotacao_compra_fornecedor
-  REFERENCING OLD TABLE AS antigas FOR EACH STATEMENT
-  EXECUTE FUNCTION orben_mat.tg_resumo_processo(
-    'id_cotacao_compra',
-    'SELECT c.ano_processo, c.numero_processo FROM orben_mat.cotacao_compra c
-      WHERE c.id_cotacao_compra IN (SELECT * FROM linha)');
-
-CREATE TRIGGER tg_resumo_historico_ins AFTER INSERT ON orben_mat.hist_alt_cotacao_compra
-  REFERENCING NEW TABLE AS novas FOR EACH STATEMENT
-  EXECUTE FUNCTION orben_mat.tg_resumo_processo(
-    'id_cotacao_compra',
-    'SELECT c.ano_processo, c.numero_processo FROM orben_mat.cotacao_compra c
-      WHERE c.id_cotacao_compra IN (SELECT * FROM linha)');
-CREATE TRIGGER tg_resumo_historico_upd AFTER UPDATE ON orben_mat.hist_alt_cotacao_compra
-  REFERENCING NEW TABLE AS novas OLD TABLE AS antigas FOR EACH STATEMENT
-  EXECUTE FUNCTION orben_mat.tg_resumo_processo(
-    'id_cotacao_compra, id_hist_alt_cotacao_compra',
-    'SELECT c.ano_processo, c.numero_processo FROM orben_mat.cotacao_compra c
-      WHERE c.id_cotacao_compra IN (SELECT l.id_cotacao_compra FROM linha l)');
-CREATE TRIGGER tg_resumo_historico_del AFTER DELETE ON orben_mat.hist_alt_cotacao_compra
-  REFERENCING OLD TABLE AS antigas FOR EACH STATEMENT
-  EXECUTE FUNCTION orben_mat.tg_resumo_processo(
-    'id_cotacao_compra',
-    'SELECT c.ano_processo, c.numero_processo FROM orben_mat.cotacao_compra c
-      WHERE c.id_cotacao_compra IN (SELECT * FROM linha)');
 
 -- One row per process key: the status code (may be empty) and its label; no row for a
 -- process that does not exist.
