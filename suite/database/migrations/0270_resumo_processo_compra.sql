@@ -330,9 +330,12 @@ CREATE OR REPLACE VIEW orben_mat.v_processo_compra AS
     JOIN orben.all_users u ON u.username = p.codigo_usuario
     JOIN orben_mat.processo_compra_resumo r
       ON r.ano_processo = p.ano_processo AND r.numero_processo = p.numero_processo
+    -- today once per statement, as a column: passed as an expression, it would keep the
+    -- rules (which read it twice) from being inlined, and they would run as a call per row
+    CROSS JOIN (SELECT date_trunc('day', orben.sysdate()) AS hoje OFFSET 0) h
     CROSS JOIN LATERAL (
       SELECT orben_mat.codigo_situacao_resumo(
-               p.situacao, (SELECT date_trunc('day', orben.sysdate())), r.qtde_ordens,
+               p.situacao, h.hoje, r.qtde_ordens,
                r.qtde_baixada_nao_recebida, r.qtde_aberta_divergente, r.qtde_parcial_entregue,
                r.previsao_pendente_min, r.previsao_pendente_max, r.qtde_nao_reprovada,
                r.qtde_aprovada_nao_enviada, r.qtde_sem_decisao) AS codigo_situacao_compra) s;
