@@ -112,21 +112,19 @@ TEST_F(ConsultaMateriaisEquivalencia, SameRowsInTheSameOrderOnQuotationsOfSevera
         "(SELECT cm.id_cotacao_compra_material FROM orben_mat.cotacao_compra_material cm "
         "JOIN orben_mat.cotacao_compra_fornecedor cf USING (id_cotacao_compra_fornecedor) "
         "WHERE cf.id_cotacao_compra = %1 AND %2)");
-    sql(QStringLiteral("DELETE FROM orben_mat.cotacao_compra_material WHERE id_cotacao_compra_material IN ")
-            + linhasDa.arg(QStringLiteral("%1"), QStringLiteral("(cm.codigo_material + cf.ordem) % 5 = 0")),
-        grande);
-    sql(QStringLiteral("UPDATE orben_mat.cotacao_compra_material SET vencedor = 1 WHERE id_cotacao_compra_material IN ")
-            + linhasDa.arg(QStringLiteral("%1"), QStringLiteral("(cm.codigo_material * cf.ordem) % 9 = 1")),
-        grande);
-    sql(QStringLiteral("UPDATE orben_mat.cotacao_compra_material SET valor_total = 100 WHERE id_cotacao_compra_material IN ")
-            + linhasDa.arg(QStringLiteral("%1"), QStringLiteral("cm.codigo_material % 4 = 0 AND cf.ordem IN (2, 6)")),
-        grande);
-    sql(QStringLiteral("UPDATE orben_mat.cotacao_compra_material SET codigo_unidade_medida = NULL WHERE id_cotacao_compra_material IN ")
-            + linhasDa.arg(QStringLiteral("%1"), QStringLiteral("cm.codigo_material % 6 = 0 AND cf.ordem <= 2")),
-        grande);
-    sql(QStringLiteral("UPDATE orben_mat.cotacao_compra_material SET codigo_unidade_medida = NULL WHERE id_cotacao_compra_material IN ")
-            + linhasDa.arg(QStringLiteral("%1"), QStringLiteral("cm.codigo_material % 13 = 0")),
-        grande);
+    const std::pair<const char *, const char *> mudancas[] = {
+        {"DELETE FROM orben_mat.cotacao_compra_material", "(cm.codigo_material + cf.ordem) % 5 = 0"},
+        {"UPDATE orben_mat.cotacao_compra_material SET vencedor = 1", "(cm.codigo_material * cf.ordem) % 9 = 1"},
+        {"UPDATE orben_mat.cotacao_compra_material SET valor_total = 100",
+         "cm.codigo_material % 4 = 0 AND cf.ordem IN (2, 6)"},
+        {"UPDATE orben_mat.cotacao_compra_material SET codigo_unidade_medida = NULL",
+         "cm.codigo_material % 6 = 0 AND cf.ordem <= 2"},
+        {"UPDATE orben_mat.cotacao_compra_material SET codigo_unidade_medida = NULL", "cm.codigo_material % 13 = 0"},
+    };
+    for (const auto &[comando, condicao] : mudancas)
+        sql(QLatin1String(comando) + QStringLiteral(" WHERE id_cotacao_compra_material IN ")
+                + linhasDa.arg(QStringLiteral("%1"), QLatin1String(condicao)),
+            grande);
     sql(QStringLiteral("UPDATE orben_mat.cotacao_compra_fornecedor SET encerrada = 1 WHERE id_cotacao_compra = %1 AND ordem = 3"),
         grande);
     comparaCom(grande);
