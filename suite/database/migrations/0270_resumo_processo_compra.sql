@@ -20,6 +20,7 @@ CREATE TABLE orben_mat.processo_compra_resumo (
   qtde_aprovada_nao_enviada  bigint NOT NULL DEFAULT 0,  -- APROVADO 'S', ENVIADA 0 (3)
   qtde_sem_decisao           bigint NOT NULL DEFAULT 0,  -- APROVADO empty (2)
   ordens_compra              text,                       -- "year/number; ..." in number order
+  id_cotacao_compra          bigint,                     -- its quotation; empty while it has none
   qtde_total                 bigint NOT NULL DEFAULT 0,  -- participations of its quotation
   qtde_encerrada             bigint NOT NULL DEFAULT 0,  --   of them closed (ENCERRADA 1)
   qtde_historico             bigint NOT NULL DEFAULT 0,  -- HIST_ALT_COTACAO_COMPRA rows
@@ -120,13 +121,13 @@ BEGIN
       FROM ordem o
      GROUP BY o.ano_processo, o.numero_processo
   ), participacoes AS (
-    SELECT c.ano_processo, c.numero_processo,
+    SELECT c.ano_processo, c.numero_processo, c.id_cotacao_compra,
            count(cf.id_cotacao_compra_fornecedor) AS total,
            count(*) FILTER (WHERE cf.encerrada = 1) AS encerradas
       FROM chave k
       JOIN orben_mat.cotacao_compra c ON c.ano_processo = k.ano AND c.numero_processo = k.numero
       LEFT JOIN orben_mat.cotacao_compra_fornecedor cf ON cf.id_cotacao_compra = c.id_cotacao_compra
-     GROUP BY c.ano_processo, c.numero_processo
+     GROUP BY c.ano_processo, c.numero_processo, c.id_cotacao_compra
   ), historico AS (
     SELECT c.ano_processo, c.numero_processo, count(*) AS qtde
       FROM chave k
@@ -145,6 +146,7 @@ BEGIN
          qtde_aprovada_nao_enviada = COALESCE(o.aprovada_nao_enviada, 0),
          qtde_sem_decisao = COALESCE(o.sem_decisao, 0),
          ordens_compra = o.texto,
+         id_cotacao_compra = q.id_cotacao_compra,
          qtde_total = COALESCE(q.total, 0),
          qtde_encerrada = COALESCE(q.encerradas, 0),
          qtde_historico = COALESCE(h.qtde, 0)
@@ -309,7 +311,7 @@ CREATE OR REPLACE VIEW orben_mat.v_processo_compra AS
          p.ano_processo || '-' || p.numero_processo AS documento,
          to_char(p.data_abertura, 'MM') AS mes_abertura,
          to_char(p.data_abertura, 'YYYY') AS ano_abertura,
-         c.id_cotacao_compra,
+         r.id_cotacao_compra,
          p.ano_processo || '/' || p.numero_processo AS processo_compra,
          l.descricao_local,
          u.username AS nome_usuario,
@@ -324,12 +326,12 @@ CREATE OR REPLACE VIEW orben_mat.v_processo_compra AS
               WHEN r.qtde_encerrada = r.qtde_total THEN 'verde'
               ELSE 'amarelo' END AS situacao_cor_grid
     FROM orben_mat.processo_compra p
-    JOIN orben_mat.cotacao_compra c
-      ON c.ano_processo = p.ano_processo AND c.numero_processo = p.numero_processo
-    JOIN orben_mat.local_entrega l ON l.sequencial_local_entrega = p.sequencial_local_entrega
-    JOIN orben.all_users u ON u.username = p.codigo_usuario
+    -- the summary carries the quotation's id: a process without quotation is not listed
     JOIN orben_mat.processo_compra_resumo r
       ON r.ano_processo = p.ano_processo AND r.numero_processo = p.numero_processo
+     AND r.id_cotacao_compra IS NOT NULL
+    JOIN orben_mat.local_entrega l ON l.sequencial_local_entrega = p.sequencial_local_entrega
+    JOIN orben.all_users u ON u.username = p.codigo_usuario
     -- today once per statement, as a column: passed as an expression, it would keep the
     -- rules (which read it twice) from being inlined, and they would run as a call per row
     CROSS JOIN (SELECT date_trunc('day', orben.sysdate()) AS hoje OFFSET 0) h

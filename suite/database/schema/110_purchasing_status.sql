@@ -51,6 +51,7 @@ CREATE TABLE orben_mat.processo_compra_resumo (
   qtde_aprovada_nao_enviada  bigint NOT NULL DEFAULT 0,  -- APROVADO 'S', ENVIADA 0 (3)
   qtde_sem_decisao           bigint NOT NULL DEFAULT 0,  -- APROVADO empty (2)
   ordens_compra              text,                       -- "year/number; ..." in number order
+  id_cotacao_compra          bigint,                     -- its quotation; empty while it has none
   qtde_total                 bigint NOT NULL DEFAULT 0,  -- participations of its quotation
   qtde_encerrada             bigint NOT NULL DEFAULT 0,  --   of them closed (ENCERRADA 1)
   qtde_historico             bigint NOT NULL DEFAULT 0,  -- HIST_ALT_COTACAO_COMPRA rows
@@ -151,13 +152,13 @@ BEGIN
       FROM ordem o
      GROUP BY o.ano_processo, o.numero_processo
   ), participacoes AS (
-    SELECT c.ano_processo, c.numero_processo,
+    SELECT c.ano_processo, c.numero_processo, c.id_cotacao_compra,
            count(cf.id_cotacao_compra_fornecedor) AS total,
            count(*) FILTER (WHERE cf.encerrada = 1) AS encerradas
       FROM chave k
       JOIN orben_mat.cotacao_compra c ON c.ano_processo = k.ano AND c.numero_processo = k.numero
       LEFT JOIN orben_mat.cotacao_compra_fornecedor cf ON cf.id_cotacao_compra = c.id_cotacao_compra
-     GROUP BY c.ano_processo, c.numero_processo
+     GROUP BY c.ano_processo, c.numero_processo, c.id_cotacao_compra
   ), historico AS (
     SELECT c.ano_processo, c.numero_processo, count(*) AS qtde
       FROM chave k
@@ -176,6 +177,7 @@ BEGIN
          qtde_aprovada_nao_enviada = COALESCE(o.aprovada_nao_enviada, 0),
          qtde_sem_decisao = COALESCE(o.sem_decisao, 0),
          ordens_compra = o.texto,
+         id_cotacao_compra = q.id_cotacao_compra,
          qtde_total = COALESCE(q.total, 0),
          qtde_encerrada = COALESCE(q.encerradas, 0),
          qtde_historico = COALESCE(h.qtde, 0)

@@ -6,8 +6,8 @@
 --
 -- How it stays fast on a large history: the filters on company and opening date reach
 -- the process table's index; everything counted from the process's orders, lines,
--- deliveries, participations and history is read from its summary row
--- (orben_mat.processo_compra_resumo, kept by triggers), and only the part of the status
+-- deliveries, participations and history, and its quotation's id, is read from its
+-- summary row (orben_mat.processo_compra_resumo, kept by triggers), and only the part of the status
 -- that depends on the day is worked out here, once per row from two dates (today is read
 -- once per statement). The list's statement compares the status with the session's value
 -- list 99 read once ("= ANY (ARRAY(SELECT ...))"): a plain condition on the status, checked
@@ -19,7 +19,7 @@ CREATE VIEW orben_mat.v_processo_compra AS
          p.ano_processo || '-' || p.numero_processo AS documento,
          to_char(p.data_abertura, 'MM') AS mes_abertura,
          to_char(p.data_abertura, 'YYYY') AS ano_abertura,
-         c.id_cotacao_compra,
+         r.id_cotacao_compra,
          p.ano_processo || '/' || p.numero_processo AS processo_compra,
          l.descricao_local,
          u.username AS nome_usuario,
@@ -34,12 +34,12 @@ CREATE VIEW orben_mat.v_processo_compra AS
               WHEN r.qtde_encerrada = r.qtde_total THEN 'verde'
               ELSE 'amarelo' END AS situacao_cor_grid
     FROM orben_mat.processo_compra p
-    JOIN orben_mat.cotacao_compra c
-      ON c.ano_processo = p.ano_processo AND c.numero_processo = p.numero_processo
-    JOIN orben_mat.local_entrega l ON l.sequencial_local_entrega = p.sequencial_local_entrega
-    JOIN orben.all_users u ON u.username = p.codigo_usuario
+    -- the summary carries the quotation's id: a process without quotation is not listed
     JOIN orben_mat.processo_compra_resumo r
       ON r.ano_processo = p.ano_processo AND r.numero_processo = p.numero_processo
+     AND r.id_cotacao_compra IS NOT NULL
+    JOIN orben_mat.local_entrega l ON l.sequencial_local_entrega = p.sequencial_local_entrega
+    JOIN orben.all_users u ON u.username = p.codigo_usuario
     -- today once per statement, as a column: passed as an expression, it would keep the
     -- rules (which read it twice) from being inlined, and they would run as a call per row
     CROSS JOIN (SELECT date_trunc('day', orben.sysdate()) AS hoje OFFSET 0) h
