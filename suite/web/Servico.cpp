@@ -292,9 +292,10 @@ void Servico::rotas()
 
     // --- the supplier's page ----------------------------------------------------------
     // Answers with the plain page for a link that opens nothing and counts the failure;
-    // returns the offer otherwise.
+    // returns the offer otherwise (the whole of it, or what `sql` reads of it).
     auto abre = [this, endereco](const httplib::Request &req, httplib::Response &res,
-                                 const std::string &token) -> std::optional<Oferta> {
+                                 const std::string &token,
+                                 const char *sql = "SELECT web_cotacao.oferta($1::bytea)") -> std::optional<Oferta> {
         cabecalhosSeguros(res);
         const Idioma i = idiomaDe(req);
         Limitador::Tentativa tentativa(m_limitador, endereco(req));
@@ -304,7 +305,7 @@ void Servico::rotas()
         }
         std::optional<QByteArray> json;
         if (formaDeToken(token))
-            json = m_banco.valor("SELECT web_cotacao.oferta($1::bytea)", {Parametro::bytes(hashToken(token))});
+            json = m_banco.valor(sql, {Parametro::bytes(hashToken(token))});
         if (!json) {
             tentativa.falhou();
             html(res, 404, paginaSimples(i, Texto::LinkInvalido, Texto::LinkInvalidoDetalhe));
@@ -357,9 +358,13 @@ void Servico::rotas()
             res.status = 400;
             return;
         }
-        std::optional<Oferta> oferta = abre(req, res, token);
+        // A save is checked against the offer's materials, contract flags and payment
+        // conditions only (web_cotacao.envio); the whole offer is read when a page is
+        // shown instead of the redirect.
+        std::optional<Oferta> oferta = abre(req, res, token, "SELECT web_cotacao.envio($1::bytea)");
         if (!oferta)
             return;
+        bool completa = false;
         const bool multipart = formulario.multipart;
         auto campo = [&](const char *nome) { return formulario.valor(nome); };
         VistaOferta v;
@@ -369,13 +374,17 @@ void Servico::rotas()
         v.tamanhoMaximoAnexo = m_configuracao.tamanhoMaximoAnexo;
         const QByteArray hash = hashToken(token);
         auto mostra = [&](int status) {
+            if (!completa) {
+                oferta = Oferta::deJson(m_banco.valor("SELECT web_cotacao.oferta($1::bytea)", {Parametro::bytes(hash)})
+                                            .value_or(QByteArray("{}")));
+                completa = true;
+            }
             v.oferta = &*oferta;
             html(res, status, paginaOferta(v));
         };
         auto recarregaBloqueada = [&] {
             // the offer as it is now: the page says why it can no longer be written
-            oferta = Oferta::deJson(m_banco.valor("SELECT web_cotacao.oferta($1::bytea)", {Parametro::bytes(hash)})
-                                        .value_or(QByteArray("{}")));
+            completa = false;
             v.digitados = nullptr;
             v.erros.clear();
             mostra(409);

@@ -49,6 +49,18 @@ BEGIN
   PERFORM test.assert_eq(web_cotacao.oferta(pg_temp.h('tok-x')) IS NULL, true, 'unknown token shows nothing');
   PERFORM test.assert_eq(web_cotacao.oferta(pg_temp.h('tok-1')) -> 'itens' -> 0 ->> 'quantidade_solicitada', '10',
                          'the requested quantity of the first item');
+  -- What a save is checked against: the same materials and contract flags as the page.
+  PERFORM test.assert_eq(web_cotacao.envio(pg_temp.h('tok-x')) IS NULL, true, 'unknown token: no list');
+  PERFORM test.assert_eq(
+    (SELECT string_agg((i ->> 'codigo_material') || ':' || (i ->> 'contrato'), ' ' ORDER BY i ->> 'codigo_material')
+       FROM jsonb_array_elements(web_cotacao.envio(pg_temp.h('tok-1')) -> 'itens') i),
+    (SELECT string_agg((i ->> 'codigo_material') || ':' || (i ->> 'contrato'), ' ' ORDER BY i ->> 'codigo_material')
+       FROM jsonb_array_elements(web_cotacao.oferta(pg_temp.h('tok-1')) -> 'itens') i),
+    'the lean list holds the page''s materials and contract flags');
+  PERFORM test.assert_eq(
+    (SELECT jsonb_agg(c -> 'id' ORDER BY c ->> 'id') FROM jsonb_array_elements(web_cotacao.envio(pg_temp.h('tok-1')) -> 'condicoes') c),
+    (SELECT jsonb_agg(c -> 'id' ORDER BY c ->> 'id') FROM jsonb_array_elements(web_cotacao.oferta(pg_temp.h('tok-1')) -> 'condicoes') c),
+    'and the page''s payment conditions');
 
   -- 10 × 2.00 with ICMS 18 % and IPI 5 %: 24.60; 4 × 3 with 3 + 2 as amounts: 17;
   -- lines 41.60, discount 10 % of it, freight 50: 87.44

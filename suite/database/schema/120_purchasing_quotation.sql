@@ -32,21 +32,6 @@ INSERT INTO orben.mensagem_restricao (nome_restricao, mensagem) VALUES
 -- Units and quantities
 -- ---------------------------------------------------------------------------------------
 
--- A quantity of a material moved from one of its purchase units to another, through the
--- stock unit (a unit's factor says how many stock units one of it holds).
-CREATE FUNCTION pkg_cotacao_compra_material.converte_quantidade(
-  p_codigo_material integer, p_quantidade numeric,
-  p_unidade_origem text, p_unidade_destino text)
-RETURNS numeric
-LANGUAGE sql STABLE AS $$
-  SELECT CASE
-           WHEN p_unidade_origem IS NOT DISTINCT FROM p_unidade_destino THEN p_quantidade
-           ELSE p_quantidade
-                * orben_mat.f_fator_conversao_compra(p_codigo_material, p_unidade_origem)
-                / orben_mat.f_fator_conversao_compra(p_codigo_material, p_unidade_destino)
-         END
-$$;
-
 -- The unit a material is quoted in within one quotation: the unit its offer lines already
 -- carry; for a material new to the quotation, the material's default purchase unit, else
 -- the unit of its requests, else its stock unit.
@@ -74,21 +59,40 @@ LANGUAGE sql STABLE AS $$
       WHERE m.codigo_material = p_codigo_material))::text
 $$;
 
--- Quantity of a material requested in the quotation's process, in the quotation unit.
+-- Quantity of each material requested in the quotation's process, in the quotation unit.
+-- A set, so that a statement over many materials (the web page's offer) joins it once
+-- instead of calling the single-material form per line; as one plain SELECT it is inlined
+-- into the caller, and a caller's condition on the material reaches the requests.
+CREATE FUNCTION pkg_cotacao_compra_material.quantidades_solicitadas(p_id_cotacao_compra bigint)
+RETURNS TABLE (codigo_material integer, quantidade numeric)
+LANGUAGE sql STABLE AS $$
+  SELECT s.codigo_material,
+         sum(pkg_cotacao_compra_material.converte_quantidade(
+               s.codigo_material, s.quantidade, s.codigo_unidade_medida, u.unidade))
+    FROM orben_mat.cotacao_compra c
+    JOIN orben_mat.solicitacao_compra s
+      ON s.ano_processo = c.ano_processo AND s.numero_processo = c.numero_processo
+    -- The unit as a column of its own (OFFSET 0 keeps it one): written inside the
+    -- conversion's arguments it would be an expensive argument used twice, which stops
+    -- the conversion from being inlined, and each request would then run it as a
+    -- separate function call.
+    CROSS JOIN LATERAL (
+      SELECT pkg_cotacao_compra_material.retorna_unidade_cotacao(
+               c.id_cotacao_compra, s.codigo_material, s.codigo_unidade_medida) AS unidade
+      OFFSET 0) u
+   WHERE c.id_cotacao_compra = p_id_cotacao_compra
+   GROUP BY s.codigo_material
+$$;
+
+-- Quantity of a material requested in the quotation's process, in the quotation unit
+-- (0 when none).
 CREATE FUNCTION pkg_cotacao_compra_material.quantidade_solicitada(
   p_id_cotacao_compra bigint, p_codigo_material integer)
 RETURNS numeric
 LANGUAGE sql STABLE AS $$
-  SELECT COALESCE(sum(pkg_cotacao_compra_material.converte_quantidade(
-                        s.codigo_material, s.quantidade, s.codigo_unidade_medida,
-                        pkg_cotacao_compra_material.retorna_unidade_cotacao(
-                          c.id_cotacao_compra, s.codigo_material, s.codigo_unidade_medida))),
-                  0)
-    FROM orben_mat.cotacao_compra c
-    JOIN orben_mat.solicitacao_compra s
-      ON s.ano_processo = c.ano_processo AND s.numero_processo = c.numero_processo
-   WHERE c.id_cotacao_compra = p_id_cotacao_compra
-     AND s.codigo_material = p_codigo_material
+  SELECT COALESCE((SELECT q.quantidade
+                     FROM pkg_cotacao_compra_material.quantidades_solicitadas(p_id_cotacao_compra) q
+                    WHERE q.codigo_material = p_codigo_material), 0)
 $$;
 
 -- ---------------------------------------------------------------------------------------
@@ -221,18 +225,6 @@ LANGUAGE sql STABLE AS $$
                        ON p.ano_processo = c.ano_processo AND p.numero_processo = c.numero_processo
                      JOIN orben_mat.parametro_materiais pm ON pm.codigo_empresa = p.codigo_empresa
                     WHERE c.id_cotacao_compra = p_id_cotacao_compra), false)
-$$;
-
--- An offer line's total converted for comparison: with converter 'S' the total in the
--- company's currency by the index of the base date, rounded to cents; otherwise the total.
-CREATE FUNCTION pkg_cotacao_compra.valor_convertido(p_valor_total numeric, p_codigo_moeda integer,
-                                                    p_data_base timestamp without time zone,
-                                                    p_converter text)
-RETURNS numeric
-LANGUAGE sql STABLE AS $$
-  SELECT CASE WHEN p_converter = 'S'
-              THEN round(p_valor_total * orben_fin.valor_indice(p_codigo_moeda, p_data_base::date), 2)
-              ELSE p_valor_total END
 $$;
 
 -- Locks the quotation's row so that two buyers cannot change its winners at once.

@@ -101,10 +101,8 @@ BEGIN
                                       OR cp.codigo_fornecedor = cf.codigo_fornecedor), '[]'::jsonb),
            'itens', COALESCE((SELECT jsonb_agg(jsonb_build_object(
                                 'codigo_material', m.codigo_material,
-                                'nome', substr(orben_mat.nome_material(m.codigo_material, cf.codigo_fornecedor), 1, 250),
-                                'quantidade_solicitada',
-                                  trim_scale(COALESCE(pkg_cotacao_compra_material.quantidade_solicitada(
-                                               cf.id_cotacao_compra, m.codigo_material), m.quantidade))::text,
+                                'nome', substr(n.nome, 1, 250),
+                                'quantidade_solicitada', trim_scale(COALESCE(q.quantidade, 0))::text,
                                 'unidade', m.codigo_unidade_medida,
                                 'quantidade_compra', COALESCE(m.quantidade_compra, 0)::text,
                                 'valor_unitario', COALESCE(m.valor_unitario, 0)::text,
@@ -118,9 +116,13 @@ BEGIN
                                 'prazo_entrega', COALESCE(m.prazo_entrega, 0),
                                 'valor_total', COALESCE(m.valor_total, 0)::text,
                                 'contrato', m.id_contrato_fornecedor_item IS NOT NULL)
-                              ORDER BY orben_mat.nome_material(m.codigo_material, cf.codigo_fornecedor),
-                                       m.codigo_material)
+                              ORDER BY n.nome, m.codigo_material)
                                 FROM orben_mat.cotacao_compra_material m
+                               CROSS JOIN LATERAL (
+                                 SELECT orben_mat.nome_material(m.codigo_material, cf.codigo_fornecedor) AS nome) n
+                                -- the requested quantities of all the offer's materials at once
+                                LEFT JOIN pkg_cotacao_compra_material.quantidades_solicitadas(cf.id_cotacao_compra) q
+                                  ON q.codigo_material = m.codigo_material
                                WHERE m.id_cotacao_compra_fornecedor = cf.id_cotacao_compra_fornecedor),
                              '[]'::jsonb))
     INTO v_doc
@@ -134,6 +136,29 @@ BEGIN
    WHERE cf.id_cotacao_compra_fornecedor = v_id;
   RETURN v_doc;
 END $$;
+
+-- What a posted form is checked against, and no more: the payment conditions offered to
+-- the supplier and the offer's materials with their contract flag (and the contract's
+-- price, which a contract line keeps). NULL for an unknown or lapsed token. Saving reads
+-- this instead of the whole offer; the page itself is read again only to be shown.
+CREATE FUNCTION web_cotacao.envio(p_hash bytea) RETURNS jsonb
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+  SELECT jsonb_build_object(
+           'condicoes', COALESCE((SELECT jsonb_agg(jsonb_build_object('id', cp.id_condicao_pagamento_compra))
+                                    FROM orben_mat.condicao_pagamento_compra cp
+                                   WHERE cp.codigo_fornecedor IS NULL
+                                      OR cp.codigo_fornecedor = cf.codigo_fornecedor), '[]'::jsonb),
+           'itens', COALESCE((SELECT jsonb_agg(jsonb_build_object(
+                                'codigo_material', m.codigo_material,
+                                'valor_unitario', COALESCE(m.valor_unitario, 0)::text,
+                                'contrato', m.id_contrato_fornecedor_item IS NOT NULL)
+                              ORDER BY m.codigo_material)
+                                FROM orben_mat.cotacao_compra_material m
+                               WHERE m.id_cotacao_compra_fornecedor = cf.id_cotacao_compra_fornecedor),
+                             '[]'::jsonb))
+    FROM orben_mat.cotacao_compra_fornecedor cf
+   WHERE cf.id_cotacao_compra_fornecedor = web_cotacao.participacao(p_hash)
+$$;
 
 -- A line's total as the quotation screen computes it: taxes are a percentage of
 -- quantity × price when the tax type is 'P', amounts otherwise.
