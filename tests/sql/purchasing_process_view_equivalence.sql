@@ -228,7 +228,6 @@ INSERT INTO orben_mat.hist_alt_cotacao_compra (id_cotacao_compra, nome_campo, va
 SELECT c.id_cotacao_compra, 'PRAZO_ENTREGA', '1', '2'
   FROM orben_mat.cotacao_compra c CROSS JOIN generate_series(1, 2)
  WHERE c.id_cotacao_compra % 6 = 0;
-DELETE FROM orben_mat.hist_alt_cotacao_compra WHERE id_hist_alt_cotacao_compra % 4 = 0;
 CREATE TEMP TABLE cotacao_refeita AS
 SELECT c.ano_processo, c.numero_processo FROM orben_mat.cotacao_compra c
  WHERE c.id_cotacao_compra % 9 = 0;
