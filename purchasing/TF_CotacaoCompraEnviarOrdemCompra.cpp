@@ -511,7 +511,6 @@ void TF_CotacaoCompraEnviarOrdemCompra::imprime(const QList<Ordem> &ordens)
         db::Transaction transacao(Q_Fornecedor->database());
         LimpaClausulaIn(kChaveImpressas);
         bool alguma = false;
-        for (const Ordem &o : ordens)
         QStringList doAno;
         for (const Ordem &o : ordens)
             if (o.ano == ano && travaOrdem(o)) {

@@ -5,6 +5,8 @@
 #include "TF_PesquisaGlobal2.h"
 #include "TF_Rel_Historico_Consumo_Compras.h"
 
+#include <algorithm>
+
 TEST_F(SolicitacaoTest, MaterialSearchListsTheMaterialsByName)
 {
     abre();
