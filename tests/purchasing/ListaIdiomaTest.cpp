@@ -21,7 +21,7 @@ TEST_F(ListaTest, StatusesShowInTheActiveLanguageAndTitlesAreNotCut)
     ASSERT_GE(situacao, 0);
     const auto mostrado = [&](const char *descricao) {
         vaiPara(QString::fromUtf8(descricao));
-        return g.queryModel()->data(g.queryModel()->index(tela->Q_Maintable->row(), situacao)).toString();
+        return g.queryModel()->data(g.queryModel()->index(tela->Q_Maintable->row(), situacao), Qt::DisplayRole).toString();
     };
     struct Idioma {
         int codigo;
@@ -42,7 +42,7 @@ TEST_F(ListaTest, StatusesShowInTheActiveLanguageAndTitlesAreNotCut)
         for (int c = 0; c < g.queryModel()->columnCount(); ++c) {
             if (g.isColumnHidden(c))
                 continue;
-            const QString titulo = g.queryModel()->headerData(c, Qt::Horizontal).toString();
+            const QString titulo = g.queryModel()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
             EXPECT_GE(g.columnWidth(c), fm.horizontalAdvance(titulo)) << titulo.toStdString();
         }
     }
