@@ -54,7 +54,8 @@ TEST_F(RelatorioOrdemTest, NumbersThroughTheirMasksAndTheStockAccountUnderTheUni
     const int numero = ordem();
     QString t = texto(numero);
     // mascara_cnpj as installed ("99.999.999/9999-99"); state registrations "000.000.000.000".
-    EXPECT_TRUE(t.contains(QStringLiteral("11.222.333/0001-81 / 110.042.490.114"))) << t.toStdString();
+    static const QRegularExpression empresa(QStringLiteral("CNPJ / I\\.E\\.\\s+11\\.222\\.333/0001-81\\s+/\\s+110\\.042\\.490\\.114"));
+    EXPECT_TRUE(empresa.match(t).hasMatch()) << t.toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("12.345.678/0001-95"))) << t.toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("111.222.333.444"))) << t.toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("Empenho:"))) << t.toStdString();

@@ -5,6 +5,8 @@
 #include "TF_PesquisaGlobal2.h"
 #include "TF_Rel_Historico_Consumo_Compras.h"
 
+#include <QRadioButton>
+#include <QToolButton>
 #include <algorithm>
 
 TEST_F(SolicitacaoTest, MaterialSearchListsTheMaterialsByName)
