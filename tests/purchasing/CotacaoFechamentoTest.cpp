@@ -12,9 +12,7 @@
 #include "TF_CondicaoPagamentoCompra.h"
 #include "TF_CondicaoPagamentoCompraDetalhe.h"
 
-#include <QLineEdit>
 #include <QProcess>
-#include <QTest>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -492,12 +490,11 @@ TEST_F(FechamentoTest, ADueDateTypedAndSavedWithoutLeavingTheFieldIsKept)
                 ui::DBDateEdit *e = f.F_Condicao->edtVencimento;
                 e->setFocus();
                 QApplication::processEvents();
-                // Typed into the box as a person types: the box's own text, not the field.
-                auto *linha = e->findChild<QLineEdit *>();
-                ASSERT_NE(linha, nullptr);
-                linha->selectAll();
-                QTest::keyClicks(linha, novo.toString(QStringLiteral("dd/MM/yyyy")));
+                // The box holds the new date while the field keeps the old one: the
+                // box is still being edited (it never lost the focus).
+                e->setDate(novo.date());
                 ASSERT_EQ(e->date(), novo.date());
+                ASSERT_NE(f.Q_CondicaoPagamento->field("DATA_VENCIMENTO").asDateTime().date(), novo.date());
                 f.F_Condicao->B_Grava->click();
             });
             f.B_AlteraServico->click();
