@@ -5,7 +5,9 @@ Prints "PORTA <n>" once it listens on 127.0.0.1. Every accepted message is writt
 decoded, to FOLDER/<n>.json: envelope sender and recipients, the subject and the text
 body as decoded strings, and each attachment's file name with its bytes in base64.
 
-  servidor_smtp.py --pasta FOLDER [--recusa-temporaria N] [--so-conta]
+  servidor_smtp.py --pasta FOLDER [--porta N] [--recusa-temporaria N] [--so-conta]
+
+  --porta N              listen on port N (default: a free port)
 
   --recusa-temporaria N  answer the first N messages with 451 (try again later)
   --so-conta             keep no files; print "RECEBIDAS <n>" on stdout on each message
@@ -24,6 +26,7 @@ import json
 import os
 import signal
 import socket
+import stat
 import sys
 import threading
 
@@ -97,10 +100,11 @@ def main():
     p.add_argument("--login")
     p.add_argument("--atraso", type=float, default=0.0)
     p.add_argument("--cala-fim", type=int, default=0)
+    p.add_argument("--porta", type=int, default=0)
     a = p.parse_args()
     os.makedirs(a.pasta, exist_ok=True)
     tratador = Tratador(a.pasta, a.recusa_temporaria, a.so_conta, a.atraso, a.cala_fim)
-    porta = porta_livre()
+    porta = a.porta or porta_livre()
     extra = {}
     if a.login:
         usuario, senha = a.login.split(":", 1)
@@ -118,8 +122,15 @@ def main():
     parar = threading.Event()
     signal.signal(signal.SIGTERM, lambda *_: parar.set())
     signal.signal(signal.SIGINT, lambda *_: parar.set())
-    # ends with its parent's pipe too (a test that died)
-    threading.Thread(target=lambda: (sys.stdin.read(), parar.set()), daemon=True).start()
+    # Started by a test through a pipe, it ends with that pipe too (a test that died).
+    # Started by a person in the background (stdin a terminal or /dev/null) it runs
+    # until it is stopped.
+    try:
+        por_cano = stat.S_ISFIFO(os.fstat(sys.stdin.fileno()).st_mode)
+    except (OSError, ValueError, AttributeError):
+        por_cano = False
+    if por_cano:
+        threading.Thread(target=lambda: (sys.stdin.read(), parar.set()), daemon=True).start()
     parar.wait()
     controle.stop()
 

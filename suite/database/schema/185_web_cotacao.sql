@@ -197,6 +197,7 @@ DECLARE
   v_frete text := p_cabecalho ->> 'tipo_frete';
   v_linhas integer;
   v_t numeric;
+  v_desconto_condicao numeric;
 BEGIN
   IF v_id IS NULL THEN
     RETURN 'token';
@@ -218,6 +219,8 @@ BEGIN
                         AND (codigo_fornecedor IS NULL OR codigo_fornecedor = v_fornecedor)) THEN
     RETURN 'condicao';
   END IF;
+  SELECT desconto INTO v_desconto_condicao FROM orben_mat.condicao_pagamento_compra
+   WHERE id_condicao_pagamento_compra = v_condicao;
   IF v_frete NOT IN ('C', 'F', 'R') THEN
     RAISE EXCEPTION 'tipo de frete inválido';
   END IF;
@@ -261,6 +264,13 @@ BEGIN
      SET prazo_entrega = (p_cabecalho ->> 'prazo_entrega')::integer,
          data_validade = v_validade,
          id_condicao_pagamento_compra = v_condicao,
+         -- Choosing another payment condition that grants a discount gives the offer that
+         -- discount, as the quotation screen does; the same condition again keeps the
+         -- discount the offer has.
+         desconto = CASE WHEN v_condicao IS DISTINCT FROM cf.id_condicao_pagamento_compra
+                          AND v_desconto_condicao > 0 THEN v_desconto_condicao ELSE cf.desconto END,
+         tipo_desconto = CASE WHEN v_condicao IS DISTINCT FROM cf.id_condicao_pagamento_compra
+                               AND v_desconto_condicao > 0 THEN 'P' ELSE cf.tipo_desconto END,
          tipo_frete = v_frete,
          valor_frete = CASE WHEN v_frete = 'F' THEN (p_cabecalho ->> 'valor_frete')::numeric ELSE 0 END,
          observacao_fornecedor = NULLIF(p_cabecalho ->> 'observacao_fornecedor', ''),
