@@ -3,7 +3,8 @@
 // supplier posts its whole form over HTTP and waits for the answer. Next to it, the bare
 // database writes of the same offers (the 50 lines and the offer total in one
 // transaction under the quotation's lock) over as many connections as the service has
-// workers. Both report throughput (offers per second) and the 99th percentile time.
+// workers. Both report throughput (offers per second) and the 99th percentile time; the
+// service's beside the bare writes' of the same run and its target (at most 3x).
 #include "Configuracao.h"
 #include "Servico.h"
 
@@ -110,12 +111,60 @@ std::string formulario(const std::string &token, int rodada)
     return f;
 }
 
-void relata(benchmark::State &state, std::vector<double> tempos, double parede)
+// The 99th percentile of the bare writes' rounds, for the service's figure beside it
+// (the bare writes run first).
+double g_p99Direto = 0;
+
+double relata(benchmark::State &state, std::vector<double> tempos, double parede)
 {
     std::sort(tempos.begin(), tempos.end());
-    state.counters["p99_ms"] = tempos[size_t(0.99 * double(tempos.size() - 1))] * 1000;
+    const double p99 = tempos[size_t(0.99 * double(tempos.size() - 1))] * 1000;
+    state.counters["p99_ms"] = p99;
     state.counters["ofertas_por_s"] = double(tempos.size()) / parede;
+    return p99;
 }
+
+// The same 200 offers written straight into the database, set-based, each in its own
+// transaction under the quotation's shared lock, over as many connections as the
+// service's workers.
+void BancoDireto200x50(benchmark::State &state)
+{
+    dados();
+    std::vector<std::unique_ptr<Conexao>> conexoes;
+    for (int k = 0; k < Trabalhadores; ++k)
+        conexoes.push_back(std::make_unique<Conexao>());
+    int rodada = 0;
+    for (auto _ : state) {
+        ++rodada;
+        std::vector<double> tempos(Fornecedores);
+        std::atomic<int> proxima{0};
+        const auto inicio = std::chrono::steady_clock::now();
+        std::vector<std::thread> trabalhadores;
+        for (int w = 0; w < Trabalhadores; ++w)
+            trabalhadores.emplace_back([&, w] {
+                for (int k; (k = proxima++) < Fornecedores;) {
+                    const std::string &p = dados().participacoes[size_t(k)];
+                    const std::string preco = std::to_string(1 + rodada % 90) + ".25";
+                    const auto t0 = std::chrono::steady_clock::now();
+                    conexoes[size_t(w)]->coluna(
+                        "BEGIN; SELECT 1 FROM orben_mat.cotacao_compra WHERE id_cotacao_compra = " + dados().cotacao
+                        + " FOR SHARE; UPDATE orben_mat.cotacao_compra_material SET quantidade_compra = 10, valor_unitario = "
+                        + preco + ", tipo_imposto = 'P', percentual_icms = 18, valor_imposto = 5, marca = 'ACME', "
+                        "prazo_entrega = 7, valor_total = 10 * " + preco + " * 1.23 WHERE id_cotacao_compra_fornecedor = " + p
+                        + "; UPDATE orben_mat.cotacao_compra_fornecedor SET valor_frete = 12.5, valor_total = 12.5 + "
+                        "(SELECT sum(valor_total) FROM orben_mat.cotacao_compra_material WHERE id_cotacao_compra_fornecedor = "
+                        + p + ") WHERE id_cotacao_compra_fornecedor = " + p + "; COMMIT");
+                    tempos[size_t(k)] = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+                }
+            });
+        for (std::thread &t : trabalhadores)
+            t.join();
+        const double parede = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+        state.SetIterationTime(parede);
+        g_p99Direto = relata(state, tempos, parede);
+    }
+}
+BENCHMARK(BancoDireto200x50)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void Servico200x50(benchmark::State &state)
 {
@@ -159,54 +208,17 @@ void Servico200x50(benchmark::State &state)
         if (falhas > 0)
             state.SkipWithError("some offers were not stored");
         state.SetIterationTime(parede);
-        relata(state, tempos, parede);
+        const double p99 = relata(state, tempos, parede);
+        if (g_p99Direto > 0) {
+            state.counters["p99_direto_ms"] = g_p99Direto;
+            state.counters["razao_p99"] = p99 / g_p99Direto;
+            state.counters["alvo_razao"] = 3;
+        }
     }
     servico.para();
     servidor.join();
 }
 BENCHMARK(Servico200x50)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-
-// The same 200 offers written straight into the database, set-based, each in its own
-// transaction under the quotation's shared lock, over as many connections as the
-// service's workers.
-void BancoDireto200x50(benchmark::State &state)
-{
-    dados();
-    std::vector<std::unique_ptr<Conexao>> conexoes;
-    for (int k = 0; k < Trabalhadores; ++k)
-        conexoes.push_back(std::make_unique<Conexao>());
-    int rodada = 0;
-    for (auto _ : state) {
-        ++rodada;
-        std::vector<double> tempos(Fornecedores);
-        std::atomic<int> proxima{0};
-        const auto inicio = std::chrono::steady_clock::now();
-        std::vector<std::thread> trabalhadores;
-        for (int w = 0; w < Trabalhadores; ++w)
-            trabalhadores.emplace_back([&, w] {
-                for (int k; (k = proxima++) < Fornecedores;) {
-                    const std::string &p = dados().participacoes[size_t(k)];
-                    const std::string preco = std::to_string(1 + rodada % 90) + ".25";
-                    const auto t0 = std::chrono::steady_clock::now();
-                    conexoes[size_t(w)]->coluna(
-                        "BEGIN; SELECT 1 FROM orben_mat.cotacao_compra WHERE id_cotacao_compra = " + dados().cotacao
-                        + " FOR SHARE; UPDATE orben_mat.cotacao_compra_material SET quantidade_compra = 10, valor_unitario = "
-                        + preco + ", tipo_imposto = 'P', percentual_icms = 18, valor_imposto = 5, marca = 'ACME', "
-                        "prazo_entrega = 7, valor_total = 10 * " + preco + " * 1.23 WHERE id_cotacao_compra_fornecedor = " + p
-                        + "; UPDATE orben_mat.cotacao_compra_fornecedor SET valor_frete = 12.5, valor_total = 12.5 + "
-                        "(SELECT sum(valor_total) FROM orben_mat.cotacao_compra_material WHERE id_cotacao_compra_fornecedor = "
-                        + p + ") WHERE id_cotacao_compra_fornecedor = " + p + "; COMMIT");
-                    tempos[size_t(k)] = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-                }
-            });
-        for (std::thread &t : trabalhadores)
-            t.join();
-        const double parede = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-        state.SetIterationTime(parede);
-        relata(state, tempos, parede);
-    }
-}
-BENCHMARK(BancoDireto200x50)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

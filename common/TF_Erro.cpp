@@ -149,7 +149,7 @@ void TF_Erro::Translate(std::exception_ptr erro)
 {
     if (!erro || ui::isSilentAbort(erro))
         return;
-    if (ofereceReconexao(erro))
+    if (ofereceReconexao(erro) || explicaConcorrencia(erro))
         return;
     const QString tecnica = mensagemTecnica(erro);
     if (tecnica.contains(QLatin1String(MarcadorContabil), Qt::CaseSensitive))
@@ -182,6 +182,21 @@ bool TF_Erro::ofereceReconexao(std::exception_ptr erro)
         return true;
     }
     ui::information(tr("Conexão restabelecida. O que não foi gravado continua na tela: repita a operação."), this);
+    return true;
+}
+
+bool TF_Erro::explicaConcorrencia(std::exception_ptr erro)
+{
+    try {
+        std::rethrow_exception(erro);
+    } catch (const db::RetryableError &) {
+    } catch (...) {
+        return false;
+    }
+    sMensagemTecnica = mensagemTecnica(erro);
+    Memo1->setPlainText(tr("Outro usuário estava alterando os mesmos dados ao mesmo tempo e esta operação foi "
+                           "desfeita por inteiro: nada dela foi gravado. Repita a operação."));
+    ui::Dialogs::instance().showModal(*this);
     return true;
 }
 

@@ -63,5 +63,9 @@ private:
     // For a lost connection of the module's database: asks, reconnects on "Sim" and
     // says so. False for any other error.
     bool ofereceReconexao(std::exception_ptr erro);
+    // A transaction that lost to another session's (serialization failure, deadlock) and
+    // that the database layer could not run again by itself: plain words, not the
+    // server's; the technical text stays behind "Copiar informações técnicas".
+    bool explicaConcorrencia(std::exception_ptr erro);
     void mostraInconsistenciasContabeis();
 };

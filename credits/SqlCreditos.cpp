@@ -157,7 +157,8 @@ QString SqlPesquisaConta()
         " WHERE (codigo_empresa = CAST(:empresa AS integer)\n"
         "        OR codigo_empresa IN (SELECT f.codigo_empresa_filial FROM orben_fis.filial f\n"
         "                               WHERE f.codigo_empresa = CAST(:empresa AS integer)))\n"
-        "   AND pkg_conta_contabil.possui_filhos(codigo_conta_contabil) = 0");
+        "   AND pkg_conta_contabil.possui_filhos(codigo_conta_contabil) = 0\n"
+        "   AND upper(descricao) LIKE upper(:WordSearch)");
 }
 
 QString SqlInsereVinculo()

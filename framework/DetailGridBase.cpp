@@ -243,6 +243,13 @@ void DetailGridBase::ExecutaOnExit()
         memo->commitText();
         return;
     }
+    // A date box (or the line edit inside it) holds its typed date until editing ends.
+    for (QWidget *w = focused; w && w != this; w = w->parentWidget()) {
+        if (auto *data = qobject_cast<ui::DBDateEdit *>(w)) {
+            data->commitText();
+            return;
+        }
+    }
     auto *edit = qobject_cast<ui::DBEdit *>(focused);
     if (!edit)
         return;

@@ -1,6 +1,8 @@
 // SQL text split into code, literals, quoted names and comments.
 #include "LexicoSql.h"
 
+#include <algorithm>
+
 namespace lexsql {
 namespace {
 
@@ -143,16 +145,20 @@ qsizetype posicaoMarcador(const QString &sql, const QString &marcador)
 QList<int> linhasMarcador(const QStringList &linhas, const QString &marcador)
 {
     const QString texto = linhas.join(u'\n');
+    // Where each line starts in the text: a line may hold a line break of its own (a
+    // search word pasted with one, inside its literal), so breaks are not counted.
+    QList<qsizetype> inicios;
+    qsizetype pos = 0;
+    for (const QString &l : linhas) {
+        inicios << pos;
+        pos += l.size() + 1;
+    }
     QList<int> out;
-    int linha = 0;
-    qsizetype contado = 0; // offset up to which the line breaks are counted
     for (const Trecho &t : divide(texto)) {
         if (t.tipo != Tipo::Comentario || t.fim - t.inicio != marcador.size()
             || QStringView(texto).mid(t.inicio, t.fim - t.inicio) != marcador)
             continue;
-        linha += int(QStringView(texto).mid(contado, t.inicio - contado).count(u'\n'));
-        contado = t.inicio;
-        out << linha;
+        out << int(std::upper_bound(inicios.begin(), inicios.end(), t.inicio) - inicios.begin()) - 1;
     }
     return out;
 }

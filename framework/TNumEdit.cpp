@@ -3,6 +3,7 @@
 
 #include "Dialogs.h"
 #include "Format.h"
+#include "TypedNumber.h"
 
 #include <QAction>
 #include <QApplication>
@@ -63,19 +64,12 @@ TNumEdit::Check TNumEdit::check(const QString &text) const
     const QChar sep = decimalSep();
     if (t.isEmpty() || t == u"-" || t == QString(sep) || t == u'-' + QString(sep))
         return Check::Ok;
-    db::Decimal::ParseError why;
-    const auto d = db::Decimal::parse(t, db::FormatSettings::current(), &why);
-    if (!d)
-        return why == db::Decimal::ParseError::TooManyDigits ? Check::TooManyDigits : Check::NotANumber;
-    // Trailing zeros beyond the places are refused too: the box never holds more
-    // decimals than it shows.
-    const qsizetype at = t.indexOf(sep);
-    if (at >= 0 && t.size() - at - 1 > m_decimals)
-        return Check::TooManyDecimals;
-    // Room for the places: the value must still be exact when shown with all of them.
-    if (std::max(0, d->digits() - d->scale()) + m_decimals > db::Decimal::MaxDigits)
-        return Check::TooManyDigits;
-    return Check::Ok;
+    switch (db::readTypedNumber(t, db::FormatSettings::current(), m_decimals).status) {
+    case db::TypedNumber::Status::Ok: return Check::Ok;
+    case db::TypedNumber::Status::TooManyDigits: return Check::TooManyDigits;
+    case db::TypedNumber::Status::TooManyDecimals: return Check::TooManyDecimals;
+    default: return Check::NotANumber;
+    }
 }
 
 db::Decimal TNumEdit::Value() const

@@ -55,12 +55,6 @@ QString problemaDaNotificacao(const TNotificacoes &n)
         return tr("Remetente Inválido para a Entidade: ") + deQuem(n);
     if (temQuebraDeLinha(n.assunto.trimmed()))
         return tr("O Assunto não pode ter quebras de linha. Entidade: ") + deQuem(n);
-    const QList<TTag> tags = tagsDaNotificacao(n);
-    for (const QString &texto : {n.assunto, n.mensagem}) {
-        const QString falta = variavelSemValor(tags, texto);
-        if (!falta.isEmpty())
-            return tr("A variável %1 não tem valor para a Entidade: ").arg(falta) + deQuem(n);
-    }
     return {};
 }
 

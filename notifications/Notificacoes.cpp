@@ -60,43 +60,35 @@ QString substituiVariaveis(const QList<TTag> &tags, const QString &texto)
     return r;
 }
 
-QString variavelSemValor(const QList<TTag> &tags, const QString &texto)
-{
-    // A tag without value whose placeholder the text uses would leave a gap in the
-    // supplier's message; a placeholder nobody supplies would reach it as written.
-    for (const TTag &t : tags)
-        if (!t.variavel.isEmpty() && t.valor.toString().trimmed().isEmpty()
-            && texto.contains(t.variavel, Qt::CaseInsensitive))
-            return t.variavel.toUpper();
-    static const QRegularExpression marcador(QStringLiteral("<[A-Za-z][A-Za-z0-9_]*>"));
-    const QRegularExpressionMatch m = marcador.match(substituiVariaveis(tags, texto));
-    return m.hasMatch() ? m.captured(0).toUpper() : QString();
-}
-
 bool emailValido(const QString &email)
 {
     static const QString proibidos = QStringLiteral(
         "àâêôûãõáéíóúçüñýÀÂÊÔÛÃÕÁÉÍÓÚÇÜÑÝ*;:/\\|#$%&*§!()][{}<>˜ˆ´ªº+¹²³");
-    if (email.size() < 8 || email.count(u'@') != 1)
+    if (email.size() < 8 || email.count(u'@') != 1 || !email.contains(u'.'))
         return false;
-    for (QChar c : email)
-        if (c.isSpace() || c.category() == QChar::Other_Control || proibidos.contains(c))
+    for (QChar c : email) {
+        if (proibidos.contains(c))
             return false;
-    const int arroba = email.indexOf(u'@');
-    const QString dominio = email.mid(arroba + 1);
-    if (!dominio.contains(u'.'))
-        return false;
+        // Blanks are allowed, as people type them; but a line break or another control
+        // character would end the mail header the address is written into and let the
+        // rest write headers of its own, and a comma would add a recipient to it.
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator
+            || c == QChar::ParagraphSeparator || c == u',')
+            return false;
+    }
     for (QChar limite : {u'.', u'@'})
         if (email.startsWith(limite) || email.endsWith(limite))
             return false;
+    const int arroba = email.indexOf(u'@');
     return email.at(arroba - 1) != u'.' && email.at(arroba + 1) != u'.';
 }
 
 bool listaEmailValida(const QString &lista)
 {
+    // Every piece as typed, also the one after the last ";".
     const QStringList pedacos = lista.split(u';');
     for (const QString &p : pedacos)
-        if (!emailValido(p.trimmed()))
+        if (!emailValido(p))
             return false;
     return true;
 }

@@ -77,19 +77,17 @@ struct TNotificacoes {
 namespace notificacao {
 
 // Replaces each tag's placeholder in the text, in the order the tags were added,
-// ignoring letter case; a later tag sees what earlier ones wrote.
+// ignoring letter case; a later tag sees what earlier ones wrote. A placeholder without
+// a tag stays in the text as written (a typed "<br>" is text too).
 QString substituiVariaveis(const QList<TTag> &tags, const QString &texto);
 
-// The first placeholder ("<NOME>", letters, digits and "_") the text still holds after
-// replacement, or one whose tag has no value; empty when there is none.
-QString variavelSemValor(const QList<TTag> &tags, const QString &texto);
-
-// One address: at least 8 characters, exactly one "@", a "." in the domain, neither
-// starting nor ending with "." or "@", no "." beside the "@", no blank, line break or
-// character of the forbidden set.
+// One address: at least 8 characters, exactly one "@", at least one ".", neither
+// starting nor ending with "." or "@", no "." beside the "@", none of the forbidden set,
+// and nothing that would change the mail header it is written into (a line break or
+// other control character, a comma). Blanks are allowed.
 bool emailValido(const QString &email);
-// Addresses separated by ";", each valid (blanks around a ";" are allowed); a list
-// ending in ";" fails on its empty last piece.
+// Addresses separated by ";", each piece valid as typed (blanks around a ";" are
+// blanks, which are allowed); a list ending in ";" fails on its empty last piece.
 bool listaEmailValida(const QString &lista);
 // The pieces of an address list, trimmed, without empty ones.
 QStringList enderecos(const QString &lista);

@@ -1,8 +1,20 @@
-// The item statement is a pivot: offer lines are read once, gathered per material into one
-// array per column indexed by position, and spread into the "_<n>" columns at the end. A
-// join per position would read the offer lines N times, and a filtered aggregate per
-// position and column would test every line N x 16 times; this reads and aggregates each
-// line once, so the cost grows with the lines, not with lines x positions.
+// The item statement is a pivot of the offer lines into one group of columns per supplier
+// position, and its cost must grow with items x positions and nothing more:
+//
+// - the items are worked out narrow (requested quantities, quotation unit, last purchase)
+//   and numbered in screen order (name, code) once;
+// - each position's lines are joined to the numbered items on the material (a hash join
+//   of one position's lines, a few thousand rows), packed into one array in screen order
+//   with an empty element where the position has no line;
+// - the rows are produced by unnesting the items' and the positions' arrays side by side,
+//   so they come out in screen order without sorting the wide rows (a sort of rows of
+//   hundreds of columns spills to disk on a large quotation), and each position's offer
+//   is taken out of its array once per row instead of once per column;
+// - the total of the lowest offers, the same on every row, is summed beforehand from the
+//   same arrays.
+//
+// Every rule (converted total, lowest value, percentage, quotation unit, quantity
+// conversion) is the database's function; the statement only arranges them.
 #include "ConsultaMateriais.h"
 
 namespace compras {
@@ -46,9 +58,52 @@ const QStringList &colunasPosicao()
     return colunas;
 }
 
+namespace {
+
+// One position's offers in screen order: the composite of the position's line for each
+// numbered item, or an empty element where the position has no line.
+QString ofertasDaPosicao(int p)
+{
+    const QString posicao = QStringLiteral("(SELECT x.%2 FROM posicao x WHERE x.ordem = %1)").arg(p);
+    return QStringLiteral(
+               "(SELECT array_agg(CASE WHEN l.codigo_material IS NOT NULL THEN ROW(\n"
+               "          l.codigo_unidade_medida, l.quantidade, l.quantidade_compra, l.valor_unitario,\n"
+               "          CASE WHEN l.tipo_imposto = 'P' THEN '%' ELSE '$' END, l.valor_imposto,\n"
+               "          l.percentual_icms, l.valor_acrescimo, l.valor_desconto, l.valor_icms_st,\n"
+               "          l.valor_total,\n"
+               "          pkg_cotacao_compra.converte_valor(l.valor_total, %2, CAST(:converter AS text)),\n"
+               "          %3, l.prazo_entrega, l.marca, l.vencedor)::orben_mat.t_oferta_posicao END\n"
+               "        ORDER BY o.k)\n"
+               "   FROM ordem o\n"
+               "   LEFT JOIN (SELECT * FROM orben_mat.cotacao_compra_material cm\n"
+               "               WHERE cm.id_cotacao_compra_fornecedor = %1) l\n"
+               "     ON l.codigo_material = o.codigo_material) AS ofertas_%4")
+        .arg(posicao.arg(QStringLiteral("id")), posicao.arg(QStringLiteral("indice")),
+             posicao.arg(QStringLiteral("encerrada")), QString::number(p));
+}
+
+// "pkg_cotacao_compra.menor_valor(VARIADIC ARRAY[(t.p1).valor_total_convertido, ...])".
+QString menorValor(const QString &alias, int n)
+{
+    QStringList v;
+    for (int p = 1; p <= n; ++p)
+        v << QStringLiteral("(%1.p%2).valor_total_convertido").arg(alias).arg(p);
+    return QStringLiteral("pkg_cotacao_compra.menor_valor(VARIADIC ARRAY[%1])").arg(v.join(QStringLiteral(", ")));
+}
+
+// The narrow columns of an item, in the order the statement yields them.
+const char *const kColunasItem[] = {
+    "codigo_material", "nome_material", "quantidade_solicitacao", "qtde_convertida_solicitacao",
+    "marca_solicitacao", "codigo_unidade_medida", "id_tipo_material_brc", "desc_tipo_material_brc",
+    "fornecedor_ultima_compra", "valor_ultima_compra", "data_ultima_compra",
+};
+
+} // namespace
+
 QStringList montaSqlMateriais(int posicoes)
 {
     const int n = posicoes < 0 ? 0 : posicoes;
+    const QString ultimaPosicao = QString::number(n);
     QStringList s;
     s << QStringLiteral("WITH cotacao AS (")
       << QStringLiteral("  SELECT c.id_cotacao_compra FROM orben_mat.cotacao_compra c")
@@ -62,62 +117,41 @@ QStringList montaSqlMateriais(int posicoes)
       << QStringLiteral("   WHERE s.ano_processo = CAST(:ano_processo AS integer)")
       << QStringLiteral("     AND s.numero_processo = CAST(:numero_processo AS integer)")
       << QStringLiteral("),");
-
     if (n > 0) {
-        // Offer lines of positions 1..N, with the converted total. One currency across
-        // the quotation (:converter 'N') leaves totals as typed.
-        s << QStringLiteral("linha AS (")
-          << QStringLiteral("  SELECT cm.codigo_material, cf.ordem, cm.codigo_unidade_medida,")
-          << QStringLiteral("         cm.vencedor, v.convertido,")
-          << QStringLiteral("         ROW(cm.codigo_unidade_medida, cm.quantidade, cm.quantidade_compra,")
-          << QStringLiteral("             cm.valor_unitario,")
-          << QStringLiteral("             CASE WHEN cm.tipo_imposto = 'P' THEN '%' ELSE '$' END,")
-          << QStringLiteral("             cm.valor_imposto, cm.percentual_icms, cm.valor_acrescimo,")
-          << QStringLiteral("             cm.valor_desconto, cm.valor_icms_st, cm.valor_total, v.convertido,")
-          << QStringLiteral("             cf.encerrada::text, cm.prazo_entrega, cm.marca, cm.vencedor")
-          << QStringLiteral("         )::orben_mat.t_oferta_posicao AS oferta")
+        // Positions 1..N with what their lines share: the participation, its closed flag
+        // and the factor that converts its totals (one currency across the quotation,
+        // :converter 'N', leaves them as typed).
+        s << QStringLiteral("posicao AS MATERIALIZED (")
+          << QStringLiteral("  SELECT cf.ordem, cf.id_cotacao_compra_fornecedor AS id, cf.encerrada::text AS encerrada,")
+          << QStringLiteral("         pkg_cotacao_compra.indice_conversao(cf.codigo_moeda, CAST(:data_base AS timestamp),")
+          << QStringLiteral("                                             CAST(:converter AS text)) AS indice")
           << QStringLiteral("    FROM cotacao c")
-          << QStringLiteral("    JOIN orben_mat.cotacao_compra_fornecedor cf")
-          << QStringLiteral("      ON cf.id_cotacao_compra = c.id_cotacao_compra")
-          << QStringLiteral("    JOIN orben_mat.cotacao_compra_material cm")
-          << QStringLiteral("      ON cm.id_cotacao_compra_fornecedor = cf.id_cotacao_compra_fornecedor")
-          << QStringLiteral("   CROSS JOIN LATERAL (")
-          << QStringLiteral("     SELECT pkg_cotacao_compra.valor_convertido(cm.valor_total, cf.codigo_moeda,")
-          << QStringLiteral("              CAST(:data_base AS timestamp), CAST(:converter AS text)) AS convertido) v")
-          << QStringLiteral("   WHERE cf.ordem BETWEEN 1 AND %1").arg(n)
-          << QStringLiteral("),")
-          // One row per material with its offers in an array indexed by position: every
-          // material is paired with every position so that a missing line leaves a null
-          // in its place instead of shifting the others.
-          << QStringLiteral("oferta AS (")
-          << QStringLiteral("  SELECT g.codigo_material,")
-          << QStringLiteral("         (array_agg(l.codigo_unidade_medida ORDER BY g.ordem)")
-          << QStringLiteral("            FILTER (WHERE l.codigo_unidade_medida IS NOT NULL))[1] AS unidade_cotacao,")
-          << QStringLiteral("         min(g.ordem) FILTER (WHERE l.vencedor = 1) AS posicao_vencedora,")
-          << QStringLiteral("         pkg_cotacao_compra.menor_valor(VARIADIC array_agg(l.convertido)) AS menor_valor,")
-          << QStringLiteral("         array_agg(l.oferta ORDER BY g.ordem) AS ofertas")
-          << QStringLiteral("    FROM (SELECT m.codigo_material, o.ordem")
-          << QStringLiteral("            FROM (SELECT DISTINCT codigo_material FROM pedido) m")
-          << QStringLiteral("           CROSS JOIN generate_series(1, %1) o(ordem)) g").arg(n)
-          << QStringLiteral("    LEFT JOIN linha l")
-          << QStringLiteral("      ON l.codigo_material = g.codigo_material AND l.ordem = g.ordem")
-          << QStringLiteral("   GROUP BY g.codigo_material")
+          << QStringLiteral("    JOIN orben_mat.cotacao_compra_fornecedor cf ON cf.id_cotacao_compra = c.id_cotacao_compra")
+          << QStringLiteral("   WHERE cf.ordem BETWEEN 1 AND %1").arg(ultimaPosicao)
           << QStringLiteral("),");
     }
-
-    // The quotation unit of each requested material: the unit its offer lines carry, or
-    // for a material new to the quotation the one the database chooses.
+    // The quotation unit of each requested material: the unit of its first line (by
+    // position) that has one, or for a material new to the quotation the one the
+    // database chooses.
     s << QStringLiteral("unidade AS (")
       << QStringLiteral("  SELECT p.codigo_material,")
-      << (n > 0 ? QStringLiteral("         COALESCE(max(o.unidade_cotacao),")
-                : QStringLiteral("         COALESCE(NULL,"))
-      << QStringLiteral("                  pkg_cotacao_compra_material.retorna_unidade_cotacao(")
-      << QStringLiteral("                    (SELECT id_cotacao_compra FROM cotacao), p.codigo_material,")
-      << QStringLiteral("                    max(p.codigo_unidade_medida))) AS unidade")
-      << QStringLiteral("    FROM pedido p");
-    if (n > 0)
-        s << QStringLiteral("    LEFT JOIN oferta o ON o.codigo_material = p.codigo_material");
-    s << QStringLiteral("   GROUP BY p.codigo_material")
+      << QStringLiteral("         COALESCE(");
+    if (n > 0) {
+        s << QStringLiteral("           (SELECT cm.codigo_unidade_medida")
+          << QStringLiteral("              FROM orben_mat.cotacao_compra_fornecedor x")
+          << QStringLiteral("              JOIN orben_mat.cotacao_compra_material cm")
+          << QStringLiteral("                ON cm.id_cotacao_compra_fornecedor = x.id_cotacao_compra_fornecedor")
+          << QStringLiteral("               AND cm.codigo_material = p.codigo_material")
+          << QStringLiteral("             WHERE x.id_cotacao_compra = (SELECT id_cotacao_compra FROM cotacao)")
+          << QStringLiteral("               AND x.ordem BETWEEN 1 AND %1").arg(ultimaPosicao)
+          << QStringLiteral("               AND cm.codigo_unidade_medida IS NOT NULL")
+          << QStringLiteral("             ORDER BY x.ordem LIMIT 1),");
+    }
+    s << QStringLiteral("           pkg_cotacao_compra_material.retorna_unidade_cotacao(")
+      << QStringLiteral("             (SELECT id_cotacao_compra FROM cotacao), p.codigo_material,")
+      << QStringLiteral("             max(p.codigo_unidade_medida))) AS unidade")
+      << QStringLiteral("    FROM pedido p")
+      << QStringLiteral("   GROUP BY p.codigo_material")
       << QStringLiteral("),")
       << QStringLiteral("item AS (")
       << QStringLiteral("  SELECT p.codigo_material, u.unidade,")
@@ -141,53 +175,102 @@ QStringList montaSqlMateriais(int posicoes)
       << QStringLiteral("   WHERE i.codigo_material IN (SELECT codigo_material FROM item)")
       << QStringLiteral("   ORDER BY i.codigo_material, n.data_entrada DESC, n.sequencial_nota_entrada DESC,")
       << QStringLiteral("            i.sequencial_item_entrada DESC")
-      << QStringLiteral(")")
-      << QStringLiteral("SELECT i.codigo_material, substr(m.nome, 1, 250) AS nome_material,")
-      << QStringLiteral("       i.quantidade_solicitacao, i.qtde_convertida_solicitacao, i.marca_solicitacao,")
-      << QStringLiteral("       i.unidade AS codigo_unidade_medida,")
-      << QStringLiteral("       m.id_tipo_material_brc, b.descricao AS desc_tipo_material_brc,")
-      << QStringLiteral("       f.razao_social AS fornecedor_ultima_compra,")
-      << QStringLiteral("       CASE WHEN f.codigo_fornecedor IS NOT NULL THEN u.valor_unitario END")
-      << QStringLiteral("         AS valor_ultima_compra,")
-      << QStringLiteral("       CASE WHEN f.codigo_fornecedor IS NOT NULL THEN u.data_entrada END")
-      << QStringLiteral("         AS data_ultima_compra,");
-    if (n > 0) {
-        s << QStringLiteral("       COALESCE(o.posicao_vencedora, 0) AS vencedor,")
-          << QStringLiteral("       COALESCE(o.menor_valor, 0) AS menor_valor,")
-          << QStringLiteral("       (SELECT COALESCE(sum(t.menor_valor), 0) FROM oferta t) AS total_menor_valor,");
-    } else {
-        s << QStringLiteral("       0 AS vencedor, 0 AS menor_valor, 0 AS total_menor_valor,");
+      << QStringLiteral("),")
+      // The items, narrow, numbered in screen order (k).
+      << QStringLiteral("ordem AS MATERIALIZED (")
+      << QStringLiteral("  SELECT row_number() OVER (ORDER BY substr(m.nome, 1, 250), i.codigo_material) AS k,")
+      << QStringLiteral("         i.codigo_material, substr(m.nome, 1, 250) AS nome_material,")
+      << QStringLiteral("         i.quantidade_solicitacao, i.qtde_convertida_solicitacao, i.marca_solicitacao,")
+      << QStringLiteral("         i.unidade AS codigo_unidade_medida,")
+      << QStringLiteral("         m.id_tipo_material_brc, b.descricao AS desc_tipo_material_brc,")
+      << QStringLiteral("         f.razao_social AS fornecedor_ultima_compra,")
+      << QStringLiteral("         CASE WHEN f.codigo_fornecedor IS NOT NULL THEN u.valor_unitario END")
+      << QStringLiteral("           AS valor_ultima_compra,")
+      << QStringLiteral("         CASE WHEN f.codigo_fornecedor IS NOT NULL THEN u.data_entrada END")
+      << QStringLiteral("           AS data_ultima_compra")
+      << QStringLiteral("    FROM item i")
+      << QStringLiteral("    JOIN orben_mat.material m ON m.codigo_material = i.codigo_material")
+      << QStringLiteral("    LEFT JOIN orben_mat.brc_tipo_material b")
+      << QStringLiteral("      ON b.id_tipo_material_brc = m.id_tipo_material_brc")
+      << QStringLiteral("    LEFT JOIN ultima u ON u.codigo_material = i.codigo_material")
+      << QStringLiteral("    LEFT JOIN orben_mat.fornecedor f")
+      << QStringLiteral("      ON f.codigo_fornecedor = u.codigo_fornecedor")
+      << QStringLiteral("     AND EXISTS (SELECT 1 FROM orben_mat.cotacao_compra_fornecedor cf")
+      << QStringLiteral("                  WHERE cf.id_cotacao_compra = (SELECT id_cotacao_compra FROM cotacao)")
+      << QStringLiteral("                    AND cf.codigo_fornecedor = u.codigo_fornecedor)")
+      << QStringLiteral(")");
+
+    const QString rastreados = QStringLiteral(
+        "       (SELECT count(*) FROM item t JOIN orben_mat.material tm\n"
+        "          ON tm.codigo_material = t.codigo_material\n"
+        "         WHERE tm.id_tipo_material_brc IS NOT NULL) AS itens_brc_rastreado");
+    if (n == 0) {
+        // Nobody takes part: the narrow rows alone.
+        QStringList colunas;
+        for (const char *c : kColunasItem)
+            colunas << QStringLiteral("o.") + QLatin1String(c);
+        s << QStringLiteral("SELECT %1,").arg(colunas.join(QStringLiteral(", ")))
+          << QStringLiteral("       0 AS vencedor, 0 AS menor_valor, 0 AS total_menor_valor,")
+          << rastreados
+          << QStringLiteral("  FROM ordem o")
+          << QStringLiteral(" ORDER BY o.k");
+        return s;
     }
-    s << QStringLiteral("       (SELECT count(*) FROM item t JOIN orben_mat.material tm")
-      << QStringLiteral("          ON tm.codigo_material = t.codigo_material")
-      << QStringLiteral("         WHERE tm.id_tipo_material_brc IS NOT NULL) AS itens_brc_rastreado");
+
+    // The arrays: one per narrow column and one per position, all in screen order, each
+    // computed once (OFFSET 0 keeps the one-row subquery from being copied into its two
+    // readers), and the total of the lowest offers summed from them.
+    s << QStringLiteral("SELECT z.codigo_material, z.nome_material, z.quantidade_solicitacao,")
+      << QStringLiteral("       z.qtde_convertida_solicitacao, z.marca_solicitacao, z.codigo_unidade_medida,")
+      << QStringLiteral("       z.id_tipo_material_brc, z.desc_tipo_material_brc, z.fornecedor_ultima_compra,")
+      << QStringLiteral("       z.valor_ultima_compra, z.data_ultima_compra,")
+      << QStringLiteral("       z.vencedor, z.menor_valor, a.total_menor_valor,")
+      << rastreados;
     for (int p = 1; p <= n; ++p) {
         for (const Coluna &c : kColunas) {
             const QString campo = minusculo(c.nome);
             const QString nome = colunaPosicao(campo, p);
             if (campo == QLatin1String("percentual_menor_valor")) {
-                s << QStringLiteral("     , pkg_cotacao_compra.percentual_menor_valor(")
-                  << QStringLiteral("         (o.ofertas[%1]).valor_total_convertido, o.menor_valor) AS %2").arg(p).arg(nome);
+                s << QStringLiteral("     , pkg_cotacao_compra.percentual_menor_valor((z.p%1).valor_total_convertido,")
+                         .arg(p)
+                  << QStringLiteral("                                                 z.menor_valor) AS %1").arg(nome);
             } else {
-                const QString valor = QStringLiteral("(o.ofertas[%1]).%2").arg(p).arg(campo);
+                const QString valor = QStringLiteral("(z.p%1).%2").arg(p).arg(campo);
                 s << (c.texto ? QStringLiteral("     , %1 AS %2").arg(valor, nome)
                               : QStringLiteral("     , COALESCE(%1, 0) AS %2").arg(valor, nome));
             }
         }
     }
-    s << QStringLiteral("  FROM item i")
-      << QStringLiteral("  JOIN orben_mat.material m ON m.codigo_material = i.codigo_material")
-      << QStringLiteral("  LEFT JOIN orben_mat.brc_tipo_material b")
-      << QStringLiteral("    ON b.id_tipo_material_brc = m.id_tipo_material_brc");
-    if (n > 0)
-        s << QStringLiteral("  LEFT JOIN oferta o ON o.codigo_material = i.codigo_material");
-    s << QStringLiteral("  LEFT JOIN ultima u ON u.codigo_material = i.codigo_material")
-      << QStringLiteral("  LEFT JOIN orben_mat.fornecedor f")
-      << QStringLiteral("    ON f.codigo_fornecedor = u.codigo_fornecedor")
-      << QStringLiteral("   AND EXISTS (SELECT 1 FROM orben_mat.cotacao_compra_fornecedor cf")
-      << QStringLiteral("                WHERE cf.id_cotacao_compra = (SELECT id_cotacao_compra FROM cotacao)")
-      << QStringLiteral("                  AND cf.codigo_fornecedor = u.codigo_fornecedor)")
-      << QStringLiteral(" ORDER BY nome_material, i.codigo_material");
+    s << QStringLiteral("  FROM (SELECT r.*, t.total_menor_valor")
+      << QStringLiteral("          FROM (SELECT");
+    QStringList arrays;
+    for (const char *c : kColunasItem)
+        arrays << QStringLiteral("                  (SELECT array_agg(o.%1 ORDER BY o.k) FROM ordem o) AS item_%1")
+                      .arg(QLatin1String(c));
+    for (int p = 1; p <= n; ++p)
+        arrays << QStringLiteral("                  ") + ofertasDaPosicao(p);
+    s << arrays.join(QStringLiteral(",\n"))
+      << QStringLiteral("                OFFSET 0) r");
+    QStringList unnestTotal, unnestLinha;
+    for (const char *c : kColunasItem)
+        unnestLinha << QStringLiteral("unnest(a.item_%1) AS %1").arg(QLatin1String(c));
+    for (int p = 1; p <= n; ++p) {
+        unnestTotal << QStringLiteral("unnest(r.ofertas_%1) AS p%1").arg(p);
+        unnestLinha << QStringLiteral("unnest(a.ofertas_%1) AS p%1").arg(p);
+    }
+    s << QStringLiteral("         CROSS JOIN LATERAL (")
+      << QStringLiteral("           SELECT COALESCE(sum(%1), 0) AS total_menor_valor").arg(menorValor(QStringLiteral("t"), n))
+      << QStringLiteral("             FROM (SELECT %1) t) t").arg(unnestTotal.join(QStringLiteral(", ")))
+      << QStringLiteral("        OFFSET 0) a")
+      // One row per item, in the arrays' order; each position's offer taken out once.
+      << QStringLiteral("  CROSS JOIN LATERAL (")
+      << QStringLiteral("    SELECT y.*, %1 AS menor_valor,").arg(menorValor(QStringLiteral("y"), n));
+    QStringList vencedor;
+    for (int p = 1; p <= n; ++p)
+        vencedor << QStringLiteral("WHEN (y.p%1).vencedor = 1 THEN %1").arg(p);
+    s << QStringLiteral("           CASE %1 ELSE 0 END AS vencedor").arg(vencedor.join(QLatin1Char(' ')))
+      << QStringLiteral("      FROM (SELECT %1) y").arg(unnestLinha.join(QStringLiteral(", ")))
+      << QStringLiteral("    OFFSET 0) z");
     return s;
 }
 

@@ -11,6 +11,7 @@
 #include "DBRadioGroup.h"
 #include "DatabaseError.h"
 #include "Desktop.h"
+#include "PrivateTempFile.h"
 #include "Dialogs.h"
 #include "Guard.h"
 #include "TF_Loading.h"
@@ -265,19 +266,11 @@ void TF_CotacaoCompraDetalhe::txtAnexoClick(int n)
         ui::error(tr("O arquivo não foi encontrado!"), this);
         return;
     }
-    // Only the last part of the stored name: a name holding folders must not write
-    // anywhere but the temporary folder.
-    QString nome = QFileInfo(a->field(F("NOME_ANEXO")).asString().replace(u'\\', u'/')).fileName();
-    if (nome.isEmpty() || nome == QLatin1String(".") || nome == QLatin1String(".."))
-        nome = QStringLiteral("anexo");
-    const QString caminho = QDir::temp().filePath(nome);
-    QFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(a->field(F("ANEXO")).asBytes()) < 0) {
-        ui::error(tr("Não foi possível gravar o arquivo %1: %2").arg(caminho, f.errorString()), this);
-        return;
-    }
-    f.close();
+    // The supplier chose the name: the file goes into a private folder of its own, never
+    // through a link another user placed in the shared temporary folder.
     try {
+        const QString caminho =
+            ui::writePrivateTempFile(a->field(F("NOME_ANEXO")).asString(), a->field(F("ANEXO")).asBytes());
         ui::openWithDefaultApplication(caminho);
     } catch (const std::runtime_error &e) {
         ui::error(QString::fromStdString(e.what()), this);

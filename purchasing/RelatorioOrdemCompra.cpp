@@ -3,6 +3,7 @@
 
 #include "Consultas.h"
 #include "Engine.h"
+#include "MascaraEdicao.h"
 #include "Output.h"
 #include "ServicosImpressao.h"
 #include "Sessao.h"
@@ -45,14 +46,14 @@ QStringList sqlRelatorio()
         QStringLiteral("         'DD/MM/YYYY') || ')' AS previsao,"),
         QStringLiteral("       f.codigo_fornecedor || ' - ' || f.razao_social AS fornecedor,"),
         QStringLiteral("       btrim(COALESCE(f.endereco, '') || ', ' || COALESCE(f.numero, '') || ' - ' || COALESCE(f.bairro, '')) AS for_endereco,"),
-        QStringLiteral("       orben.formata_cnpj(f.cgc) AS for_cgc, translate(f.inscricao_estadual, './-', '') AS for_inscricao_estadual,"),
+        QStringLiteral("       translate(f.cgc, './-', '') AS for_cgc, translate(f.inscricao_estadual, './-', '') AS for_inscricao_estadual,"),
         QStringLiteral("       f.cidade AS for_cidade, f.cep AS for_cep, f.fone AS for_fone, f.fax AS for_fax,"),
         QStringLiteral("       f.e_mail AS e_mail_fornecedor, f.nome_vendedor,"),
         QStringLiteral("       e.razao_social AS empresa,"),
         QStringLiteral("       btrim(COALESCE(e.endereco, '') || ', ' || COALESCE(e.numero, '') || ' - ' || COALESCE(e.bairro, '')) AS emp_endereco,"),
         QStringLiteral("       COALESCE(e.cep, '') || '   ' || COALESCE(e.cidade, '') || ' - ' || COALESCE(e.uf, '') AS emp_municipio,"),
         QStringLiteral("       COALESCE(e.fone, '') || ' / ' || COALESCE(e.fax, '') AS emp_fone_fax,"),
-        QStringLiteral("       orben.formata_cnpj(e.cgc) AS emp_cnpj, translate(e.inscricao_estadual, './-', '') AS emp_ie,"),
+        QStringLiteral("       translate(e.cgc, './-', '') AS emp_cnpj, translate(e.inscricao_estadual, './-', '') AS emp_ie,"),
         QStringLiteral("       le.descricao_local,"),
         QStringLiteral("       btrim(COALESCE(le.endereco, '') || ', ' || COALESCE(le.numero, '')) AS endereco_entrega,"),
         QStringLiteral("       le.bairro AS bairro_entrega, le.cep AS cep_entrega, ci.descricao AS cidade_entrega, ci.uf AS uf_entrega,"),
@@ -112,12 +113,18 @@ QStringList sqlRelatorio()
     };
 }
 
-// Left edges and widths of the line columns, in millimetres (190 mm of text).
+// Left edges and widths of the line columns, in millimetres (190 mm of text). Each is
+// wide enough for its head in the heads' type, with a gap to the next, so that no head
+// runs into its neighbour or is cut.
 struct Coluna {
     double x, w;
 };
-constexpr Coluna kSeq{0, 8}, kQtde{8, 16}, kUnd{24, 9}, kInterno{33, 16}, kMarca{49, 18}, kProduto{67, 52},
-    kUnitario{119, 19}, kIcms{138, 10}, kIpi{148, 10}, kSt{158, 13}, kTotal{171, 19};
+constexpr Coluna kSeq{0, 7}, kQtde{7, 13}, kUnd{22, 8}, kInterno{31, 19}, kMarca{51, 17}, kProduto{69, 46},
+    kUnitario{116, 22}, kIcms{139.5, 9}, kIpi{150, 8}, kSt{159.5, 11}, kTotal{172, 18};
+
+// The state registration is shown through this mask; the company numbers through the
+// installation's own (mascara_cnpj).
+const QString kMascaraIE = QStringLiteral("000.000.000.000;0;");
 
 const QString kValor = QStringLiteral("#,0.00;-#,0.00");
 
@@ -130,7 +137,11 @@ RelatorioOrdemCompra::RelatorioOrdemCompra(QObject *dono)
         QStringLiteral("SELECT s.ano_solicitacao || ' / ' || s.numero_solicitacao AS solicitacao, s.quantidade,"),
         QStringLiteral("       CASE WHEN s.codigo_objeto_custo IS NULL THEN ''"),
         QStringLiteral("            ELSE s.codigo_objeto_custo || ' - ' || COALESCE(oc.descricao, '') END AS objeto,"),
-        QStringLiteral("       CASE WHEN COALESCE(s.codigo_empenho, 0) = 0 THEN ''"),
+        // Under the unified chart a stock request is charged to its group's stock account,
+        // which is what the supplier's order names; otherwise the request's commitment.
+        QStringLiteral("       CASE WHEN cfg.plano_contas_unificado = 1 AND s.tipo = 1"),
+        QStringLiteral("            THEN COALESCE(ce.conta || ' - ' || COALESCE(cc.descricao, ''), '')"),
+        QStringLiteral("            WHEN COALESCE(s.codigo_empenho, 0) = 0 THEN ''"),
         QStringLiteral("            ELSE s.codigo_empenho || ' - ' || COALESCE(em.descricao, '') END AS empenho,"),
         QStringLiteral("       s.observacao, COALESCE(fu.nome, s.codigo_usuario) AS nome_solicitante,"),
         QStringLiteral("       CASE WHEN upper(btrim(COALESCE(s.autorizante, ''))) <> upper(btrim(COALESCE(s.codigo_usuario, '')))"),
@@ -141,6 +152,13 @@ RelatorioOrdemCompra::RelatorioOrdemCompra(QObject *dono)
         QStringLiteral("  LEFT JOIN orben_ger.objeto_custo oc ON oc.codigo_objeto_custo = s.codigo_objeto_custo"),
         QStringLiteral("  LEFT JOIN orben_ger.empenho em ON em.codigo_empenho = s.codigo_empenho"),
         QStringLiteral("  LEFT JOIN orben_rh.funcionario fu ON fu.codigo_funcionario = s.codigo_funcionario"),
+        QStringLiteral("  LEFT JOIN orben.config_orben cfg ON true"),
+        QStringLiteral("  LEFT JOIN LATERAL (SELECT pkg_solicitacao_compra.conta_estoque(s.codigo_material, s.codigo_empresa) AS conta"),
+        QStringLiteral("             WHERE cfg.plano_contas_unificado = 1 AND s.tipo = 1) ce ON true"),
+        QStringLiteral("  LEFT JOIN LATERAL (SELECT c.descricao FROM orben_fis.conta_contabil c"),
+        QStringLiteral("              WHERE c.conta = ce.conta"),
+        QStringLiteral("                AND pkg_solicitacao_compra.conta_da_empresa(c.codigo_empresa, s.codigo_empresa)"),
+        QStringLiteral("              ORDER BY (c.codigo_empresa = s.codigo_empresa) DESC LIMIT 1) cc ON true"),
         QStringLiteral(" WHERE o.ano_ordem_compra = CAST(:ano_ordem_compra AS integer)"),
         QStringLiteral("   AND o.numero_ordem_compra = CAST(:numero_ordem_compra AS integer)"),
         QStringLiteral("   AND s.codigo_material = CAST(:codigo_material AS integer)"),
@@ -238,8 +256,9 @@ void RelatorioOrdemCompra::monta()
     par(h, 32, 4, 20, 88, tr("Endereço:"), QStringLiteral("EMP_ENDERECO"));
     par(h, 32, 8, 20, 88, tr("Município:"), QStringLiteral("EMP_MUNICIPIO"));
     par(h, 32, 12, 20, 88, tr("Fone/Fax:"), QStringLiteral("EMP_FONE_FAX"));
-    par(h, 32, 16, 20, 40, tr("CNPJ / I.E."), QStringLiteral("EMP_CNPJ"));
-    h.addField({95, 16, 30, 4}, QStringLiteral("EMP_IE")).pointSize(7);
+    par(h, 32, 16, 20, 34, tr("CNPJ / I.E."), QStringLiteral("EMP_CNPJ")).named(QStringLiteral("edtEmpCnpj"));
+    h.addLabel({86, 16, 3, 4}, QStringLiteral("/")).pointSize(7).bold();
+    h.addField({89, 16, 40, 4}, QStringLiteral("EMP_IE")).pointSize(7).named(QStringLiteral("edtEmpIE"));
     h.addLabel({140, 0, 50, 5}, tr("Ordem de Compra Nº")).bold();
     h.addField({140, 5, 50, 8}, ordem).bold().pointSize(14);
     par(h, 140, 14, 14, 36, tr("Emissão:"), QStringLiteral("DATA_EMISSAO")).withFormat(QStringLiteral("dd/MM/yyyy"));
@@ -247,9 +266,9 @@ void RelatorioOrdemCompra::monta()
     h.addFrame({0, 22, 190, 25});
     par(h, 1, 23, 22, 165, tr("Fornecedor:"), QStringLiteral("FORNECEDOR"));
     par(h, 1, 27, 22, 100, tr("Endereço:"), QStringLiteral("FOR_ENDERECO"));
-    par(h, 125, 27, 14, 50, tr("CNPJ:"), QStringLiteral("FOR_CGC"));
+    par(h, 125, 27, 14, 50, tr("CNPJ:"), QStringLiteral("FOR_CGC")).named(QStringLiteral("edtForCgc"));
     par(h, 1, 31, 22, 100, tr("Cidade:"), QStringLiteral("FOR_CIDADE"));
-    par(h, 125, 31, 14, 50, tr("I.E.:"), QStringLiteral("FOR_INSCRICAO_ESTADUAL"));
+    par(h, 125, 31, 14, 50, tr("I.E.:"), QStringLiteral("FOR_INSCRICAO_ESTADUAL")).named(QStringLiteral("edtForIE"));
     par(h, 1, 35, 22, 100, tr("Vendedor(a):"), QStringLiteral("NOME_VENDEDOR"));
     par(h, 125, 35, 14, 50, tr("Cep:"), QStringLiteral("FOR_CEP"));
     par(h, 1, 39, 22, 100, tr("E-Mail:"), QStringLiteral("E_MAIL_FORNECEDOR"));
@@ -269,6 +288,18 @@ void RelatorioOrdemCompra::monta()
     par(h, 95, 70, 30, 65, tr("Município Entrega:"), QStringLiteral("CIDADE_ENTREGA"));
     par(h, 0, 74, 32, 60, tr("Cep Entrega:"), QStringLiteral("CEP_ENTREGA"));
     par(h, 95, 74, 30, 65, tr("Estado Entrega:"), QStringLiteral("UF_ENTREGA"));
+
+    // Numbers are stored bare; they print with their punctuation.
+    h.beforePrint = [this](report::BandEvent &e) {
+        const QString cnpj = m_mascaraCnpj;
+        const auto mascara = [&e](const char *elemento, const char *campo, const QString &m) {
+            e.element(QLatin1String(elemento)).text = AplicaMascaraEdicao(m, e.row.text(QLatin1String(campo)));
+        };
+        mascara("edtEmpCnpj", "EMP_CNPJ", cnpj);
+        mascara("edtForCgc", "FOR_CGC", cnpj);
+        mascara("edtEmpIE", "EMP_IE", kMascaraIE);
+        mascara("edtForIE", "FOR_INSCRICAO_ESTADUAL", kMascaraIE);
+    };
 
     // The instalments, below the terms: days or due dates as the company prints them.
     report::SubReport &parcelas = h.addSubReport(*m_parcelas);
@@ -422,7 +453,7 @@ void RelatorioOrdemCompra::monta()
 
     // The logo is the company's; one that cannot be read leaves the place empty. The
     // installation's switches are read once per run.
-    r.beforePrint = [&h, &ds](report::Report &) {
+    r.beforePrint = [this, &h, &ds](report::Report &) {
         QImage logo;
         try {
             logo = LogotipoEmpresa();
@@ -430,9 +461,11 @@ void RelatorioOrdemCompra::monta()
         }
         h.element(QStringLiteral("imgLogo")).image = logo;
         bool unificado = false, paraguai = false;
+        m_mascaraCnpj.clear();
         try {
             unificado = ValorConfiguracao(QStringLiteral("plano_contas_unificado")).toInt() == 1;
             paraguai = ValorConfiguracao(QStringLiteral("codigo_pais_empresa")).toInt() == 5860;
+            m_mascaraCnpj = ValorConfiguracao(QStringLiteral("mascara_cnpj")).toString();
         } catch (...) {
         }
         ds.element(QStringLiteral("edtEmpenhoL")).text = unificado ? tr("Conta Contábil:") : tr("Empenho:");

@@ -39,4 +39,5 @@ public:
 private:
     void monta();
     std::unique_ptr<report::QueryData> m_dados, m_solicitacoes, m_parcelas, m_condicoes;
+    QString m_mascaraCnpj; // the installation's, read when the report starts
 };

@@ -292,6 +292,55 @@ void TF_CondicaoPagamentoCompraDetalhe::DBGrid1ColExit(const QModelIndex &atual,
                                                   QStringLiteral("descricao"),
                                                   QStringLiteral("codigo_forma_pagamento"), QString(), forma));
     }
+    if (m_movendoCursor)
+        return;
+    // A form without a fixed date leaves the instalment's date empty and closed to typing.
+    const QVariant forma = q.field(F("CODIGO_FORMA_PAGAMENTO")).value();
+    if (!forma.isNull()) {
+        const QVariant flag = BuscaValor(QStringLiteral("orben_mat.forma_pagamento"), QStringLiteral("data"),
+                                         QStringLiteral("codigo_forma_pagamento"), QString(), forma);
+        if (flag.toString() != QLatin1String("1")) {
+            if (!dataTravada())
+                q.field(F("DATA")).setValue(QVariant());
+            travaData(true);
+        } else {
+            travaData(false);
+        }
+    }
+    if (DBGrid1->fieldNameOf(anterior.column()) != QLatin1String("PERCENTUAL_PAGAMENTO"))
+        return;
+    const db::Decimal percentual = db::toDecimal(q.field(F("PERCENTUAL_PAGAMENTO")).value()).value_or(db::Decimal());
+    struct Movendo {
+        bool &m;
+        Movendo(bool &b) : m(b) { m = true; }
+        ~Movendo() { m = false; }
+    } movendo{m_movendoCursor};
+    if (percentualGravado(q.field(F("ID_CONDICAO_PAGAMENTO_COMPRA_I")).value()) + percentual > db::Decimal(100)) {
+        ui::error(tr("Soma do percentual não deve ultrapassar 100%"), this);
+        DBGrid1->setFocus();
+        DBGrid1->setCurrentIndex(anterior);
+        return;
+    }
+    if (dataTravada()) {
+        // Nothing more to type in this instalment: it is stored and the next one begins.
+        q.post();
+        B_AdicionaClick();
+    } else {
+        DBGrid1->setSelectedColumn(DBGrid1->queryModel()->columnOf(F("DATA")));
+    }
+}
+
+void TF_CondicaoPagamentoCompraDetalhe::travaData(bool travada)
+{
+    Q_PagamentoItem->fieldOptions(F("DATA")).readOnly = travada;
+    const int coluna = DBGrid1->queryModel()->columnOf(F("DATA"));
+    if (coluna >= 0)
+        DBGrid1->queryModel()->column(coluna).readOnly = travada;
+}
+
+bool TF_CondicaoPagamentoCompraDetalhe::dataTravada() const
+{
+    return Q_PagamentoItem->fieldOptions(F("DATA")).readOnly;
 }
 
 db::Decimal TF_CondicaoPagamentoCompraDetalhe::percentualGravado(const QVariant &exceto)
@@ -320,11 +369,15 @@ void TF_CondicaoPagamentoCompraDetalhe::Q_PagamentoItemBeforePost(db::Query &q)
     q.field(F("DESCRICAO_FORMA_PAGAMENTO"))
         .setValue(BuscaValor(QStringLiteral("orben_mat.forma_pagamento"), QStringLiteral("descricao"),
                              QStringLiteral("codigo_forma_pagamento"), QString(), forma));
-    // Only forms that carry a date keep one.
+    // Only forms that carry a date keep one. A date before today is refused only when it
+    // was typed now: an old fixed-date instalment stays editable in its other columns.
+    const QVariant data = q.field(F("DATA")).value();
+    const QVariant dataAnterior = q.state() == db::State::Insert ? QVariant() : q.field(F("DATA")).oldValue();
+    const bool dataMudou = data.isNull() != dataAnterior.isNull()
+                           || (!data.isNull() && data.toDateTime().date() != dataAnterior.toDateTime().date());
     if (flag.toString() != QLatin1String("1"))
         q.field(F("DATA")).setValue(QVariant());
-    else if (!q.field(F("DATA")).isNull()
-             && q.field(F("DATA")).asDateTime().date() < DataHoraServidor().date()) {
+    else if (dataMudou && !data.isNull() && data.toDateTime().date() < DataHoraServidor().date()) {
         ui::error(tr("A data da parcela não pode ser anterior à data atual!"), this);
         throw db::SilentAbort();
     }

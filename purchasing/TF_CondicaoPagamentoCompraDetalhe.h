@@ -48,4 +48,8 @@ private:
     // The stored percentages of the condition, one instalment left out (null: none).
     db::Decimal percentualGravado(const QVariant &exceto);
     QVariant idCondicao() const;
+    // Locks or unlocks the instalment's "Data" (field and column) by its payment form.
+    void travaData(bool travada);
+    bool dataTravada() const;
+    bool m_movendoCursor = false; // the handler itself moves the cursor
 };

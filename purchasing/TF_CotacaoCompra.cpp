@@ -20,10 +20,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -51,6 +54,13 @@ TF_CotacaoCompra::TF_CotacaoCompra(QWidget *parent) : TF_EntryGrid2(parent)
         return URLcriptografado;
     });
     retranslateUi();
+    // Without a window manager a window opens at Qt's default 640 x 480, which cuts the
+    // status boxes to a letter each: open wide enough for the whole filter row and the
+    // list's main columns, within the screen.
+    QSize tamanho = sizeHint().expandedTo(QSize(1100, 640));
+    if (const QScreen *tela = screen())
+        tamanho = tamanho.boundedTo(tela->availableGeometry().size());
+    resize(tamanho);
 }
 
 TF_CotacaoCompra::~TF_CotacaoCompra()
@@ -238,6 +248,11 @@ void TF_CotacaoCompra::retranslateUi()
 
     using ui::GridColumn;
     std::vector<GridColumn> c;
+    // A title is never cut: in another language it may be longer than the column.
+    const QFontMetrics titulo(DTVMaintable->horizontalHeader()->font());
+    const auto larga = [&titulo](GridColumn &col) {
+        col.width = std::max(col.width, titulo.horizontalAdvance(col.caption) + 24);
+    };
     c.emplace_back(QStringLiteral("ANO_ABERTURA"), tr("Ano"), 40);
     c.emplace_back(QStringLiteral("MES_ABERTURA"), tr("Mês"), 35);
     c.emplace_back(QStringLiteral("PROCESSO_COMPRA"), tr("Processo"), 80);
@@ -251,6 +266,9 @@ void TF_CotacaoCompra::retranslateUi()
     c.emplace_back(QStringLiteral("QTDE_GRID"), tr("Cotações"), 65);
     c.emplace_back(QStringLiteral("NOME_USUARIO"), tr("Usuário"), 100);
     GridColumn situacao(QStringLiteral("SITUACAO_COMPRA"), tr("Situação"), 150);
+    // The database labels the status in Portuguese; a person reads it in the active
+    // language. The rules of this screen keep comparing the stored label.
+    situacao.shownText = [](const QString &rotulo) { return TextoSituacaoCompra(rotulo); };
     situacao.footer = GridColumn::Footer::Count;
     situacao.footerFormat = tr("'Total: ',0");
     c.push_back(situacao);
@@ -260,7 +278,23 @@ void TF_CotacaoCompra::retranslateUi()
     GridColumn cor(QStringLiteral("SITUACAO_COR_GRID"), QStringLiteral("Situacao_Cor_Grid"), 60);
     cor.visible = false;
     c.push_back(cor);
+    for (GridColumn &col : c)
+        if (col.visible)
+            larga(col);
     DTVMaintable->setColumns(std::move(c));
+}
+
+QString TF_CotacaoCompra::TextoSituacaoCompra(const QString &rotulo)
+{
+    // The labels of orben_mat.descricao_situacao_compra, in its order.
+    static const char *const rotulos[] = {
+        QT_TR_NOOP("Pendente"), QT_TR_NOOP("Liberado Aprovação"), QT_TR_NOOP("Aprovado"),
+        QT_TR_NOOP("Reprovado"), QT_TR_NOOP("Aguardando Recebimento"), QT_TR_NOOP("Recebimento em Atraso"),
+        QT_TR_NOOP("Recebimento Parcial"), QT_TR_NOOP("Recebimento Integral"), QT_TR_NOOP("Baixadas")};
+    for (const char *r : rotulos)
+        if (rotulo == QString::fromUtf8(r))
+            return tr(r);
+    return rotulo;
 }
 
 void TF_CotacaoCompra::setCredenciaisProcessoWeb(const QString &usuario, const QString &senha)

@@ -24,6 +24,9 @@ public:
     ~TF_CotacaoCompra() override;
     void retranslateUi() override;
 
+    // A process status as the database labels it ("Pendente", ...), in the active language.
+    static QString TextoSituacaoCompra(const QString &rotulo);
+
     // The token service's account (module settings); kept only in memory.
     void setCredenciaisProcessoWeb(const QString &usuario, const QString &senha);
     // How long the token service may take to answer.

@@ -243,6 +243,8 @@ void TF_CotacaoCompraEnviarOrdemCompra::b_EnviarClick()
         return;
     }
     m_outroComprador.clear();
+    m_porEmail.clear();
+    m_impressas.clear();
     // Whatever happens, the list shows afterwards what went out.
     struct Recarrega {
         TF_CotacaoCompraEnviarOrdemCompra *t;
@@ -259,10 +261,20 @@ void TF_CotacaoCompraEnviarOrdemCompra::b_EnviarClick()
         && ui::confirmation(tr("Deseja enviar o E-Mail para todos os fornecedores selecionados ?"), ui::btYesNo, this)
                == ui::mrYes) {
         for (const Ordem &o : emails)
-            EnviarEmailOrdemCompra(o);
+            if (EnviarEmailOrdemCompra(o))
+                m_porEmail << o.ordemFornecedor;
     }
     if (!impressas.isEmpty())
         imprime(impressas);
+    // The marks the list loses are no news by themselves: say what went out, and how,
+    // then what did not.
+    QStringList feito;
+    if (!m_porEmail.isEmpty())
+        feito << tr("Enviada(s) por e-mail (na fila de envio): %1").arg(m_porEmail.join(QStringLiteral(", ")));
+    if (!m_impressas.isEmpty())
+        feito << tr("Impressa(s): %1").arg(m_impressas.join(QStringLiteral(", ")));
+    if (!feito.isEmpty())
+        ui::information(tr("Ordem(ns) de compra enviada(s).") + u'\n' + feito.join(u'\n'), this);
     if (!m_outroComprador.isEmpty())
         ui::warning(tr("As ordens de compra abaixo já foram enviadas por outro usuário e não foram enviadas "
                        "novamente:\n%1").arg(m_outroComprador.join(QStringLiteral(", "))),
@@ -499,10 +511,12 @@ void TF_CotacaoCompraEnviarOrdemCompra::imprime(const QList<Ordem> &ordens)
         db::Transaction transacao(Q_Fornecedor->database());
         LimpaClausulaIn(kChaveImpressas);
         bool alguma = false;
+        QStringList doAno;
         for (const Ordem &o : ordens)
             if (o.ano == ano && travaOrdem(o)) {
                 InsereClausulaIn(kChaveImpressas, o.numero);
                 alguma = true;
+                doAno << o.ordemFornecedor;
             }
         if (!alguma)
             continue;
@@ -513,6 +527,7 @@ void TF_CotacaoCompraEnviarOrdemCompra::imprime(const QList<Ordem> &ordens)
         // the orders unsent; the preview shows them once the marks are committed.
         relatorio->gera();
         transacao.commit();
+        m_impressas << doAno;
         relatorio->visualiza(this);
     }
 }

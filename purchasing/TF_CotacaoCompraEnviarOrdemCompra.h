@@ -84,6 +84,7 @@ private:
     db::Query *m_processo;
     QList<Ordem> m_ordens;
     QStringList m_outroComprador; // orders another buyer sent meanwhile
+    QStringList m_porEmail, m_impressas; // orders this click sent, to tell the buyer
     qint64 m_tamanhoMaximoMb = 0;
     std::unique_ptr<QTemporaryDir> m_pasta;
     std::optional<QList<Documento>> m_documentos;

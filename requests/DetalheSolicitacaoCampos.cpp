@@ -76,7 +76,9 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::SpeedButton6Click()
         "  FROM orben_mat.material m\n"
         " WHERE pkg_solicitacao_compra.material_solicitavel(m.codigo_material, CAST(:TIPO AS numeric),\n"
         "                                                   CAST(:ALMOXARIFADO AS numeric))\n"
-        "   AND pkg_solicitacao_compra.material_bloqueado(m.codigo_material) = 0"),
+        "   AND pkg_solicitacao_compra.material_bloqueado(m.codigo_material) = 0\n"
+        // the search keeps this order until the person sorts by a title
+        " ORDER BY m.nome, m.codigo_material"),
         1, 1, 2,
         {{QStringLiteral("TIPO"), m_tipos->checkedId() == 2 ? 2 : 1},
          {QStringLiteral("ALMOXARIFADO"), TemCodigo(valor("CODIGO_ALMOXARIFADO")) ? QVariant(Codigo(valor("CODIGO_ALMOXARIFADO")))

@@ -163,7 +163,9 @@ void VerificaGravacao(db::Query &q, const ContextoGravacao &c)
     // 6-7: released for purchase, in an active group.
     auto m = le(QStringLiteral(
                     "SELECT orben.sysdate() AS agora, COALESCE(i.confirma, 0) AS confirma, COALESCE(i.compra, 0) AS compra,\n"
-                    "       m.data_visto, g.ativo AS grupo_ativo, f.codigo_familia, f.nome AS familia,\n"
+                    // a material without identification is not released, whatever its date says
+                    "       CASE WHEN i.codigo_identificacao IS NULL THEN NULL ELSE m.data_visto END AS data_visto,\n"
+                    "       g.ativo AS grupo_ativo, f.codigo_familia, f.nome AS familia,\n"
                     "       g.codigo_grupo, g.nome AS grupo\n"
                     "  FROM orben_mat.material m\n"
                     "  JOIN orben_mat.familia f ON f.codigo_familia = m.codigo_familia\n"
@@ -235,6 +237,10 @@ void VerificaGravacao(db::Query &q, const ContextoGravacao &c)
     // 13: the account and the cost object it allows.
     if (unificadoVisivel) {
         const ClassificacaoConta conta = LeClassificacaoConta(campo("CODIGO_EMPENHO").value(), empresa);
+        // As leaving the account field does: an account that demands a cost object and
+        // allows exactly one gets that one, before the row's cost object is judged.
+        if (conta.possuiCentroCusto == 1 && conta.possuiObjetoCusto == 1)
+            campo("CODIGO_OBJETO_CUSTO_ORCAMENTO").setValue(conta.objetoCusto);
         if (conta.possuiObjetoCusto >= 1) {
             auto o = le(QStringLiteral(
                             "SELECT count(*) AS n FROM orben_fis.conta_contabil_objeto_custo co\n"

@@ -59,7 +59,7 @@ TF_Rel_Historico_Consumo_Compras::TF_Rel_Historico_Consumo_Compras(QObject *pare
         "       x.quantidade, x.fone, x.vendedor\n"
         "  FROM (SELECT oc.ano_ordem_compra || '/' || oc.numero_ordem_compra AS ordem_compra, n.data_entrada,\n"
         "               f.cgc, substr(f.razao_social, 1, 40) AS fornecedor,\n"
-        "               oc.data_emissao + make_interval(days => COALESCE(oc.prazo_entrega, 0)) AS previsao_entrega,\n"
+        "               oc.previsao_entrega,\n"
         "               i.valor_unitario, i.quantidade, f.fone, COALESCE(pc.vendedor, f.nome_vendedor) AS vendedor,\n"
         "               row_number() OVER (ORDER BY n.data_entrada DESC, n.sequencial_nota_entrada DESC,\n"
         "                                           i.sequencial_item_entrada DESC) AS linha\n"

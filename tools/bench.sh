@@ -37,8 +37,13 @@ if [ ! -f "$cluster/bench.stamp" ] || [ -n "$(find "$repo/suite/database" -name 
     psql -X -q -c "VACUUM ANALYZE"
   fi
   if psql -X -qAt -c "select 1 from pg_proc p join pg_namespace n on n.oid = p.pronamespace where n.nspname = 'gerador' and p.proname = 'gera_cotacao' limit 1" | grep -q 1; then
-    echo "Generating a quotation of 2,000 items and 30 suppliers..."
-    psql -X -q -c "select * from gerador.gera_cotacao(itens => 2000, fornecedores => 30)"
+    # The quotation screen's shapes (items x suppliers), found by bench_quotation through
+    # their descriptions ("COTACAO GERADA 2000 X 30", ...).
+    for forma in "2000 30" "10000 50" "2000 80"; do
+      read -r itens fornecedores <<<"$forma"
+      echo "Generating a quotation of $itens items and $fornecedores suppliers..."
+      psql -X -q -c "select * from gerador.gera_cotacao(itens => $itens, fornecedores => $fornecedores)"
+    done
     psql -X -q -c "VACUUM ANALYZE"
   fi
   # The buyer login the benchmarks work as: the working role's membership and nothing

@@ -12,6 +12,7 @@ packages=(
   poppler-utils fonts-dejavu-core
   python3-openpyxl
   libcpp-httplib-dev chromium libcurl4-openssl-dev python3-aiosmtpd
+  dpkg-dev lintian
 )
 # Node.js runs the browser tests; any recent one will do (Debian's, or one already there).
 command -v npm >/dev/null || packages+=(nodejs npm)

@@ -12,6 +12,10 @@
         <translation>Connection restored. What was not saved is still on the screen: repeat the operation.</translation>
     </message>
     <message>
+        <source>Outro usuário estava alterando os mesmos dados ao mesmo tempo e esta operação foi desfeita por inteiro: nada dela foi gravado. Repita a operação.</source>
+        <translation>Another user was changing the same data at the same time and this operation was undone completely: nothing of it was saved. Repeat the operation.</translation>
+    </message>
+    <message>
         <source>Mensagem</source>
         <translation>Message</translation>
     </message>

@@ -12,6 +12,10 @@
         <translation>Conexión restablecida. Lo que no se grabó sigue en la pantalla: repita la operación.</translation>
     </message>
     <message>
+        <source>Outro usuário estava alterando os mesmos dados ao mesmo tempo e esta operação foi desfeita por inteiro: nada dela foi gravado. Repita a operação.</source>
+        <translation>Otro usuario estaba modificando los mismos datos al mismo tiempo y esta operación se deshizo por completo: no se grabó nada de ella. Repita la operación.</translation>
+    </message>
+    <message>
         <source>Mensagem</source>
         <translation>Mensaje</translation>
     </message>

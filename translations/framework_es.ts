@@ -341,6 +341,17 @@
     </message>
 </context>
 <context>
+    <name>ui::PrivateTempFile</name>
+    <message>
+        <source>Não foi possível criar uma pasta temporária: %1</source>
+        <translation>No fue posible crear una carpeta temporal: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>No fue posible grabar el archivo %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>ui::TF_Loading</name>
     <message>
         <source>Por favor aguarde. Processanando as informações...</source>

@@ -2743,4 +2743,34 @@
         <translation>Justification</translation>
     </message>
 </context>
+<context>
+    <name>TF_CotacaoCompra</name>
+    <message>
+        <source>Recebimento em Atraso</source>
+        <translation>Late Receipt</translation>
+    </message>
+    <message>
+        <source>Recebimento Parcial</source>
+        <translation>Partial Receipt</translation>
+    </message>
+    <message>
+        <source>Recebimento Integral</source>
+        <translation>Full Receipt</translation>
+    </message>
+</context>
+<context>
+    <name>TF_CotacaoCompraEnviarOrdemCompra</name>
+    <message>
+        <source>Ordem(ns) de compra enviada(s).</source>
+        <translation>Purchase order(s) sent.</translation>
+    </message>
+    <message>
+        <source>Enviada(s) por e-mail (na fila de envio): %1</source>
+        <translation>Sent by e-mail (in the sending queue): %1</translation>
+    </message>
+    <message>
+        <source>Impressa(s): %1</source>
+        <translation>Printed: %1</translation>
+    </message>
+</context>
 </TS>

@@ -2743,4 +2743,34 @@
         <translation>Justificación</translation>
     </message>
 </context>
+<context>
+    <name>TF_CotacaoCompra</name>
+    <message>
+        <source>Recebimento em Atraso</source>
+        <translation>Recepción con Atraso</translation>
+    </message>
+    <message>
+        <source>Recebimento Parcial</source>
+        <translation>Recepción Parcial</translation>
+    </message>
+    <message>
+        <source>Recebimento Integral</source>
+        <translation>Recepción Integral</translation>
+    </message>
+</context>
+<context>
+    <name>TF_CotacaoCompraEnviarOrdemCompra</name>
+    <message>
+        <source>Ordem(ns) de compra enviada(s).</source>
+        <translation>Orden(es) de compra enviada(s).</translation>
+    </message>
+    <message>
+        <source>Enviada(s) por e-mail (na fila de envio): %1</source>
+        <translation>Enviada(s) por e-mail (en la cola de envío): %1</translation>
+    </message>
+    <message>
+        <source>Impressa(s): %1</source>
+        <translation>Impresa(s): %1</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,7 @@
 #include "Database.h"
+#include "Retry.h"
+
+#include "ConnectionLoss.h"
 
 #include "DatabaseError.h"
 #include "Query.h"
@@ -35,7 +38,7 @@ void checkResult(PGconn *conn, PGresult *r, const QString &statement)
     if (message.isEmpty())
         message = QString::fromUtf8(r ? PQresultErrorMessage(r) : PQerrorMessage(conn)).trimmed();
     const QString detail = field(r, PG_DIAG_MESSAGE_DETAIL), hint = field(r, PG_DIAG_MESSAGE_HINT);
-    if (!conn || PQstatus(conn) != CONNECTION_OK) {
+    if (isConnectionLoss(conn, r)) {
         // A terminated backend says 57P01 before it goes; either way nothing more runs.
         throw ConnectionLostError(state.isEmpty() ? QStringLiteral("08006") : state, message, statement,
                                   detail, hint);
@@ -417,14 +420,18 @@ PgResultPtr Database::exec(const QString &sql, BoundParams &params)
 {
     PGconn *c = requireConnection();
     params.prepare();
-    ++m_statementsSent;
     const QByteArray text = sql.toUtf8();
-    // Always the extended protocol: one statement per call, values never in the text.
-    PgResultPtr r(PQexecParams(c, text.constData(), params.count(), params.types.data(),
-                               params.pointers.data(), params.lengths.data(),
-                               params.formats.data(), 0));
-    checkResult(c, r.get(), sql);
-    return r;
+    // A statement outside any transaction is a transaction of its own: lost to another
+    // session, nothing of it stayed, and it runs once more (Retry.h).
+    return retryOnce(PQtransactionStatus(c) == PQTRANS_IDLE, [&] {
+        ++m_statementsSent;
+        // Always the extended protocol: one statement per call, values never in the text.
+        PgResultPtr r(PQexecParams(c, text.constData(), params.count(), params.types.data(),
+                                   params.pointers.data(), params.lengths.data(),
+                                   params.formats.data(), 0));
+        checkResult(c, r.get(), sql);
+        return r;
+    });
 }
 
 PgResultPtr Database::exec(const QString &sql)

@@ -1,4 +1,5 @@
 #include "DatabaseError.h"
+#include "Retry.h"
 
 namespace db {
 
@@ -26,7 +27,7 @@ void throwDatabaseError(const QString &sqlState, const QString &message, const Q
 {
     if (sqlState.startsWith(QLatin1String("23")))
         throw IntegrityError(sqlState, message, statement, detail, hint);
-    if (sqlState == QLatin1String("40001") || sqlState == QLatin1String("40P01"))
+    if (isRetryableState(sqlState))
         throw RetryableError(sqlState, message, statement, detail, hint);
     if (sqlState.startsWith(QLatin1String("08")))
         throw ConnectionLostError(sqlState, message, statement, detail, hint);

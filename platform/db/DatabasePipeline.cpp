@@ -3,7 +3,10 @@
 // would cost more than the writing itself.
 #include "Database.h"
 
+#include "ConnectionLoss.h"
+
 #include "DatabaseError.h"
+#include "Retry.h"
 
 #include <QCryptographicHash>
 
@@ -101,7 +104,7 @@ std::vector<PgResultPtr> Database::execPipeline(std::vector<PipelineItem> &items
             for (const Prep &p : toPrepare)
                 m_prepared.remove(p.key);
             const QString msg = QString::fromUtf8(PQerrorMessage(c)).trimmed();
-            if (PQstatus(c) != CONNECTION_OK)
+            if (isConnectionLoss(c, nullptr))
                 throw ConnectionLostError(QStringLiteral("08006"), msg);
             if (PQpipelineSync(c))
                 drainToSync(c);
@@ -163,6 +166,11 @@ std::vector<PgResultPtr> Database::execPipeline(std::vector<PipelineItem> &items
                 if (!retried && PQstatus(c) == CONNECTION_OK && PQtransactionStatus(c) == PQTRANS_IDLE)
                     retry = true;
             }
+            // Lost to another session in the pipeline's own transaction: all of it was
+            // undone, so it runs once more (Retry.h).
+            if (state && isRetryableState(QString::fromLatin1(state)) && !retried && PQstatus(c) == CONNECTION_OK
+                && PQtransactionStatus(c) == PQTRANS_IDLE)
+                retry = true;
             if (!retry)
                 checkResult(c, error.get(), errorSql);
         }

@@ -5,6 +5,7 @@
 
 #include "DatabaseError.h"
 #include "SqlParams.h"
+#include "Retry.h"
 #include "Transaction.h"
 #include "VersionCheck.h"
 
@@ -117,21 +118,26 @@ void Query::writeRows(const std::vector<std::pair<const Row *, UpdateKind>> &row
     Database &db = database();
     // All rows or none: a savepoint inside the caller's transaction, a transaction of
     // its own otherwise (one row alone is all or nothing by itself). The real commit
-    // stays with whoever owns the transaction.
+    // stays with whoever owns the transaction. A transaction of its own that lost to
+    // another session was undone whole and is written once more (Retry.h); one row alone
+    // is the pipeline's own transaction, which repeats itself.
+    const bool propria = !db.inTransaction() && rows.size() > 1;
     std::optional<Transaction> tx;
-    if (rows.size() > 1 || db.inTransaction())
-        tx.emplace(db);
-    std::vector<PgResultPtr> results = db.execPipeline(items);
-    for (size_t i = 0; i < results.size(); ++i) {
-        if (rows[i].second == UpdateKind::Inserted || !results[i]
-            || PQresultStatus(results[i].get()) != PGRES_COMMAND_OK)
-            continue;
-        const char *n = PQcmdTuples(results[i].get());
-        if (n && *n && QByteArray(n).toInt() == 0)
-            throw ConflictError(statementFor(rows[i].second).source);
-    }
-    if (tx)
-        tx->commit();
+    retryOnce(propria, [&] {
+        if (rows.size() > 1 || db.inTransaction())
+            tx.emplace(db);
+        std::vector<PgResultPtr> results = db.execPipeline(items);
+        for (size_t i = 0; i < results.size(); ++i) {
+            if (rows[i].second == UpdateKind::Inserted || !results[i]
+                || PQresultStatus(results[i].get()) != PGRES_COMMAND_OK)
+                continue;
+            const char *n = PQcmdTuples(results[i].get());
+            if (n && *n && QByteArray(n).toInt() == 0)
+                throw ConflictError(statementFor(rows[i].second).source);
+        }
+        if (tx)
+            tx->commit();
+    }, [&] { tx.reset(); });
 }
 
 void Query::applyRow(const Row &r, UpdateKind kind)

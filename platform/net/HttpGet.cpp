@@ -9,9 +9,27 @@
 #include <QTimer>
 #include <memory>
 
+#include <dlfcn.h>
+
 namespace net {
 
 namespace {
+// QtNetwork ties statics of its own to the application object: they are reset when it
+// is destroyed, through a connection into QtNetwork's code. A module that uses it is
+// unloaded (and QtNetwork with it, when the host does not link it) before the host ends
+// its application, whose destruction then calls into unmapped code. Once used, QtNetwork
+// stays loaded for the life of the process.
+void mantemQtNetworkCarregada()
+{
+    static const bool feito = [] {
+        Dl_info info {};
+        if (dladdr(reinterpret_cast<const void *>(&QNetworkAccessManager::staticMetaObject), &info) && info.dli_fname)
+            dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        return true;
+    }();
+    (void)feito;
+}
+
 bool maquinaLocal(const QString &host)
 {
     // Only names that cannot leave the machine: no look-up is trusted here.
@@ -40,6 +58,7 @@ QString getComAutenticacaoBasica(const PedidoGet &pedido)
                                                      | QUrl::RemoveFragment)
                                      .toString()));
 
+    mantemQtNetworkCarregada();
     QNetworkAccessManager gerenciador;
     QNetworkRequest req(pedido.url);
     req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("text/html"));

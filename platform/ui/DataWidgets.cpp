@@ -244,6 +244,12 @@ void DBDateEdit::write()
     m_link->write(current.typeId() == QMetaType::QDate ? QVariant(d) : QVariant(dt));
 }
 
+void DBDateEdit::commitText()
+{
+    interpretText();
+    write();
+}
+
 void DBDateEdit::clearValue()
 {
     setDate(minimumDate());

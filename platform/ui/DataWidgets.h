@@ -119,6 +119,9 @@ public:
     void setDataField(db::Query *query, const QString &fieldName) { m_link->setDataField(query, fieldName); }
     // Empties the field.
     void clearValue();
+    // Takes the date being typed into the field, as leaving the box would: a toolbar
+    // button that saves takes no focus, so the box never hears that editing ended.
+    void commitText();
 
 private:
     void refresh();

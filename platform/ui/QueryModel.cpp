@@ -289,7 +289,9 @@ QVariant QueryModel::data(const QModelIndex &index, int role) const
     const GridColumn &c = m_columns[size_t(col)];
     switch (role) {
     case Qt::DisplayRole:
-        return c.checkBox ? QVariant() : QVariant(displayText(index.row(), r));
+        if (c.checkBox)
+            return {};
+        return c.shownText ? QVariant(c.shownText(displayText(index.row(), r))) : QVariant(displayText(index.row(), r));
     case Qt::EditRole: {
         // A number is edited as a person types it, in the active conventions ("1,23456"),
         // which is what writing it back reads; its plain form would be refused.

@@ -40,6 +40,11 @@ struct GridColumn {
     QVariant uncheckedValue = false;
     enum class Footer { None, Count, Sum } footer = Footer::None;
     QString footerFormat;   // picture for the footer (formatFloat); plain number when empty
+    // The text a person reads for a value's usual text, when that is not it (a label the
+    // database keeps in one language, shown in the active one). Asked at every paint, so
+    // a language switch shows at once; the stored value is what sorting, filtering and
+    // the screens' rules see.
+    std::function<QString(const QString &text)> shownText;
 };
 
 // What a style handler may change for one cell.

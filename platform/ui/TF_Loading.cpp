@@ -1,7 +1,13 @@
 // The overlay is a frameless window of its own so that it covers the owner even while
-// the owner does not repaint during the long operation.
+// the owner does not repaint during the long operation. It stays on top of the owner,
+// but never above a window that waits for the person: a dialog or message box opened
+// while the overlay is up would otherwise be covered (dimmed with a compositor, black
+// without one) and could not be clicked. The overlay hides while such a window is shown
+// and comes back when it is gone, if the work is still running.
 #include "TF_Loading.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
@@ -59,6 +65,46 @@ TF_Loading::TF_Loading(QWidget *owner) : QWidget(owner, Qt::Tool | Qt::Frameless
     m_pnlMsg->setFont(f);
     m_imgLoading = new LoadingSpinner(this);
     retranslateUi();
+    qApp->installEventFilter(this);
+}
+
+bool TF_Loading::esperaPessoa(const QWidget *w)
+{
+    if (!w->isWindow())
+        return false;
+    const Qt::WindowType tipo = w->windowType();
+    if (tipo == Qt::ToolTip || tipo == Qt::Popup || tipo == Qt::SplashScreen)
+        return false;
+    return w->isModal() || qobject_cast<const QDialog *>(w) != nullptr;
+}
+
+void TF_Loading::retira(QWidget *janela)
+{
+    // A window deleted or hidden without our seeing it no longer waits for anybody.
+    std::erase_if(m_esperando, [janela](const QPointer<QWidget> &p) {
+        return p.isNull() || p == janela || !p->isVisible();
+    });
+}
+
+bool TF_Loading::eventFilter(QObject *watched, QEvent *e)
+{
+    const QEvent::Type tipo = e->type();
+    if (m_exibido && (tipo == QEvent::Show || tipo == QEvent::Hide) && watched->isWidgetType()) {
+        auto *w = static_cast<QWidget *>(watched);
+        // The screen the overlay lies over is not one that waits: it may show only now.
+        const QWidget *dono = parentWidget() ? parentWidget()->window() : nullptr;
+        if (w != this && w != dono && w->window() != this && esperaPessoa(w)) {
+            retira(w);
+            if (tipo == QEvent::Show) {
+                m_esperando.emplace_back(w);
+                hide();
+            } else if (m_esperando.empty() && !isVisible()) {
+                show();
+                repaint();
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, e);
 }
 
 void TF_Loading::retranslateUi()
@@ -95,6 +141,10 @@ void TF_Loading::ExecutaLoading(QWidget *owner, const QString &mensagem, int tra
     m_imgLoading->setGeometry(0, top, width(), std::max(32, height() - top));
     m_imgLoading->raise();
     m_imgLoading->start();
+    m_exibido = true;
+    // A dialog already waiting for the person was opened before the work started; it is
+    // the one the work runs for, so it does not keep the overlay away.
+    m_esperando.clear();
     show();
     repaint();
 }

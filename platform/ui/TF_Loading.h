@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <vector>
+
 class QLabel;
 
 namespace ui {
@@ -24,14 +26,23 @@ public:
 
     QLabel *pnlMsg() const { return m_pnlMsg; }
 
+    // True while a window that waits for the person (a dialog or a modal window opened
+    // after the overlay) is up: the overlay then steps aside until it is gone.
+    bool afastado() const { return !m_esperando.empty(); }
+
 protected:
     void changeEvent(QEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
     void retranslateUi();
+    static bool esperaPessoa(const QWidget *w);
+    void retira(QWidget *janela);
     QLabel *m_pnlMsg;
     LoadingSpinner *m_imgLoading;
     bool m_customMessage = false;
+    bool m_exibido = false; // ExecutaLoading has shown it
+    std::vector<QPointer<QWidget>> m_esperando;
 };
 
 class LoadingScope {

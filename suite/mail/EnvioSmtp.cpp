@@ -1,7 +1,10 @@
 #include "EnvioSmtp.h"
 
+#include "ConversaSmtp.h"
+
 #include <QByteArray>
 #include <curl/curl.h>
+#include <cstdio>
 #include <ctime>
 #include <memory>
 #include <stdexcept>
@@ -157,6 +160,40 @@ std::string cabecalhoCodificado(const std::string &texto)
     return r;
 }
 
+std::string quotedPrintable(const std::string &texto)
+{
+    std::string r;
+    r.reserve(texto.size() + texto.size() / 8);
+    size_t coluna = 0;
+    auto poe = [&](const char *pedaco, size_t n) {
+        if (coluna + n > 75) { // a soft break: "=" ends the line at 76 characters at most
+            r += "=\r\n";
+            coluna = 0;
+        }
+        r.append(pedaco, n);
+        coluna += n;
+    };
+    for (size_t i = 0; i < texto.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(texto[i]);
+        if (c == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n') {
+            r += "\r\n";
+            coluna = 0;
+            ++i;
+            continue;
+        }
+        const bool fimDeLinha = i + 1 == texto.size() || texto[i + 1] == '\r';
+        if ((c >= 33 && c <= 126 && c != '=') || ((c == ' ' || c == '\t') && !fimDeLinha)) {
+            const char ch = char(c);
+            poe(&ch, 1);
+        } else {
+            char codigo[4];
+            std::snprintf(codigo, sizeof codigo, "=%02X", c);
+            poe(codigo, 3);
+        }
+    }
+    return r;
+}
+
 EnvioSmtp::EnvioSmtp(const ConfiguracaoEmail &config) : m_config(config)
 {
     static const bool iniciado = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
@@ -199,11 +236,17 @@ Resultado EnvioSmtp::envia(const Mensagem &m)
 
     Mime mime;
     mime.p = curl_mime_init(c);
-    const std::string corpo = linhasCrlf(m.corpo);
+    // The text is encoded here rather than by libcurl, whose encoder cannot tell the
+    // encoded size in advance: with every size known, the progress of the upload shows
+    // when the whole message has been written (see ConversaSmtp).
+    const std::string corpo = quotedPrintable(linhasCrlf(m.corpo));
     curl_mimepart *texto = curl_mime_addpart(mime.p);
     curl_mime_data(texto, corpo.data(), corpo.size());
     curl_mime_type(texto, "text/plain; charset=UTF-8");
-    curl_mime_encoder(texto, "quoted-printable");
+    curl_slist *codificacao = curl_slist_append(nullptr, "Content-Transfer-Encoding: quoted-printable");
+    if (!codificacao)
+        throw std::bad_alloc();
+    curl_mime_headers(texto, codificacao, 1);
     for (const Anexo &a : m.anexos) {
         curl_mimepart *p = curl_mime_addpart(mime.p);
         curl_mime_data(p, a.bytes.data(), a.bytes.size());
@@ -223,8 +266,11 @@ Resultado EnvioSmtp::envia(const Mensagem &m)
     curl_easy_setopt(c, CURLOPT_HTTPHEADER, cab.p);
     curl_easy_setopt(c, CURLOPT_MIMEPOST, mime.p);
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, long(std::min(30, m_config.tempoLimite)));
-    curl_easy_setopt(c, CURLOPT_TIMEOUT, long(m_config.tempoLimite));
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    // A refused recipient does not stop the message for the others.
+    curl_easy_setopt(c, CURLOPT_MAIL_RCPT_ALLLOWFAILS, 1L);
+    ConversaSmtp conversa {std::chrono::seconds(m_config.tempoLimite)};
+    conversa.acompanha(c);
     if (m_config.tls == ModoTls::StartTls)
         curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
     if (!m_config.usuario.empty()) {
@@ -236,9 +282,13 @@ Resultado EnvioSmtp::envia(const Mensagem &m)
     long codigo = 0;
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &codigo);
     if (rc == CURLE_OK)
-        return {Desfecho::Aceita, {}};
+        return {Desfecho::Aceita, {}, conversa.recusados()};
 
     std::string texto_erro = erro[0] ? erro : curl_easy_strerror(rc);
+    if (rc == CURLE_ABORTED_BY_CALLBACK)
+        texto_erro = conversa.esgotouEsperaDoFim()
+                         ? "no reply to the end of the message within " + std::to_string(EsperaFimDosDados.count()) + " s"
+                         : "the message took longer than " + std::to_string(m_config.tempoLimite) + " s";
     if (codigo)
         texto_erro += " (SMTP " + std::to_string(codigo) + ")";
     // libcurl has no reason to quote the password; the service never lets it through
@@ -250,6 +300,10 @@ Resultado EnvioSmtp::envia(const Mensagem &m)
     // A refused login is the settings' fault, not the message's: it waits for them to
     // be mended. Every other 5xx refuses this message for good; anything else (4xx, no
     // connection, a timeout, TLS trouble) is tried again later.
+    if (conversa.semRespostaAoFim()) {
+        // The server has the whole message and said nothing: it may have delivered it.
+        return {Desfecho::Incerta, texto_erro};
+    }
     const bool permanente = codigo >= 500 && codigo < 600 && rc != CURLE_LOGIN_DENIED;
     return {permanente ? Desfecho::Permanente : Desfecho::Temporaria, texto_erro};
 }

@@ -68,7 +68,7 @@ std::vector<long long> FilaEmail::reserva(int lote, const std::string &servico, 
         "  SELECT n.id_notificacao\n"
         "    FROM orben.notificacao n\n"
         "    LEFT JOIN orben.notificacao_envio e ON e.id_notificacao = n.id_notificacao\n"
-        "   WHERE n.enviado = 0\n"
+        "   WHERE n.enviado = 0 AND e.entrega_incerta IS NULL\n"
         "     AND (e.proxima_tentativa IS NULL OR e.proxima_tentativa <= clock_timestamp())\n"
         "     AND (e.reservado_ate IS NULL OR e.reservado_ate <= clock_timestamp())\n"
         "   ORDER BY n.id_notificacao\n"
@@ -78,7 +78,8 @@ std::vector<long long> FilaEmail::reserva(int lote, const std::string &servico, 
         "SELECT id_notificacao, $2, clock_timestamp() + CAST($3 AS integer) * interval '1 second' FROM livres\n"
         "ON CONFLICT (id_notificacao) DO UPDATE\n"
         "   SET reservado_por = excluded.reservado_por, reservado_ate = excluded.reservado_ate\n"
-        " WHERE (e.proxima_tentativa IS NULL OR e.proxima_tentativa <= clock_timestamp())\n"
+        " WHERE e.entrega_incerta IS NULL\n"
+        "   AND (e.proxima_tentativa IS NULL OR e.proxima_tentativa <= clock_timestamp())\n"
         "   AND (e.reservado_ate IS NULL OR e.reservado_ate <= clock_timestamp())\n"
         "RETURNING e.id_notificacao";
     const Resultado r = executa(m_conn, sql, {std::to_string(lote), servico, std::to_string(segundos)});
@@ -125,18 +126,30 @@ std::optional<Mensagem> FilaEmail::carrega(long long id)
 // Each outcome is recorded the moment it is known, one statement for the queue row and
 // the service's row together: a message accepted by the server and not yet marked is the
 // one way to send it twice, so that window stays as short as it can.
-void FilaEmail::marcaEnviada(long long id)
+bool FilaEmail::renovaReserva(long long id, const std::string &servico, int segundos)
+{
+    const Resultado r = executa(m_conn,
+                                "UPDATE orben.notificacao_envio\n"
+                                "   SET reservado_ate = clock_timestamp() + CAST($3 AS integer) * interval '1 second'\n"
+                                " WHERE id_notificacao = CAST($1 AS bigint) AND reservado_por = $2\n"
+                                "   AND reservado_ate > clock_timestamp()\n"
+                                "RETURNING 1",
+                                {std::to_string(id), servico, std::to_string(segundos)});
+    return PQntuples(r.get()) == 1;
+}
+
+void FilaEmail::marcaEnviada(long long id, const std::string &recusados)
 {
     executa(m_conn,
             "WITH n AS (UPDATE orben.notificacao SET enviado = 1, data_envio = orben.sysdate(), erro_envio = NULL\n"
             "            WHERE id_notificacao = CAST($1 AS bigint) AND enviado = 0 RETURNING id_notificacao)\n"
             "UPDATE orben.notificacao_envio\n"
-            "   SET tentativas = tentativas + 1, ultimo_erro = NULL,\n"
+            "   SET tentativas = tentativas + 1, ultimo_erro = NULL, recusados = left(NULLIF($2, ''), 4000),\n"
             "       primeira_tentativa = COALESCE(primeira_tentativa, clock_timestamp()),\n"
             "       ultima_tentativa = clock_timestamp(), data_envio = clock_timestamp(),\n"
             "       proxima_tentativa = 'infinity', reservado_por = NULL, reservado_ate = NULL\n"
             " WHERE id_notificacao = CAST($1 AS bigint)",
-            {std::to_string(id)});
+            {std::to_string(id), recusados});
 }
 
 void FilaEmail::marcaFalhaTemporaria(long long id, const std::string &erro, int espera, int esperaMaxima)
@@ -168,6 +181,18 @@ void FilaEmail::marcaFalhaPermanente(long long id, const std::string &erro)
             {std::to_string(id), erro});
 }
 
+void FilaEmail::marcaEntregaIncerta(long long id, const std::string &erro)
+{
+    executa(m_conn,
+            "UPDATE orben.notificacao_envio\n"
+            "   SET tentativas = tentativas + 1, ultimo_erro = left($2, 4000),\n"
+            "       primeira_tentativa = COALESCE(primeira_tentativa, clock_timestamp()),\n"
+            "       ultima_tentativa = clock_timestamp(), entrega_incerta = clock_timestamp(),\n"
+            "       proxima_tentativa = 'infinity', reservado_por = NULL, reservado_ate = NULL\n"
+            " WHERE id_notificacao = CAST($1 AS bigint)",
+            {std::to_string(id), erro});
+}
+
 std::optional<double> FilaEmail::segundosAteProxima()
 {
     const Resultado r = executa(m_conn,
@@ -183,7 +208,12 @@ std::optional<double> FilaEmail::segundosAteProxima()
 
 bool FilaEmail::haPendentes()
 {
-    const Resultado r = executa(m_conn, "SELECT EXISTS (SELECT 1 FROM orben.notificacao WHERE enviado = 0)", {});
+    // A row that waits for an operator's decision is not waiting to be sent.
+    const Resultado r = executa(m_conn,
+                                "SELECT EXISTS (SELECT 1 FROM orben.notificacao n\n"
+                                "                 LEFT JOIN orben.notificacao_envio e ON e.id_notificacao = n.id_notificacao\n"
+                                "                WHERE n.enviado = 0 AND e.entrega_incerta IS NULL)",
+                                {});
     return valor(r, 0, 0) == "t";
 }
 

@@ -40,12 +40,21 @@ public:
     // The message with its attachments; none when the row was deleted meanwhile.
     std::optional<Mensagem> carrega(long long id);
 
-    void marcaEnviada(long long id);
+    // Whether this service still holds its claim on the notification, extended by
+    // `segundos` (it may have lapsed during a long send, and another service taken it).
+    bool renovaReserva(long long id, const std::string &servico, int segundos);
+
+    // Sent; `recusados` are the recipients the server refused meanwhile ("" for none).
+    void marcaEnviada(long long id, const std::string &recusados = {});
     // A temporary failure: the next attempt waits espera * 2^(attempts so far), at most
     // esperaMaxima seconds.
     void marcaFalhaTemporaria(long long id, const std::string &erro, int espera, int esperaMaxima);
     // A permanent failure: the row is given up (enviado 2) with the reason.
     void marcaFalhaPermanente(long long id, const std::string &erro);
+    // No reply to the end of the message: it may have been delivered. The row is kept
+    // out of the sending (entrega_incerta) until an operator decides: sends it again by
+    // clearing entrega_incerta and proxima_tentativa, or marks it sent.
+    void marcaEntregaIncerta(long long id, const std::string &erro);
 
     // Seconds until the earliest waiting retry (none: nothing is waiting for one).
     std::optional<double> segundosAteProxima();

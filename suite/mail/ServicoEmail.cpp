@@ -1,5 +1,6 @@
 #include "ServicoEmail.h"
 
+#include "ConversaSmtp.h"
 #include "EnvioSmtp.h"
 #include "FilaEmail.h"
 
@@ -54,14 +55,53 @@ int ServicoEmail::executa(bool ateEsvaziar)
     return 0;
 }
 
+void ServicoEmail::registraDesfecho(FilaEmail &fila, long long id, const std::string &destinatario, const Resultado &r)
+{
+    const std::string qual = "notification " + std::to_string(id);
+    std::string recusados;
+    for (const std::string &e : r.recusados)
+        recusados += (recusados.empty() ? "" : "; ") + e;
+    switch (r.desfecho) {
+    case Desfecho::Aceita:
+        fila.marcaEnviada(id, recusados);
+        registra(qual + " sent to " + destinatario + (recusados.empty() ? "" : "; refused by the server: " + recusados));
+        break;
+    case Desfecho::Temporaria:
+        fila.marcaFalhaTemporaria(id, r.erro, m_config.espera, m_config.esperaMaxima);
+        registra(qual + " not sent, will be tried again: " + r.erro);
+        break;
+    case Desfecho::Permanente:
+        fila.marcaFalhaPermanente(id, r.erro);
+        registra(qual + " refused, given up: " + r.erro);
+        break;
+    case Desfecho::Incerta:
+        fila.marcaEntregaIncerta(id, r.erro);
+        registra(qual + " may have been delivered (" + r.erro
+                 + "); it is not sent again until an operator decides (orben.notificacao_envio.entrega_incerta)");
+        break;
+    }
+}
+
 void ServicoEmail::trabalha(bool ateEsvaziar)
 {
     FilaEmail fila(m_config.conexao);
     std::unique_ptr<EnvioSmtp> smtp;
     if (!m_config.soRegistra())
         smtp = std::make_unique<EnvioSmtp>(m_config);
-    // Long enough for the whole batch, each message within its time limit.
+    // Long enough for the whole batch, each message within its time limit; each
+    // message's own claim is extended before it is sent, for the longest wait of its
+    // end of data.
     const int reserva = m_config.lote * (m_config.tempoLimite + 10) + 60;
+    const int reservaDeUma = m_config.tempoLimite + int(EsperaFimDosDados.count()) + 60;
+    if (smtp) {
+        // Back after losing the database: first what the server said about the message
+        // that was being sent, then the rest of the batch is given back to the queue.
+        if (m_pendente) {
+            registraDesfecho(fila, m_pendente->id, m_pendente->destinatario, m_pendente->resultado);
+            m_pendente.reset();
+        }
+        fila.liberaReservas(m_nome);
+    }
 
     while (!m_parar) {
         fila.consomeAvisos();
@@ -80,26 +120,15 @@ void ServicoEmail::trabalha(bool ateEsvaziar)
                 if (m_parar)
                     break;
                 fezAlgo = true;
+                if (!fila.renovaReserva(id, m_nome, reservaDeUma))
+                    continue; // the claim lapsed during a long send and another service has it
                 const std::optional<Mensagem> lida = fila.carrega(id);
                 if (!lida)
                     continue; // deleted since it was claimed: nothing to send
                 const Mensagem &m = *lida;
-                const Resultado r = smtp->envia(m);
-                const std::string qual = "notification " + std::to_string(id);
-                switch (r.desfecho) {
-                case Desfecho::Aceita:
-                    fila.marcaEnviada(id);
-                    registra(qual + " sent to " + m.destinatario);
-                    break;
-                case Desfecho::Temporaria:
-                    fila.marcaFalhaTemporaria(id, r.erro, m_config.espera, m_config.esperaMaxima);
-                    registra(qual + " not sent, will be tried again: " + r.erro);
-                    break;
-                case Desfecho::Permanente:
-                    fila.marcaFalhaPermanente(id, r.erro);
-                    registra(qual + " refused, given up: " + r.erro);
-                    break;
-                }
+                m_pendente = DesfechoPendente {id, m.destinatario, smtp->envia(m)};
+                registraDesfecho(fila, id, m.destinatario, m_pendente->resultado);
+                m_pendente.reset();
             }
             if (m_parar)
                 fila.liberaReservas(m_nome);

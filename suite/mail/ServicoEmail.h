@@ -1,11 +1,15 @@
 // The mail service's loop: sends what is due, then sleeps until the queue's notice, the
 // next retry or the slow poll, whichever comes first (never a busy wait). A lost
-// database connection is made again after a pause.
+// database connection is made again after a pause; then the outcome of a message that
+// could not be recorded is recorded first, and the rest of the claimed batch is given
+// back at once instead of waiting for its claim to lapse.
 #pragma once
 
 #include "ConfiguracaoEmail.h"
+#include "EnvioSmtp.h"
 
 #include <atomic>
+#include <optional>
 #include <string>
 
 namespace mail {
@@ -21,6 +25,8 @@ public:
 
 private:
     void trabalha(bool ateEsvaziar);
+    // Records a message's outcome in the queue and the log.
+    void registraDesfecho(class FilaEmail &fila, long long id, const std::string &destinatario, const Resultado &r);
     // Waits up to `segundos`; false when asked to stop.
     bool espera(int socketBanco, double segundos);
 
@@ -29,6 +35,13 @@ private:
     std::atomic<bool> &m_parar;
     std::string m_nome;
     long long m_ultimoRegistrado = 0;
+    // An outcome the server gave whose recording the database did not confirm.
+    struct DesfechoPendente {
+        long long id;
+        std::string destinatario;
+        Resultado resultado;
+    };
+    std::optional<DesfechoPendente> m_pendente;
 };
 
 // One line on stderr, prefixed with the program's name.

@@ -1,6 +1,8 @@
 // One connection per worker thread; see Banco.h.
 #include "Banco.h"
 
+#include "ConnectionLoss.h"
+
 #include <libpq-fe.h>
 
 #include <memory>
@@ -52,9 +54,10 @@ std::optional<QByteArray> Banco::valor(const char *sql, const std::vector<Parame
                 return std::nullopt;
             return QByteArray(PQgetvalue(r.get(), 0, 0), PQgetlength(r.get(), 0, 0));
         }
-        // A connection lost between calls (server restart) is opened again once; every
-        // routine called here runs as one statement, so nothing was half done.
-        if (PQstatus(c) != CONNECTION_OK && tentativa == 0) {
+        // A connection lost between calls (a server restarted, even at once) is opened
+        // again and the call repeated once; every routine called here runs as one
+        // statement, so nothing was half done.
+        if (tentativa == 0 && db::isConnectionLoss(c, r.get())) {
             t_conexao.reset();
             continue;
         }

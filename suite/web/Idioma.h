@@ -22,8 +22,8 @@ enum class Texto {
     Acrescimo, Marca, PrazoItem, TotalItem, TotalItens, TotalProposta, SalvarRascunho, Finalizar,
     ConfirmaFinalizar, Anexo, EnviarAnexo, RemoverAnexo, NenhumAnexo, Salvo, Finalizado, AnexoSalvo,
     AnexoRemovido, SomenteLeituraFinalizada, SomenteLeituraEncerrada, SomenteLeituraVencedor,
-    ErrosFormulario, ErroNumero, ErroInteiro, ErroData, ErroTexto, ErroPercentual, ErroValidade,
-    ErroCondicao, ErroEscolha, ErroItem, ErroAnexoTamanho, ErroAnexoTipo, ErroAnexoVazio, ErroFormularioExpirado,
+    ErrosFormulario, ErroNumero, ErroNumeroSeparador, ErroInteiro, ErroData, ErroTexto, ErroPercentual, ErroValidade,
+    ErroCondicao, ErroEscolha, ErroItem, ErroAnexoTamanho, ErroFormularioGrande, ErroAnexoTipo, ErroAnexoVazio, ErroFormularioExpirado,
     LinkInvalido, LinkInvalidoDetalhe, MuitasTentativas, Indisponivel, Contrato, Selecione,
 };
 

@@ -1,26 +1,37 @@
 // Reading and writing exact decimals; see Numeros.h.
 #include "Numeros.h"
 
+#include "TypedNumber.h"
+
 #include <QRegularExpression>
 
 namespace web {
 
 namespace {
 QChar separadorDecimal(Idioma i) { return i == Idioma::Ingles ? QLatin1Char('.') : QLatin1Char(','); }
-QChar separadorMilhar(Idioma i) { return i == Idioma::Ingles ? QLatin1Char(',') : QLatin1Char('.'); }
+db::FormatSettings convencoes(Idioma i)
+{
+    return i == Idioma::Ingles ? db::FormatSettings::english() : db::FormatSettings::brazilian();
+}
 } // namespace
 
-std::optional<QString> leDecimal(const QString &digitado, Idioma idioma)
+LeituraDecimal leDecimal(const QString &digitado, Idioma idioma)
 {
-    QString s = digitado.trimmed();
+    const QString s = digitado.trimmed();
     if (s.isEmpty())
-        return QStringLiteral("0");
-    s.remove(separadorMilhar(idioma));
-    s.replace(separadorDecimal(idioma), QLatin1Char('.'));
-    static const QRegularExpression forma(QStringLiteral("^[0-9]{1,12}(\\.[0-9]{1,6})?$"));
-    if (!forma.match(s).hasMatch())
-        return std::nullopt;
-    return s;
+        return {QStringLiteral("0"), Texto::ErroNumero};
+    const db::TypedNumber n = db::readTypedNumber(s, convencoes(idioma), 6, 12);
+    // What the other convention makes of the same text: when it is a number there too and
+    // not the same one ("1.5" or "1.500" on a Portuguese page), the supplier may have meant
+    // either, and the page must not pick. (The module's box turns a typed point into the
+    // decimal comma but reads a pasted "1.500" as 1500: both readings occur.)
+    const Idioma outro = idioma == Idioma::Ingles ? Idioma::Portugues : Idioma::Ingles;
+    const db::TypedNumber m = db::readTypedNumber(s, convencoes(outro), 6, 12);
+    if (m.ok() && (!n.ok() || *m.value != *n.value))
+        return {std::nullopt, Texto::ErroNumeroSeparador};
+    if (!n.ok() || n.value->isNegative() || s.startsWith(QLatin1Char('+')))
+        return {std::nullopt, Texto::ErroNumero};
+    return {QString::fromLatin1(n.value->toPlainText()), Texto::ErroNumero};
 }
 
 QString formataDecimal(const QString &canonico, Idioma idioma, int casas, bool arredonda)

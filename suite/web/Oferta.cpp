@@ -92,12 +92,12 @@ Envio validaEnvio(const Oferta &oferta, const Campos &campos, Idioma idioma)
         return it == campos.end() ? QString() : it->second;
     };
     auto decimal = [&](const QString &nome) -> QString {
-        const std::optional<QString> d = leDecimal(valor(nome), idioma);
-        if (!d) {
-            e.erros.emplace(nome, Texto::ErroNumero);
+        const LeituraDecimal d = leDecimal(valor(nome), idioma);
+        if (!d.canonico) {
+            e.erros.emplace(nome, d.erro);
             return QStringLiteral("0");
         }
-        return *d;
+        return *d.canonico;
     };
     auto dias = [&](const QString &nome) -> int {
         const QString s = valor(nome).trimmed();

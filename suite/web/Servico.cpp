@@ -1,9 +1,11 @@
 // Routes of the web quotation service; see Servico.h.
 #include "Servico.h"
 
+#include "Formulario.h"
 #include "Idioma.h"
 #include "Oferta.h"
 #include "Pagina.h"
+#include "ServidorHttp.h"
 
 #include <httplib.h>
 
@@ -127,11 +129,18 @@ std::string caminhoParaLog(const std::string &caminho)
     return caminho.substr(0, 200);
 }
 
+LimitesConexao limitesDe(const Configuracao &c)
+{
+    LimitesConexao l;
+    l.trabalhadores = c.threads;
+    return l;
+}
+
 } // namespace
 
 Servico::Servico(Configuracao configuracao)
     : m_configuracao(std::move(configuracao)), m_banco(m_configuracao.conexao),
-      m_servidor(std::make_unique<httplib::Server>())
+      m_servidor(std::make_unique<ServidorHttp>(limitesDe(m_configuracao)))
 {
     iniciaRecursos();
     rotas();
@@ -180,13 +189,8 @@ bool Servico::executa()
 void Servico::rotas()
 {
     httplib::Server &s = *m_servidor;
-    const int threads = m_configuracao.threads;
-    s.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
-    s.set_payload_max_length(size_t(m_configuracao.tamanhoMaximoAnexo) + 256 * 1024);
-    s.set_read_timeout(30, 0);
-    s.set_write_timeout(30, 0);
-    // An idle browser connection must not hold a worker for long.
-    s.set_keep_alive_timeout(2);
+    // The body of any request: an attachment with its form, or a large offer.
+    s.set_payload_max_length(std::max(size_t(m_configuracao.tamanhoMaximoAnexo) + 256 * 1024, LimiteFormulario));
 
     // The address the request came from: the reverse proxy's forwarded one only when the
     // request comes from the configured proxy.
@@ -224,7 +228,10 @@ void Servico::rotas()
         cabecalhosSeguros(res);
         const Idioma i = idiomaDe(req);
         if (res.status == 413)
-            res.set_content(paginaSimples(i, Texto::Titulo, Texto::ErroAnexoTamanho).toStdString(), TipoHtml);
+            res.set_content(paginaSimples(i, Texto::Titulo, req.is_multipart_form_data() ? Texto::ErroAnexoTamanho
+                                                                                          : Texto::ErroFormularioGrande)
+                                .toStdString(),
+                            TipoHtml);
         else if (res.status == 404)
             res.set_content(paginaSimples(i, Texto::LinkInvalido, Texto::LinkInvalidoDetalhe).toStdString(), TipoHtml);
     });
@@ -243,9 +250,9 @@ void Servico::rotas()
 
     // --- the token service ------------------------------------------------------------
     s.Get(R"(/token/([0-9]{1,18}))", [this, endereco](const httplib::Request &req, httplib::Response &res) {
-        const std::string de = endereco(req);
         res.set_header("Cache-Control", "no-store");
-        if (!m_limitador.permitido(de)) {
+        Limitador::Tentativa tentativa(m_limitador, endereco(req));
+        if (!tentativa) {
             res.status = 429;
             res.set_content("too many attempts\n", "text/plain");
             return;
@@ -262,7 +269,7 @@ void Servico::rotas()
             }
         }
         if (!autorizado) {
-            m_limitador.falhou(de);
+            tentativa.falhou();
             res.status = 401;
             res.set_header("WWW-Authenticate", "Basic realm=\"cotacao\", charset=\"UTF-8\"");
             res.set_content("unauthorized\n", "text/plain");
@@ -285,21 +292,22 @@ void Servico::rotas()
 
     // --- the supplier's page ----------------------------------------------------------
     // Answers with the plain page for a link that opens nothing and counts the failure;
-    // returns the offer otherwise.
+    // returns the offer otherwise (the whole of it, or what `sql` reads of it).
     auto abre = [this, endereco](const httplib::Request &req, httplib::Response &res,
-                                 const std::string &token) -> std::optional<Oferta> {
+                                 const std::string &token,
+                                 const char *sql = "SELECT web_cotacao.oferta($1::bytea)") -> std::optional<Oferta> {
         cabecalhosSeguros(res);
         const Idioma i = idiomaDe(req);
-        const std::string de = endereco(req);
-        if (!m_limitador.permitido(de)) {
+        Limitador::Tentativa tentativa(m_limitador, endereco(req));
+        if (!tentativa) {
             html(res, 429, paginaSimples(i, Texto::LinkInvalido, Texto::MuitasTentativas));
             return std::nullopt;
         }
         std::optional<QByteArray> json;
         if (formaDeToken(token))
-            json = m_banco.valor("SELECT web_cotacao.oferta($1::bytea)", {Parametro::bytes(hashToken(token))});
+            json = m_banco.valor(sql, {Parametro::bytes(hashToken(token))});
         if (!json) {
-            m_limitador.falhou(de);
+            tentativa.falhou();
             html(res, 404, paginaSimples(i, Texto::LinkInvalido, Texto::LinkInvalidoDetalhe));
             return std::nullopt;
         }
@@ -329,23 +337,36 @@ void Servico::rotas()
         html(res, 200, paginaOferta(v));
     });
 
-    s.Post(R"(/cotacao/([^/]*))", [this, abre, csrfDe](const httplib::Request &req, httplib::Response &res) {
+    s.Post(R"(/cotacao/([^/]*))", [this, abre, csrfDe](const httplib::Request &req, httplib::Response &res,
+                                                        const httplib::ContentReader &leitor) {
         const std::string token = req.matches[1].str();
+        const FormularioPostado formulario = leFormulario(req, leitor, res);
         const Idioma idioma = idiomaDe(req);
         if (req.get_header_value("Sec-Fetch-Site") == "cross-site") {
             cabecalhosSeguros(res);
             html(res, 403, paginaSimples(idioma, Texto::Titulo, Texto::ErroFormularioExpirado));
             return;
         }
-        std::optional<Oferta> oferta = abre(req, res, token);
+        if (formulario.grandeDemais) {
+            cabecalhosSeguros(res);
+            html(res, 413, paginaSimples(idioma, Texto::Titulo,
+                                         formulario.multipart ? Texto::ErroAnexoTamanho : Texto::ErroFormularioGrande));
+            return;
+        }
+        if (formulario.interrompido) {
+            cabecalhosSeguros(res);
+            res.status = 400;
+            return;
+        }
+        // A save is checked against the offer's materials, contract flags and payment
+        // conditions only (web_cotacao.envio); the whole offer is read when a page is
+        // shown instead of the redirect.
+        std::optional<Oferta> oferta = abre(req, res, token, "SELECT web_cotacao.envio($1::bytea)");
         if (!oferta)
             return;
-        const bool multipart = req.is_multipart_form_data();
-        auto campo = [&](const char *nome) {
-            if (multipart)
-                return req.has_file(nome) ? req.get_file_value(nome).content : std::string();
-            return req.get_param_value(nome);
-        };
+        bool completa = false;
+        const bool multipart = formulario.multipart;
+        auto campo = [&](const char *nome) { return formulario.valor(nome); };
         VistaOferta v;
         v.idioma = idioma;
         v.token = QString::fromStdString(token);
@@ -353,13 +374,17 @@ void Servico::rotas()
         v.tamanhoMaximoAnexo = m_configuracao.tamanhoMaximoAnexo;
         const QByteArray hash = hashToken(token);
         auto mostra = [&](int status) {
+            if (!completa) {
+                oferta = Oferta::deJson(m_banco.valor("SELECT web_cotacao.oferta($1::bytea)", {Parametro::bytes(hash)})
+                                            .value_or(QByteArray("{}")));
+                completa = true;
+            }
             v.oferta = &*oferta;
             html(res, status, paginaOferta(v));
         };
         auto recarregaBloqueada = [&] {
             // the offer as it is now: the page says why it can no longer be written
-            oferta = Oferta::deJson(m_banco.valor("SELECT web_cotacao.oferta($1::bytea)", {Parametro::bytes(hash)})
-                                        .value_or(QByteArray("{}")));
+            completa = false;
             v.digitados = nullptr;
             v.erros.clear();
             mostra(409);
@@ -378,7 +403,9 @@ void Servico::rotas()
                 r = m_banco.valor("SELECT web_cotacao.grava_anexo($1::bytea, NULL, NULL)", {Parametro::bytes(hash)});
                 depois = "removido";
             } else {
-                const httplib::MultipartFormData arquivo = req.get_file_value("arquivo");
+                const auto parte = formulario.partes.find("arquivo");
+                const httplib::MultipartFormData arquivo =
+                    parte == formulario.partes.end() ? httplib::MultipartFormData() : parte->second;
                 const QString nome = nomeArquivo(arquivo.filename);
                 if (nome.isEmpty() || arquivo.content.empty()) {
                     v.aviso = Aviso{Texto::ErroAnexoVazio, true};
@@ -410,8 +437,8 @@ void Servico::rotas()
         }
 
         Campos campos;
-        for (const auto &[nome, valor] : req.params)
-            campos[QString::fromStdString(nome)] = QString::fromStdString(valor);
+        for (const auto &[nome, valor] : formulario.campos)
+            campos.emplace(QString::fromStdString(nome), QString::fromStdString(valor));
         const Envio envio = validaEnvio(*oferta, campos, idioma);
         v.digitados = &campos;
         if (!envio.erros.empty()) {

@@ -10,11 +10,9 @@
 
 #include <memory>
 
-namespace httplib {
-class Server;
-}
-
 namespace web {
+
+class ServidorHttp;
 
 class Servico {
 public:
@@ -34,7 +32,7 @@ private:
     Configuracao m_configuracao;
     Banco m_banco;
     Limitador m_limitador;
-    std::unique_ptr<httplib::Server> m_servidor;
+    std::unique_ptr<ServidorHttp> m_servidor;
 };
 
 } // namespace web

@@ -35,6 +35,7 @@ TEST_F(Auditoria, WritesOnlyWhenAllThreeConditionsHold)
     // The owner may read the switch and write the log, so only the user rule stops it.
     exec(QStringLiteral("GRANT SELECT ON orben.config_orben TO orben"));
     exec(QStringLiteral("GRANT INSERT ON orben.log_orben TO orben"));
+    exec(QStringLiteral("GRANT EXECUTE ON FUNCTION orben.usuario_atual() TO orben")); // routines are nobody's by default
     exec(QStringLiteral("SET SESSION AUTHORIZATION orben"));
     grava();
     exec(QStringLiteral("RESET SESSION AUTHORIZATION"));

@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <cstdlib>
 #include <QToolButton>
 
 namespace {
@@ -74,6 +75,21 @@ TEST_F(TF_ErroTest, OrdinaryErrorIsWordedByTheDatabase)
     form.Translate(std::make_exception_ptr(std::runtime_error("algo falhou")));
     EXPECT_EQ(form.Memo1->toPlainText(), QStringLiteral("algo falhou"));
     EXPECT_EQ(dialogs->shown().size(), 3);
+}
+
+TEST_F(TF_ErroTest, ALostRaceIsToldInPlainWords)
+{
+    // What reaches the form was not run again by the database layer (a transaction of the
+    // screen's own): the person learns that nothing was saved and repeats the action.
+    for (const char *estado : {"40P01", "40001"}) {
+        form.Translate(std::make_exception_ptr(db::RetryableError(QString::fromLatin1(estado),
+                                                                  QStringLiteral("deadlock detected"))));
+        EXPECT_EQ(form.Memo1->toPlainText(),
+                  QStringLiteral("Outro usuário estava alterando os mesmos dados ao mesmo tempo e esta operação foi "
+                                 "desfeita por inteiro: nada dela foi gravado. Repita a operação."));
+        EXPECT_EQ(form.sMensagemTecnica, QStringLiteral("deadlock detected"));
+    }
+    EXPECT_EQ(dialogs->shown().size(), 2);
 }
 
 TEST_F(TF_ErroTest, WithoutTheTranslationTheTechnicalMessageIsShown)
@@ -208,4 +224,29 @@ TEST_F(TF_ErroTest, ALostConnectionIsOfferedToBeMadeAgainInsteadOfShownAsAnError
     EXPECT_EQ(dialogs->messages().last().messageKind, ui::MessageKind::Information);
     for (const auto &s : dialogs->shown())
         EXPECT_NE(s.text, QStringLiteral("F_Erro"));
+}
+
+TEST_F(TF_ErroTest, ReinicioDoBancoTheFirstFailureAfterAnImmediateRestartOffersToReconnect)
+{
+    const char *script = std::getenv("COMPRAS_PGCLUSTER");
+    const char *pasta = std::getenv("COMPRAS_TEST_CLUSTER_REINICIO");
+    ASSERT_TRUE(script && pasta) << "run through ctest (common_db_restart)";
+    // The server stops at once, as a crash would, and comes back: the session is gone
+    // and the next statement the person's action runs is the first to find out.
+    ASSERT_EQ(std::system((std::string("bash '") + script + "' crash-restart '" + pasta + "'").c_str()), 0);
+    std::exception_ptr erro;
+    try {
+        exec(QStringLiteral("select 1"));
+    } catch (...) {
+        erro = std::current_exception();
+    }
+    ASSERT_TRUE(erro) << "the restarted server still answered the old session";
+    dialogs->answer(ui::mrYes);
+    form.Translate(erro);
+    ASSERT_FALSE(dialogs->messageTexts().isEmpty());
+    EXPECT_EQ(dialogs->messageTexts().first(),
+              QStringLiteral("A conexão com o banco de dados foi perdida. Deseja conectar novamente?"));
+    for (const auto &s : dialogs->shown())
+        EXPECT_NE(s.text, QStringLiteral("F_Erro")) << "no raw error box";
+    EXPECT_EQ(scalar(QStringLiteral("select 1")).toInt(), 1) << "connected again";
 }

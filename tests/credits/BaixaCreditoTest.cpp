@@ -5,6 +5,7 @@
 #include "CreditosFixture.h"
 
 #include "TF_IdentificacaoCreditoPagarDetalheTitulo.h"
+#include "TF_PesquisaGlobal.h"
 
 #include <libpq-fe.h>
 #include <thread>
@@ -200,4 +201,41 @@ TEST_F(BaixaCreditoTest, PaymentEnteredByHandChecksItsAccountsAndIsLinkedInTheSa
                                    "FROM orben_fin.pagamento_fatura")),
               QStringLiteral("450.00 50.00 500.00 9402"));
     EXPECT_EQ(identificacao(c), hojeEUsuario());
+}
+
+// The account search of a payment lists the leaf accounts whose description holds the
+// typed word, and the chosen one goes into the field.
+TEST_F(BaixaCreditoTest, AccountSearchFindsTheTypedWord)
+{
+    banco.scalar(QStringLiteral("SELECT creditos_teste.contas()"));
+    const int c = credito(101, QStringLiteral("500.00"));
+    titulo(QStringLiteral("D-2"), 101, QStringLiteral("450.00"));
+    QStringList achadas;
+    QVariant escolhida;
+    detalhe(c, [&](TF_IdentificacaoCreditoPagarDetalhe &d) {
+        TF_IdentificacaoCreditoPagarDetalheTitulo &p = *d.F_IdentificacaoCreditoPagarDetalheTitulo;
+        dialogs->onModal([&](QDialog &tela) {
+            dialogs->onModal([&](QDialog &pesquisa) {
+                auto &g = dynamic_cast<TF_PesquisaGlobal &>(pesquisa);
+                g.Word_Search->setText(QStringLiteral("multa"));
+                g.B_Pesquisa->click();
+                for (int r = 0; r < g.Query->recordCount(); ++r)
+                    achadas << g.Query->valueAt(r, 0).toString();
+                if (g.Query->recordCount() > 0) {
+                    g.Query->first();
+                    g.B_OK->click();
+                } else {
+                    pesquisa.reject();
+                }
+            });
+            p.b_ca1->click();
+            escolhida = d.Q_Titulo->field(QStringLiteral("CONTA_CA1")).value();
+            tela.reject();
+        });
+        d.ComboBox1->setCurrentIndex(1);
+        d.edPesquisa->setText(QStringLiteral("D-2"));
+        d.b_baixardetalhe->click();
+    });
+    EXPECT_EQ(achadas, QStringList{QStringLiteral("MULTAS PAGAS")});
+    EXPECT_EQ(escolhida.toInt(), 4102);
 }

@@ -95,7 +95,10 @@ TEST(PesquisaSql, SimpleSearchSortToggles)
 TEST(PesquisaSql, AWordHoldingAMarkersTextDoesNotBreakLaterSearchesOrSorts)
 {
     // The word becomes a literal; the markers are the comments of their own.
-    for (const char *palavra : {"/* Clausula WHERE */", "/* Clausula ORDER BY */", "x' /* Clausula WHERE */ '"}) {
+    // A word pasted with line breaks keeps them in its literal; the line counting of the
+    // markers must not be thrown off by them.
+    for (const char *palavra : {"/* Clausula WHERE */", "/* Clausula ORDER BY */", "x' /* Clausula WHERE */ '",
+                                "linha um\nlinha dois", "a\r\nb\n\nc"}) {
         const QString cond = predicado("nome", db::DataType::String, Caixa::Identico, Operador::Contendo,
                                        QString::fromUtf8(palavra));
         const QStringList uma = aplicaPesquisa(sqlInicial("select * from t", "nome"), cond);

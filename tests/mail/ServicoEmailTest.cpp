@@ -6,6 +6,7 @@
 #include "TestDatabase.h"
 
 #include <QDir>
+#include <cstdlib>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -382,6 +383,103 @@ TEST(EnderecosSmtp, OnlyPlainAddressesPass)
     for (const char *ruim : {"a@b.com\r\nDATA", "<a@b.com>", "a b@c.com", "ab.com", "a@@b.com", "a@b,c@d.com",
                              "jos\xc3\xa9@b.com", "a@b.com>"})
         EXPECT_THROW(mail::enderecos(ruim), std::invalid_argument) << ruim;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ServicoEmailTest, ASlowReplyToTheEndOfDataIsAwaitedAndTheMessageSentOnce)
+{
+    // The server answers the end of data after 4 s; the service's own limit is 2 s.
+    ServidorSmtp smtp({QStringLiteral("--atraso"), QStringLiteral("4")});
+    const long long id = enfileira("a@exemplo.com", "Devagar", "Texto");
+    const Saida s = roda(smtp.porta(), {QStringLiteral("ORBEN_MAIL_TEMPO_LIMITE=2")});
+    ASSERT_EQ(s.codigo, 0) << s.log.toStdString();
+    EXPECT_EQ(smtp.recebidas().size(), 1) << s.log.toStdString();
+    EXPECT_EQ(valor("SELECT n.enviado || '|' || e.tentativas FROM orben.notificacao n JOIN orben.notificacao_envio e"
+                    " USING (id_notificacao) WHERE id_notificacao = " + std::to_string(id)),
+              "1|1");
+}
+
+TEST_F(ServicoEmailTest, NoReplyToTheEndOfDataMayHaveDeliveredAndWaitsForAnOperator)
+{
+    // The server keeps the first message and drops the connection instead of answering.
+    ServidorSmtp smtp({QStringLiteral("--cala-fim"), QStringLiteral("1")});
+    const long long incerta = enfileira("a@exemplo.com", "Talvez", "Texto");
+    const long long outra = enfileira("b@exemplo.com", "Outra", "Texto");
+    const Saida s = roda(smtp.porta());
+    ASSERT_EQ(s.codigo, 0) << s.log.toStdString();
+    EXPECT_EQ(smtp.recebidas().size(), 2) << "not sent again: " << s.log.toStdString();
+    const std::string n = std::to_string(incerta);
+    EXPECT_EQ(valor("SELECT n.enviado || '|' || (e.entrega_incerta IS NOT NULL) || '|' || e.tentativas"
+                    " FROM orben.notificacao n JOIN orben.notificacao_envio e USING (id_notificacao)"
+                    " WHERE id_notificacao = " + n),
+              "0|true|1");
+    EXPECT_EQ(valor("SELECT enviado FROM orben.notificacao WHERE id_notificacao = " + std::to_string(outra)), "1");
+    EXPECT_TRUE(s.log.contains(QStringLiteral("notification %1 may have been delivered").arg(incerta))) << s.log.toStdString();
+
+    // A second run leaves it alone; the operator's decision sends it again.
+    EXPECT_EQ(roda(smtp.porta()).codigo, 0);
+    EXPECT_EQ(smtp.recebidas().size(), 2);
+    tdb.exec("UPDATE orben.notificacao_envio SET entrega_incerta = NULL, proxima_tentativa = NULL"
+             " WHERE id_notificacao = " + n);
+    EXPECT_EQ(roda(smtp.porta()).codigo, 0);
+    EXPECT_EQ(smtp.recebidas().size(), 3);
+    EXPECT_EQ(valor("SELECT enviado FROM orben.notificacao WHERE id_notificacao = " + n), "1");
+}
+
+TEST_F(ServicoEmailTest, ARefusedRecipientIsRecordedAndTheOthersStillGetTheMessage)
+{
+    ServidorSmtp smtp;
+    const long long id = enfileira("bom@exemplo.com; recusa.este@exemplo.com; outro@exemplo.com", "Parcial", "Texto");
+    const Saida s = roda(smtp.porta());
+    ASSERT_EQ(s.codigo, 0) << s.log.toStdString();
+    const auto msgs = smtp.recebidas();
+    ASSERT_EQ(msgs.size(), 1) << s.log.toStdString();
+    EXPECT_EQ(msgs[0][QStringLiteral("para")].toArray(),
+              QJsonArray({QStringLiteral("bom@exemplo.com"), QStringLiteral("outro@exemplo.com")}));
+    const std::string r = valor("SELECT n.enviado || '|' || e.recusados FROM orben.notificacao n"
+                                " JOIN orben.notificacao_envio e USING (id_notificacao) WHERE id_notificacao = "
+                                + std::to_string(id));
+    EXPECT_TRUE(r.starts_with("1|recusa.este@exemplo.com (550")) << r;
+    EXPECT_EQ(r.find("bom@"), std::string::npos) << r;
+    EXPECT_TRUE(s.log.contains(QStringLiteral("recusa.este@exemplo.com"))) << s.log.toStdString();
+}
+
+TEST_F(ServicoEmailTest, ReinicioDoBancoMidBatchTheClaimsAreGivenBackOnReconnect)
+{
+    const char *script = std::getenv("COMPRAS_PGCLUSTER");
+    const char *pasta = std::getenv("COMPRAS_TEST_CLUSTER_REINICIO");
+    ASSERT_TRUE(script && pasta) << "run through ctest (mail_service_restart)";
+    // 2 s a message: the database goes while the batch of four is being sent.
+    ServidorSmtp smtp({QStringLiteral("--atraso"), QStringLiteral("2")});
+    for (int k = 0; k < 4; ++k)
+        enfileira("a" + std::to_string(k) + "@exemplo.com", "Lote", "Texto");
+    QProcess p;
+    inicia(p, ambiente(smtp.porta(), {QStringLiteral("ORBEN_MAIL_LOTE=4")}), {});
+    QElapsedTimer t;
+    t.start();
+    while (smtp.recebidas().isEmpty() && t.elapsed() < 30000)
+        QThread::msleep(50);
+    ASSERT_EQ(std::system((std::string("bash '") + script + "' crash-restart '" + pasta + "'").c_str()), 0);
+    t.restart();
+    auto enviadas = [&] {
+        try {
+            return std::stoi(valor("SELECT count(*) FROM orben.notificacao WHERE enviado = 1"));
+        } catch (const std::exception &) {
+            return -1; // the server is still coming back
+        }
+    };
+    while (enviadas() < 4 && t.elapsed() < 60000)
+        QThread::msleep(200);
+    const qint64 levou = t.elapsed();
+    p.terminate();
+    const Saida s = termina(p, 30000);
+    EXPECT_EQ(enviadas(), 4) << s.log.toStdString();
+    // the pause before reconnecting (10 s) and the sending, not the claim's lapse (580 s)
+    EXPECT_LT(levou, 40000) << s.log.toStdString();
+    EXPECT_EQ(smtp.recebidas().size(), 4) << "none sent twice: " << s.log.toStdString();
 }
 
 } // namespace

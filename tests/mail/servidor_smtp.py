@@ -5,11 +5,16 @@ Prints "PORTA <n>" once it listens on 127.0.0.1. Every accepted message is writt
 decoded, to FOLDER/<n>.json: envelope sender and recipients, the subject and the text
 body as decoded strings, and each attachment's file name with its bytes in base64.
 
-  servidor_smtp.py --pasta FOLDER [--recusa-temporaria N] [--so-conta]
+  servidor_smtp.py --pasta FOLDER [--porta N] [--recusa-temporaria N] [--so-conta]
+
+  --porta N              listen on port N (default: a free port)
 
   --recusa-temporaria N  answer the first N messages with 451 (try again later)
   --so-conta             keep no files; print "RECEBIDAS <n>" on stdout on each message
   --login USER:PASSWORD  offer AUTH (without TLS: the tests run on 127.0.0.1) and ask it
+  --atraso S             wait S seconds before answering the end of each message's data
+  --cala-fim N           keep the first N messages but drop the connection instead of
+                         answering the end of their data (the client cannot know)
 Recipients whose local part starts with "recusa" are refused with 550.
 """
 import argparse
@@ -21,6 +26,7 @@ import json
 import os
 import signal
 import socket
+import stat
 import sys
 import threading
 
@@ -29,8 +35,9 @@ from aiosmtpd.smtp import AuthResult, LoginPassword
 
 
 class Tratador:
-    def __init__(self, pasta, recusas, so_conta, atraso=0.0):
+    def __init__(self, pasta, recusas, so_conta, atraso=0.0, cala_fim=0):
         self.pasta = pasta
+        self.cala_fim = cala_fim
         self.atraso = atraso
         self.recusas = recusas
         self.so_conta = so_conta
@@ -70,6 +77,12 @@ class Tratador:
         with open(caminho + ".tmp", "w", encoding="utf-8") as f:
             json.dump(dados, f, ensure_ascii=False)
         os.rename(caminho + ".tmp", caminho)
+        with self.trava:
+            calar = self.cala_fim > 0
+            self.cala_fim -= 1 if calar else 0
+        if calar:
+            server.transport.abort()
+            return "250 OK"  # never reaches the client
         return "250 OK"
 
 
@@ -86,10 +99,12 @@ def main():
     p.add_argument("--so-conta", action="store_true")
     p.add_argument("--login")
     p.add_argument("--atraso", type=float, default=0.0)
+    p.add_argument("--cala-fim", type=int, default=0)
+    p.add_argument("--porta", type=int, default=0)
     a = p.parse_args()
     os.makedirs(a.pasta, exist_ok=True)
-    tratador = Tratador(a.pasta, a.recusa_temporaria, a.so_conta, a.atraso)
-    porta = porta_livre()
+    tratador = Tratador(a.pasta, a.recusa_temporaria, a.so_conta, a.atraso, a.cala_fim)
+    porta = a.porta or porta_livre()
     extra = {}
     if a.login:
         usuario, senha = a.login.split(":", 1)
@@ -107,8 +122,15 @@ def main():
     parar = threading.Event()
     signal.signal(signal.SIGTERM, lambda *_: parar.set())
     signal.signal(signal.SIGINT, lambda *_: parar.set())
-    # ends with its parent's pipe too (a test that died)
-    threading.Thread(target=lambda: (sys.stdin.read(), parar.set()), daemon=True).start()
+    # Started by a test through a pipe, it ends with that pipe too (a test that died).
+    # Started by a person in the background (stdin a terminal or /dev/null) it runs
+    # until it is stopped.
+    try:
+        por_cano = stat.S_ISFIFO(os.fstat(sys.stdin.fileno()).st_mode)
+    except (OSError, ValueError, AttributeError):
+        por_cano = False
+    if por_cano:
+        threading.Thread(target=lambda: (sys.stdin.read(), parar.set()), daemon=True).start()
     parar.wait()
     controle.stop()
 

@@ -85,14 +85,11 @@ TEST_F(FilaTest, ARefusedNotificationOrFileQueuesNothingAtAll)
     QFile(fechado).setPermissions(QFileDevice::Permissions());
     TAnexo semLeitura{"FECHADO.PDF", fechado, "", 0};
     const bool root = QFile(fechado).open(QIODevice::ReadOnly); // root reads anything
-    TEntidade semVendedor(102);
-    semVendedor.adicionarTag("<NUMERO_PROCESSO>", "2026/15");
-    semVendedor.adicionarTag("<NOME_VENDEDOR>", "");
-
     const std::vector<Caso> casos{
         {"several addresses, one bad", [](auto &l) { l[1].destinatario = "comercial@rolasul.com.br;compras@rolasul"; },
          "Email Inválido para a Entidade: 102 - FORNECEDOR 102!"},
-        {"blank inside an address", [](auto &l) { l[1].destinatario = "comercial @rolasul.com.br"; }, "Email Inválido"},
+        {"a comma adds a recipient", [](auto &l) { l[1].destinatario = "comercial@rolasul.com.br,x@y.com.br"; },
+         "Email Inválido"},
         {"no domain", [](auto &l) { l[1].destinatario = "comercial@"; }, "Email Inválido"},
         {"header in an address", [](auto &l) { l[1].destinatario = "comercial@rolasul.com.br\r\nBcc: x@y.com.br"; },
          "Email Inválido"},
@@ -103,10 +100,6 @@ TEST_F(FilaTest, ARefusedNotificationOrFileQueuesNothingAtAll)
         {"no sender", [](auto &l) { l[1].remetente = ""; }, "É Necessário Informar o Remetente para a Entidade: 102"},
         {"bad sender", [](auto &l) { l[1].remetente = "compras@orben"; }, "Remetente Inválido para a Entidade: 102"},
         {"no subject", [](auto &l) { l[1].assunto = ""; }, "É Necessário Informar o Assunto para a Entidade: 102"},
-        {"variable without value", [&](auto &l) { l[1].Entidade = &semVendedor; l[1].mensagem = "Prezado(a) <NOME_VENDEDOR>"; },
-         "A variável <NOME_VENDEDOR> não tem valor para a Entidade: 102 - FORNECEDOR 102!"},
-        {"variable nobody supplies", [](auto &l) { l[1].assunto = "Pedido <NUMERO_ORDEM_COMPRA>"; },
-         "A variável <NUMERO_ORDEM_COMPRA> não tem valor"},
         {"attachment not found", [&](auto &l) { l[1].ListaAnexos << &sumido; },
          "Não foi possível ler o Anexo \"SUMIDO.PDF\": arquivo não encontrado"},
         {"attachment above the limit", [&](auto &l) { l[1].ListaAnexos << &anexoGrande; },
@@ -165,4 +158,20 @@ TEST_F(FilaTest, NewAddressesJoinTheEntityUnderTheProcessKind)
                     "ORDER BY id_entidade, tipo_mail, email) FROM orben_ven.entidade_email WHERE id_entidade IN (101, 102)"),
               "101:CP:novo.contato@boavista.com.br,101:CP:vendas@boavista.com.br,101:FI:financeiro@boavista.com.br,"
               "102:CP:comercial@rolasul.com.br,102:PE:comercial@rolasul.com.br,102:PE:outro@rolasul.com.br");
+}
+
+// Placeholders nobody supplies are text: a typed "<br>", the attachment list of a ready-
+// made text used for an invitation without attachment, a tag left without value.
+TEST_F(FilaTest, PlaceholdersWithoutATagStayInTheTextAndDoNotStopTheSend)
+{
+    TEntidade web(102);
+    web.adicionarTag("<NUMERO_PROCESSO>", "2026/15");
+    web.adicionarTag("<NOME_VENDEDOR>", "");
+    std::vector<TNotificacoes> l{para(web, "102", "comercial@rolasul.com.br")};
+    l[0].ListaAnexos.clear();
+    l[0].assunto = "Pedido <NUMERO_ORDEM_COMPRA> do processo <NUMERO_PROCESSO>";
+    l[0].mensagem = "Prezado(a) <NOME_VENDEDOR>,<br>anexos: <LISTA_ANEXO>";
+    gravaFila(banco, l);
+    EXPECT_EQ(texto("SELECT assunto || '|' || mensagem FROM orben.notificacao"),
+              "Pedido <NUMERO_ORDEM_COMPRA> do processo 2026/15|Prezado(a) ,<br>anexos: <LISTA_ANEXO>");
 }

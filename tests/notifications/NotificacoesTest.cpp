@@ -14,14 +14,15 @@ TEST(EnderecoEmail, TheQueueTakesOnlyWellFormedAddresses)
     for (const Caso &c : {
              Caso{"joao.silva@email.com.br", true},
              Caso{"vendas@boavista.com.br;compras@rolasul.com.br", true},
-             Caso{"vendas@boavista.com.br ; compras@rolasul.com.br", true}, // blanks around ";" are typing
+             Caso{"vendas@boavista.com.br ; compras@rolasul.com.br", true}, // blanks are allowed
+             Caso{"joao silva@email.com.br", true},
              Caso{"ab@cd.ef", true},                                         // 8 characters
              Caso{"a@bc.def", true},
              Caso{"a@bc.de", false},                                         // 7 characters
              Caso{"vendas@boavista.com.br;", false},                         // an empty last piece
              Caso{"vendas@boavista.com.br;;compras@rolasul.com.br", false},
-             Caso{"joao silva@email.com.br", false},                         // blank inside
-             Caso{"joao.silva@email", false},                                // no domain
+             Caso{"joao@email", false},                                      // no "." at all
+             Caso{"joao.silva@email", true},                                 // the "." may stand anywhere
              Caso{"joao.silva@", false},
              Caso{"@joao.silva.com.br", false},
              Caso{"joao.silva@email.com.", false},
@@ -33,6 +34,9 @@ TEST(EnderecoEmail, TheQueueTakesOnlyWellFormedAddresses)
              Caso{"joao(silva)@email.com.br", false},
              Caso{"vendas@boavista.com.br\r\nBcc: todos@concorrente.com.br", false}, // header injection
              Caso{"vendas@boavista.com.br\nBcc:todos@concorrente.com.br", false},
+             Caso{"vendas@boavista.com.br\u2028Bcc:x@y.com.br", false},
+             Caso{"vendas@boavista.com.br\tx", false},
+             Caso{"vendas@boavista.com.br,todos@concorrente.com.br", false}, // a second recipient in the header
              Caso{"", false},
          }) {
         EXPECT_EQ(listaEmailValida(QString::fromUtf8(c.lista)), c.valida) << c.lista;
@@ -66,17 +70,6 @@ TEST(Variaveis, ReplacedInOrderWithoutRegardToCase)
     antes.adicionarTag("<B>", "<A>");
     EXPECT_EQ(substituiVariaveis(antes.ListaTags, "<B>"), "<A>");
     EXPECT_EQ(e.tag("<NUMERO_PROCESSO>")->valor, "2026/15");
-}
-
-TEST(Variaveis, APlaceholderWithoutValueIsFound)
-{
-    QList<TTag> tags{{"<NUMERO_PROCESSO>", "2026/15"}, {"<NOME_VENDEDOR>", ""}, {"<LINK_COTACAO>", QVariant()}};
-    EXPECT_EQ(variavelSemValor(tags, "Processo <NUMERO_PROCESSO>"), "");
-    EXPECT_EQ(variavelSemValor(tags, "Prezado(a) <nome_vendedor>"), "<NOME_VENDEDOR>");
-    EXPECT_EQ(variavelSemValor(tags, "Acesse <LINK_COTACAO>"), "<LINK_COTACAO>");
-    EXPECT_EQ(variavelSemValor(tags, "Pedido <NUMERO_ORDEM_COMPRA> do processo"), "<NUMERO_ORDEM_COMPRA>");
-    // Angle brackets that are no placeholder are text.
-    EXPECT_EQ(variavelSemValor(tags, "valor < 10 e > 5, <- seta"), "");
-    // A tag without value that the text does not use is no matter.
-    EXPECT_EQ(variavelSemValor(tags, "Sem variáveis"), "");
+    // What no tag supplies stays as written.
+    EXPECT_EQ(substituiVariaveis(e.ListaTags, "<br><LISTA_ANEXO> <Numero_Processo>"), "<br><LISTA_ANEXO> 2026/15");
 }

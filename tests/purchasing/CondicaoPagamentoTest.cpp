@@ -176,3 +176,86 @@ TEST_F(CondicaoPagamentoTest, AConditionRegisteredFromASupplierPanelIsOfferedThe
         EXPECT_TRUE(prazos.locate("DESCRICAO", {QStringLiteral("SO DA BOA VISTA")}));
     });
 }
+
+// Moving through the instalment grid as a person does: the payment form decides whether
+// "Data" can be typed; leaving "Percentual" stores a dateless instalment and starts the
+// next one, or goes on to "Data"; a sum past 100 keeps the cursor; an instalment whose
+// fixed date has passed is still editable in its other columns.
+TEST_F(CondicaoPagamentoTest, TheGridFollowsThePaymentFormsDateRule)
+{
+    // 9403 holds an instalment of the fixed-date form whose date has passed since.
+    banco.scalar(QStringLiteral("UPDATE orben_mat.condicao_pagamento_compra_item SET data = date_trunc('day', orben.sysdate()) "
+                                "- interval '10 days' WHERE id_condicao_pagamento_compra = 9403 "
+                                "AND codigo_forma_pagamento = 9303 RETURNING 1"));
+    TF_CondicaoPagamentoCompra lista;
+    lista.show();
+    QApplication::processEvents();
+    bool aberto = false;
+    dialogs->onModal([&](QDialog &) {
+        aberto = true;
+        TF_CondicaoPagamentoCompraDetalhe &d = *lista.F_CondicaoPagamentoCompraDetalhe;
+        ui::DBGrid &g = *d.DBGrid1;
+        db::Query &q = *d.Q_PagamentoItem;
+        const int forma = g.queryModel()->columnOf("CODIGO_FORMA_PAGAMENTO");
+        const int percentual = g.queryModel()->columnOf("PERCENTUAL_PAGAMENTO");
+        const int data = g.queryModel()->columnOf("DATA");
+        const auto vaiPara = [&](int coluna) { g.setCurrentIndex(g.queryModel()->index(q.row(), coluna)); };
+        const auto editavel = [&](int coluna) {
+            return bool(g.queryModel()->flags(g.queryModel()->index(q.row(), coluna)) & Qt::ItemIsEditable);
+        };
+        d.MainTable()->field("DESCRICAO").setValue(QStringLiteral("GRADE"));
+
+        // 30 days: no date; leaving "Percentual" stores it and opens the next instalment.
+        d.B_Adiciona->click();
+        q.field("CODIGO_FORMA_PAGAMENTO").setValue(9301);
+        vaiPara(percentual);
+        EXPECT_FALSE(editavel(data));
+        q.field("PERCENTUAL_PAGAMENTO").setValue(QStringLiteral("60"));
+        vaiPara(data);
+        EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM orben_mat.condicao_pagamento_compra_item i "
+                                       "JOIN orben_mat.condicao_pagamento_compra c USING (id_condicao_pagamento_compra) "
+                                       "WHERE c.descricao = 'GRADE'")),
+                  1);
+        EXPECT_EQ(q.state(), db::State::Insert) << "the next instalment is started";
+        EXPECT_EQ(g.currentIndex().column(), forma);
+
+        // The fixed-date form opens "Data"; a sum past 100 keeps the cursor in "Percentual".
+        q.field("CODIGO_FORMA_PAGAMENTO").setValue(9303);
+        vaiPara(percentual);
+        EXPECT_TRUE(editavel(data));
+        q.field("PERCENTUAL_PAGAMENTO").setValue(QStringLiteral("50"));
+        dialogs->clear();
+        vaiPara(data);
+        EXPECT_EQ(ultimaMensagem(), "Soma do percentual não deve ultrapassar 100%");
+        EXPECT_EQ(g.currentIndex().column(), percentual);
+        q.field("PERCENTUAL_PAGAMENTO").setValue(QStringLiteral("40"));
+        dialogs->clear();
+        vaiPara(data);
+        EXPECT_TRUE(dialogs->messageTexts().isEmpty()) << ultimaMensagem().toStdString();
+        EXPECT_EQ(g.currentIndex().column(), data);
+        q.cancel();
+        d.Q_PagamentoItem->close();
+        d.close();
+    });
+    lista.B_Novo->click();
+    EXPECT_TRUE(aberto);
+
+    // The old fixed-date instalment: its percentage changes, its date is not refused.
+    TF_CondicaoPagamentoCompraDetalhe &d = *lista.F_CondicaoPagamentoCompraDetalhe;
+    bool alterado = false;
+    dialogs->clear();
+    dialogs->onModal([&](QDialog &) {
+        db::Query &q = *d.Q_PagamentoItem;
+        ASSERT_TRUE(q.locate("CODIGO_FORMA_PAGAMENTO", {9303}));
+        q.edit();
+        q.field("PERCENTUAL_PAGAMENTO").setValue(QStringLiteral("34"));
+        q.post();
+        alterado = true;
+        d.close();
+    });
+    ASSERT_TRUE(lista.MainTable5()->locate("ID_CONDICAO_PAGAMENTO_COMPRA", {9403}));
+    lista.B_Altera->click();
+    EXPECT_TRUE(alterado);
+    EXPECT_FALSE(dialogs->messageTexts().contains("A data da parcela não pode ser anterior à data atual!"))
+        << dialogs->messageTexts().join(" | ").toStdString();
+}

@@ -475,3 +475,93 @@ TEST_F(FechamentoDemoTest, ABuyerRegistersAPaymentConditionWithItsInstalment)
                            "WHERE c.descricao = 'DEMO A VISTA'").toInt(),
               100);
 }
+
+// A due date typed into "Vencimento" and saved with "Grava" straight away, without
+// leaving the field first, is the date saved.
+TEST_F(FechamentoTest, ADueDateTypedAndSavedWithoutLeavingTheFieldIsKept)
+{
+    cotacaoVencida();
+    tolerancia(QStringLiteral("D"), 30);
+    QDateTime novo;
+    abreDetalhe(QStringLiteral("COTACAO TESTE"), [&](TF_CotacaoCompraDetalhe &d) {
+        dialogs->clear();
+        dialogs->answer(ui::mrYes);
+        dialogs->onModal([&](QDialog &tela) {
+            auto &f = dynamic_cast<TF_CotacaoCompraDetalheFechamento &>(tela);
+            ASSERT_TRUE(f.Q_CondicaoPagamento->locate("CODIGO_FORMA_PAGAMENTO", {9301}));
+            novo = f.Q_CondicaoPagamento->field("DATA_VENCIMENTO").asDateTime().addDays(3);
+            dialogs->onModal([&](QDialog &) {
+                ui::DBDateEdit *e = f.F_Condicao->edtVencimento;
+                e->setFocus();
+                QApplication::processEvents();
+                // The box holds the new date while the field keeps the old one: the
+                // box is still being edited (it never lost the focus).
+                e->setDate(novo.date());
+                ASSERT_EQ(e->date(), novo.date());
+                ASSERT_NE(f.Q_CondicaoPagamento->field("DATA_VENCIMENTO").asDateTime().date(), novo.date());
+                f.F_Condicao->B_Grava->click();
+            });
+            f.B_AlteraServico->click();
+            f.B_Sair->click();
+        });
+        d.b_FecharCotacao->click();
+    });
+    EXPECT_EQ(banco.scalar(QStringLiteral("SELECT data_vencimento FROM orben_mat.pagamento_compra WHERE codigo_fornecedor = 101 "
+                                          "AND codigo_forma_pagamento = 9301")),
+              banco.scalar(QStringLiteral("SELECT pkg_financeiro.vencimento_prorrogado(1, :d)"), {novo}))
+        << dialogs->messageTexts().join(" | ").toStdString();
+}
+
+// The demo stands in for the approvers' module: its manager approves a released process,
+// which the buyer's list then offers to send; nobody else may approve.
+TEST_F(FechamentoDemoTest, TheDemoManagerApprovesAReleasedProcessForTheBuyerToSend)
+{
+    const QString chave = banco.scalar("SELECT p.ano_processo || ',' || p.numero_processo || ',' || p.descricao "
+                                       "FROM orben_mat.processo_compra p "
+                                       "WHERE orben_mat.codigo_situacao_compra(p.ano_processo, p.numero_processo) = 2 "
+                                       "ORDER BY p.numero_processo LIMIT 1").toString();
+    ASSERT_FALSE(chave.isEmpty()) << "the demo has a process released for approval";
+    const QStringList partes = chave.split(u',');
+    const QString chamada = QStringLiteral("CALL orben_demo.aprovar_ordens_compra(%1, %2)").arg(partes[0], partes[1]);
+    EXPECT_THROW(banco.exec(chamada), db::DatabaseError) << "the buyer does not approve";
+
+    db::Database gerente(QStringLiteral("gerente"));
+    gerente.setParams({"dbname=" + nome, "user=gerente"});
+    gerente.open();
+    gerente.exec(chamada);
+    EXPECT_EQ(banco.scalar(QStringLiteral("SELECT orben_mat.codigo_situacao_compra(%1, %2)").arg(partes[0], partes[1])).toInt(), 3);
+    EXPECT_EQ(banco.scalar(QStringLiteral("SELECT count(*) FROM orben_mat.ordem_compra o JOIN orben_mat.aprovacao_ordem_compra a "
+                                          "USING (ano_ordem_compra, numero_ordem_compra) WHERE o.ano_processo = %1 "
+                                          "AND o.numero_processo = %2 AND a.usuario = 'GERENTE' AND a.aprovado = 'S'")
+                                 .arg(partes[0], partes[1])).toInt(),
+              banco.scalar(QStringLiteral("SELECT count(*) FROM orben_mat.ordem_compra WHERE ano_processo = %1 "
+                                          "AND numero_processo = %2").arg(partes[0], partes[1])).toInt());
+    EXPECT_THROW(gerente.exec(chamada), db::DatabaseError) << "nothing is left to approve";
+    gerente.close();
+
+    TF_CotacaoCompra tela;
+    tela.show();
+    QApplication::processEvents();
+    tela.ckbAprovado->setChecked(true);
+    tela.B_Localiza->click();
+    ASSERT_TRUE(tela.Q_Maintable->locate("DESCRICAO", {partes.mid(2).join(u',')}));
+    EXPECT_EQ(tela.Q_Maintable->field("SITUACAO_COMPRA").asString(), "Aprovado");
+    EXPECT_TRUE(tela.b_EnviarOrdemCompra->isEnabled());
+}
+
+// Offers still being typed in the demo show their totals in the supplier panels.
+TEST_F(FechamentoDemoTest, TheDemoOffersCarryTheTotalsOfTheirLines)
+{
+    EXPECT_EQ(banco.scalar("SELECT count(*) FROM orben_mat.cotacao_compra_fornecedor cf "
+                           "WHERE cf.valor_total IS DISTINCT FROM COALESCE(cf.valor_frete, 0) + "
+                           "  (SELECT COALESCE(sum(cm.valor_total), 0) FROM orben_mat.cotacao_compra_material cm "
+                           "    WHERE cm.id_cotacao_compra_fornecedor = cf.id_cotacao_compra_fornecedor) "
+                           "  - CASE WHEN cf.tipo_desconto = 'P' THEN round(COALESCE(cf.desconto, 0) * "
+                           "      (SELECT COALESCE(sum(cm.valor_total), 0) FROM orben_mat.cotacao_compra_material cm "
+                           "        WHERE cm.id_cotacao_compra_fornecedor = cf.id_cotacao_compra_fornecedor) / 100, 2) "
+                           "    ELSE COALESCE(cf.desconto, 0) END "
+                           "AND EXISTS (SELECT 1 FROM orben_mat.cotacao_compra_material cm "
+                           "  WHERE cm.id_cotacao_compra_fornecedor = cf.id_cotacao_compra_fornecedor AND cm.valor_total > 0)")
+                  .toInt(),
+              0);
+}

@@ -148,6 +148,10 @@ TEST_F(EnvioOrdemTest, EmailedAndPrintedOrdersGoOutOnceAndAreMarkedSent)
         lePreview(impresso);
         d.b_Enviar->click();
         EXPECT_TRUE(dialogs->messageTexts().contains("Deseja enviar o E-Mail para todos os fornecedores selecionados ?"));
+        // The buyer is told what went out, and how.
+        EXPECT_EQ(ultimaMensagem(), QStringLiteral("Ordem(ns) de compra enviada(s).\n"
+                                                   "Enviada(s) por e-mail (na fila de envio): %1/%2\nImpressa(s): %1/%3")
+                                        .arg(QDate::currentDate().year()).arg(oc101).arg(oc102));
         // Listed again as sent: nothing is marked, and sending again asks for a choice.
         EXPECT_FALSE(marcado(d, 0) || marcado(d, 1));
         d.b_Enviar->click();

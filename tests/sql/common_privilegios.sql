@@ -109,6 +109,13 @@ INSERT INTO direito VALUES
   ('orben_fis.empresa.senha_autenticacao', 'SELECT', false, $$PERFORM senha_autenticacao FROM orben_fis.empresa$$),
   ('orben_fis.empresa', 'SELECT *', false, $$PERFORM * FROM orben_fis.empresa$$),
   ('orben_fis.empresa', 'UPDATE', false, $$UPDATE orben_fis.empresa SET smtp = 'x'$$),
+  -- views: read only, but those meant to be written (the value lists above, the entity)
+  ('orben.empresas_permitidas', 'UPDATE', false,
+   $$UPDATE orben.empresas_permitidas SET codigo_empresa = 3 WHERE codigo_empresa = 2$$),
+  ('orben.empresas_permitidas', 'INSERT', false, $$INSERT INTO orben.empresas_permitidas (codigo_empresa) VALUES (3)$$),
+  ('orben.empresas_permitidas', 'DELETE', false, $$DELETE FROM orben.empresas_permitidas$$),
+  ('orben_mat.v_almoxarifado', 'UPDATE', false, $$UPDATE orben_mat.v_almoxarifado SET nome = nome$$),
+  ('orben_ven.v_entidade', 'UPDATE', true, $$UPDATE orben_ven.v_entidade SET fone = fone WHERE false$$),
   -- the clock, permissions, companies
   ('orben.relogio_servidor', 'SELECT', true, $$PERFORM * FROM orben.relogio_servidor$$),
   ('orben.relogio_servidor', 'UPDATE', false, $$UPDATE orben.relogio_servidor SET deslocamento = '1 day'$$),

@@ -45,6 +45,16 @@ SELECT test.assert_true(abs(extract(epoch FROM orben.sysdate() - (now() AT TIME 
                         'zone and offset together');
 SELECT test.assert_raises($$UPDATE orben.relogio_servidor SET fuso = 'Marte/Olimpo'$$,
                           'Fuso horário desconhecido', 'an unknown zone is refused');
+-- Only full zone names: an abbreviation means what the reading session's
+-- timezone_abbreviations says (EST is -5 h by default, +10 h in the Australian set).
+SELECT test.assert_raises(format('UPDATE orben.relogio_servidor SET fuso = %L', z), 'fuso horário', 'refused: ' || z)
+  FROM (VALUES ('EST'), ('IST'), ('CST'), ('UTC'), ('EST5EDT')) v(z);
+UPDATE orben.relogio_servidor SET fuso = 'America/New_York', deslocamento = interval '0';
+SELECT orben.sysdate() AS antes \gset
+SET timezone_abbreviations = 'Australia';
+SELECT test.assert_true(abs(extract(epoch FROM orben.sysdate() - :'antes'::timestamp)) < 2,
+                        'no session setting moves a clock set by its full zone name');
+RESET timezone_abbreviations;
 DELETE FROM orben.relogio_servidor;
 SELECT test.assert_raises($$SET LOCAL ROLE orben_user; INSERT INTO orben.relogio_servidor (fuso) VALUES ('UTC')$$,
                           'permission denied', 'the working role cannot move the clock');

@@ -79,6 +79,29 @@ SELECT * FROM dblink_get_result('outra') AS r(x text);
 SELECT test.assert_eq((SELECT sum(valor_bruto) FROM orben_fin.pagamento_fatura WHERE sequencial_titulo_pagar = 2),
                       400.01, 'the title is paid once');
 
+-- The same when both sessions reach the title together: one already holds the key-share
+-- lock a payment's foreign key takes (as between its key check and its own check) when
+-- the other inserts. The second still waits and is refused (OR301), never a deadlock.
+INSERT INTO orben_fin.titulo_pagar (sequencial_titulo_pagar, numero_titulo, codigo_empresa, codigo_empresa_local,
+                                    codigo_fornecedor, codigo_indice, sequencial_especie_titulo, valor,
+                                    data_emissao, data_vencimento, data_vencimento_original) VALUES
+  (6, '5003/1', 1, 1, 101, 1, 1, 300, '2025-12-20', '2026-02-20', '2026-02-20');
+BEGIN;
+SELECT 1 FROM orben_fin.titulo_pagar WHERE sequencial_titulo_pagar = 6 FOR KEY SHARE;
+SELECT dblink_send_query('outra', $$
+  INSERT INTO orben_fin.pagamento_fatura (id_pagamento_fatura, sequencial_titulo_pagar, codigo_tipo_baixa, data,
+                                          valor_bruto, valor_liquido) VALUES (13, 6, 1, '2026-01-12', 300, 300)$$);
+SELECT pg_sleep(0.3);
+INSERT INTO orben_fin.pagamento_fatura (id_pagamento_fatura, sequencial_titulo_pagar, codigo_tipo_baixa, data,
+                                        valor_bruto, valor_liquido) VALUES (12, 6, 1, '2026-01-12', 300, 300);
+SELECT test.assert_eq(dblink_is_busy('outra'), 1, 'the second session waits for the title');
+COMMIT;
+SELECT test.assert_raises($$SELECT * FROM dblink_get_result('outra') AS r(x text)$$, 'sem saldo em aberto',
+                          'the second session is refused, not deadlocked');
+SELECT * FROM dblink_get_result('outra') AS r(x text);
+SELECT test.assert_eq((SELECT string_agg(id_pagamento_fatura::text, ',') FROM orben_fin.pagamento_fatura
+                        WHERE sequencial_titulo_pagar = 6), '12', 'the title is paid once, by the first session');
+
 -- The same for one credit settled against two different titles at once: 1000 - 600 leaves
 -- 400 of credit 1; each session settles 400 of another title.
 INSERT INTO orben_fin.titulo_pagar (sequencial_titulo_pagar, numero_titulo, codigo_empresa, codigo_empresa_local,

@@ -172,3 +172,100 @@ SELECT test.assert_eq(
     WHERE v.codigo_empresa = 97
       AND v.codigo_situacao_compra IN (SELECT c.numero FROM orben.clausula_in c WHERE c.chave = 99)),
   'the list''s status filter');
+
+-- The view reads each process's summary, kept by triggers as orders, lines, deliveries,
+-- participations, history rows and quotations change. After a round of every kind of
+-- change on the random data, in single-row and many-row statements, the view still
+-- matches the earlier definition, and every summary equals a recount from scratch.
+UPDATE orben_mat.ordem_compra SET aprovado = CASE aprovado WHEN 'S' THEN 'N' WHEN 'N' THEN NULL ELSE 'S' END
+ WHERE numero_ordem_compra IN (SELECT numero FROM ordem_extra WHERE k = 1) AND numero_ordem_compra % 3 = 0;
+UPDATE orben_mat.ordem_compra SET enviada = 1 - enviada, previsao_entrega = previsao_entrega - interval '2 days'
+ WHERE numero_ordem_compra IN (SELECT numero FROM ordem_extra WHERE k = 2);
+UPDATE orben_mat.ordem_compra SET data_baixa = CASE WHEN data_baixa IS NULL THEN orben.sysdate() END
+ WHERE numero_ordem_compra IN (SELECT numero FROM ordem_extra WHERE k = 3);
+UPDATE orben_mat.ordem_compra SET valor_total = 1   -- a column the status does not read
+ WHERE codigo_empresa = 97;
+UPDATE orben_mat.item_compra SET quantidade_recebida = quantidade
+ WHERE numero_ordem_compra IN (SELECT numero FROM ordem_extra WHERE recebido = 1);
+UPDATE orben_mat.item_compra SET quantidade_recebida = 0
+ WHERE id_item_compra = (SELECT min(id_item_compra) FROM orben_mat.item_compra
+                          WHERE numero_ordem_compra IN (SELECT numero FROM ordem_extra WHERE recebido = 2));
+-- a line moved to another process's order
+UPDATE orben_mat.item_compra
+   SET numero_ordem_compra = (SELECT max(numero) FROM ordem_extra)
+ WHERE id_item_compra = (SELECT min(i.id_item_compra) FROM orben_mat.item_compra i
+                          WHERE i.numero_ordem_compra = (SELECT min(numero) FROM ordem_extra));
+DELETE FROM orben_mat.ordem_compra_entregue
+ WHERE numero_ordem_compra IN (SELECT numero FROM ordem_extra WHERE entregue AND prev = 0);
+INSERT INTO orben_mat.ordem_compra_entregue (ano_ordem_compra, numero_ordem_compra, sequencial_nota_entrada)
+SELECT 2026, x.numero, (SELECT min(sequencial_nota_entrada) FROM orben_mat.nota_entrada)
+  FROM ordem_extra x WHERE NOT x.entregue AND x.prev = 1
+ON CONFLICT DO NOTHING;
+DELETE FROM orben_mat.item_compra
+ WHERE numero_ordem_compra IN (SELECT numero FROM ordem_extra WHERE recebido2 = 3 AND k = 1);
+DELETE FROM orben_mat.ordem_compra o
+ WHERE o.numero_ordem_compra IN (SELECT numero FROM ordem_extra WHERE k = 2 AND aprovado = 0)
+   AND NOT EXISTS (SELECT 1 FROM orben_mat.ordem_compra_entregue e
+                    WHERE e.ano_ordem_compra = o.ano_ordem_compra
+                      AND e.numero_ordem_compra = o.numero_ordem_compra);
+-- participations closed and reopened one by one and many at once, some removed
+UPDATE orben_mat.cotacao_compra_fornecedor SET encerrada = 1 - encerrada
+ WHERE id_cotacao_compra_fornecedor % 5 = 0;
+DO $$
+DECLARE r record;
+BEGIN
+  FOR r IN SELECT id_cotacao_compra_fornecedor FROM orben_mat.cotacao_compra_fornecedor
+            WHERE id_cotacao_compra_fornecedor % 7 = 0 LOOP
+    UPDATE orben_mat.cotacao_compra_fornecedor SET encerrada = 1 - encerrada
+     WHERE id_cotacao_compra_fornecedor = r.id_cotacao_compra_fornecedor;
+  END LOOP;
+END $$;
+UPDATE orben_mat.cotacao_compra_fornecedor SET valor_total = valor_total + 1, prazo_entrega = 9
+ WHERE id_cotacao_compra_fornecedor % 4 = 0;
+DELETE FROM orben_mat.cotacao_compra_fornecedor WHERE id_cotacao_compra_fornecedor % 11 = 0;
+-- history rows, and a quotation removed with everything it holds and made again
+INSERT INTO orben_mat.hist_alt_cotacao_compra (id_cotacao_compra, nome_campo, valor_anterior, valor_atual)
+SELECT c.id_cotacao_compra, 'PRAZO_ENTREGA', '1', '2'
+  FROM orben_mat.cotacao_compra c CROSS JOIN generate_series(1, 2)
+ WHERE c.id_cotacao_compra % 6 = 0;
+CREATE TEMP TABLE cotacao_refeita AS
+SELECT c.ano_processo, c.numero_processo FROM orben_mat.cotacao_compra c
+ WHERE c.id_cotacao_compra % 9 = 0;
+DELETE FROM orben_mat.cotacao_compra c USING cotacao_refeita r
+ WHERE c.ano_processo = r.ano_processo AND c.numero_processo = r.numero_processo;
+INSERT INTO orben_mat.cotacao_compra (ano_processo, numero_processo)
+SELECT ano_processo, numero_processo FROM cotacao_refeita WHERE numero_processo % 2 = 0;
+
+SELECT test.assert_true((SELECT count(*) FROM cotacao_refeita) > 10, 'quotations were made again');
+SELECT test.assert_eq(
+  (SELECT count(*) FROM (SELECT * FROM orben_mat.v_processo_compra
+                         EXCEPT ALL SELECT * FROM v_processo_compra_anterior) d),
+  0::bigint, 'after the changes: no row of the view is missing from the earlier definition');
+SELECT test.assert_eq(
+  (SELECT count(*) FROM (SELECT * FROM v_processo_compra_anterior
+                         EXCEPT ALL SELECT * FROM orben_mat.v_processo_compra) d),
+  0::bigint, 'after the changes: no row of the earlier definition is missing from the view');
+SELECT test.assert_eq(
+  (SELECT string_agg(DISTINCT COALESCE(codigo_situacao_compra::text, '-'), ',')
+     FROM orben_mat.v_processo_compra),
+  '-,1,2,3,4,5,6,7,8,9', 'every status is still compared');
+
+CREATE TEMP TABLE resumo_mantido AS SELECT * FROM orben_mat.processo_compra_resumo;
+SELECT orben_mat.recalcula_resumo_processo(array_agg(ano_processo), array_agg(numero_processo))
+  FROM orben_mat.processo_compra;
+SELECT test.assert_eq(
+  (SELECT count(*) FROM ((SELECT * FROM resumo_mantido EXCEPT SELECT * FROM orben_mat.processo_compra_resumo)
+                         UNION ALL
+                         (SELECT * FROM orben_mat.processo_compra_resumo EXCEPT SELECT * FROM resumo_mantido)) d),
+  0::bigint, 'every summary kept by the triggers equals its recount');
+SELECT test.assert_eq((SELECT count(*) FROM orben_mat.processo_compra_resumo),
+                      (SELECT count(*) FROM orben_mat.processo_compra), 'one summary per process');
+
+-- The "day" part: moving the server clock two days on turns orders due today late.
+INSERT INTO orben.relogio_servidor (deslocamento) VALUES (interval '2 days');
+SELECT test.assert_eq(
+  (SELECT count(*) FROM (SELECT * FROM orben_mat.v_processo_compra
+                         EXCEPT ALL SELECT * FROM v_processo_compra_anterior) d)
+  + (SELECT count(*) FROM (SELECT * FROM v_processo_compra_anterior
+                           EXCEPT ALL SELECT * FROM orben_mat.v_processo_compra) d),
+  0::bigint, 'the same rows two days later');

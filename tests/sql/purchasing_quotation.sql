@@ -119,10 +119,11 @@ BEGIN
   PERFORM compras_teste.participa(v_id, 9201);
   INSERT INTO orben_mat.hist_alt_cotacao_compra (id_cotacao_compra, nome_campo, valor_anterior, valor_atual)
   VALUES (v_id, 'PRAZO_ENTREGA', '5', '10');
-  DELETE FROM orben_mat.hist_alt_cotacao_compra WHERE id_cotacao_compra = v_id;
   DELETE FROM orben_mat.cotacao_compra_fornecedor WHERE id_cotacao_compra = v_id;
   DELETE FROM orben_mat.cotacao_compra WHERE id_cotacao_compra = v_id;
   DELETE FROM orben_mat.processo_compra WHERE ano_processo = p.ano AND numero_processo = p.numero;
+  PERFORM test.assert_eq((SELECT count(*) FROM orben_mat.hist_alt_cotacao_compra WHERE id_cotacao_compra = v_id),
+                         0::bigint, 'the history went with its quotation');
   PERFORM test.assert_eq(
     (SELECT count(*) FROM orben_mat.solicitacao_compra
       WHERE codigo_empresa = 901 AND codigo_material IN (9101, 9102)

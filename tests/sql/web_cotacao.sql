@@ -49,6 +49,18 @@ BEGIN
   PERFORM test.assert_eq(web_cotacao.oferta(pg_temp.h('tok-x')) IS NULL, true, 'unknown token shows nothing');
   PERFORM test.assert_eq(web_cotacao.oferta(pg_temp.h('tok-1')) -> 'itens' -> 0 ->> 'quantidade_solicitada', '10',
                          'the requested quantity of the first item');
+  -- What a save is checked against: the same materials and contract flags as the page.
+  PERFORM test.assert_eq(web_cotacao.envio(pg_temp.h('tok-x')) IS NULL, true, 'unknown token: no list');
+  PERFORM test.assert_eq(
+    (SELECT string_agg((i ->> 'codigo_material') || ':' || (i ->> 'contrato'), ' ' ORDER BY i ->> 'codigo_material')
+       FROM jsonb_array_elements(web_cotacao.envio(pg_temp.h('tok-1')) -> 'itens') i),
+    (SELECT string_agg((i ->> 'codigo_material') || ':' || (i ->> 'contrato'), ' ' ORDER BY i ->> 'codigo_material')
+       FROM jsonb_array_elements(web_cotacao.oferta(pg_temp.h('tok-1')) -> 'itens') i),
+    'the lean list holds the page''s materials and contract flags');
+  PERFORM test.assert_eq(
+    (SELECT jsonb_agg(c -> 'id' ORDER BY c ->> 'id') FROM jsonb_array_elements(web_cotacao.envio(pg_temp.h('tok-1')) -> 'condicoes') c),
+    (SELECT jsonb_agg(c -> 'id' ORDER BY c ->> 'id') FROM jsonb_array_elements(web_cotacao.oferta(pg_temp.h('tok-1')) -> 'condicoes') c),
+    'and the page''s payment conditions');
 
   -- 10 × 2.00 with ICMS 18 % and IPI 5 %: 24.60; 4 × 3 with 3 + 2 as amounts: 17;
   -- lines 41.60, discount 10 % of it, freight 50: 87.44
@@ -153,3 +165,23 @@ BEGIN
                          'no writing once winners exist');
 END $$;
 RESET SESSION AUTHORIZATION;
+
+-- The attachment waits for a buyer determining the winners, as the offer does, and is
+-- refused once they are determined.
+SELECT compras_teste.novo_processo(901, '{9101}', '{10}') AS id_anexo \gset
+SELECT compras_teste.participa(:id_anexo, 9201) AS pa \gset
+SELECT compras_teste.oferta(:id_anexo, 9201, 9101, 5);
+SELECT web_cotacao.emite_acesso(:pa, sha256(convert_to('tok-anexo', 'UTF8')));
+SELECT dblink_connect('web', test.conninfo_de('orben_web'));
+BEGIN;
+CALL pkg_cotacao_compra.apurar_vencedor(:id_anexo, orben.sysdate(), 'N');
+SELECT dblink_send_query('web', $$SELECT web_cotacao.grava_anexo(sha256(convert_to('tok-anexo', 'UTF8')), 'oferta.pdf', '\x25504446')$$);
+SELECT pg_sleep(0.3);
+SELECT test.assert_eq(dblink_is_busy('web'), 1, 'the attachment waits for the determination');
+COMMIT;
+SELECT test.assert_eq((SELECT r FROM dblink_get_result('web') AS t(r text)), 'vencedor',
+                      'and is refused once the winners are determined');
+SELECT * FROM dblink_get_result('web') AS t(r text);
+SELECT test.assert_eq((SELECT nome_anexo FROM orben_mat.cotacao_compra_fornecedor WHERE id_cotacao_compra_fornecedor = :pa),
+                      NULL::varchar, 'nothing was stored');
+SELECT dblink_disconnect('web');

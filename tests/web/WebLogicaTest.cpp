@@ -9,23 +9,43 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 using namespace web;
 
 TEST(WebNumeros, TypedNumbersReadExactlyOrAreRefused)
 {
-    struct Caso { Idioma idioma; const char *digitado; const char *esperado; };
+    // esperado: the canonical number, or the message shown next to the field.
+    struct Caso { Idioma idioma; const char *digitado; const char *esperado; Texto erro = Texto::ErroNumero; };
+    const Texto ambiguo = Texto::ErroNumeroSeparador;
     for (const Caso &c : {Caso{Idioma::Portugues, "1.234,56", "1234.56"}, Caso{Idioma::Portugues, " 2,5 ", "2.5"},
                           Caso{Idioma::Espanhol, "10", "10"}, Caso{Idioma::Portugues, "", "0"},
+                          Caso{Idioma::Portugues, "1.234.567", "1234567"}, Caso{Idioma::Espanhol, "0,000001", "0.000001"},
                           Caso{Idioma::Ingles, "1,234.56", "1234.56"}, Caso{Idioma::Ingles, "0.000001", "0.000001"},
-                          Caso{Idioma::Portugues, "-1", nullptr}, Caso{Idioma::Portugues, "1,0000001", nullptr},
-                          Caso{Idioma::Portugues, "1e3", nullptr}, Caso{Idioma::Portugues, "1234567890123", nullptr},
-                          Caso{Idioma::Ingles, "2,5", "25"}, Caso{Idioma::Portugues, "abc", nullptr}}) {
-        const auto r = leDecimal(QString::fromUtf8(c.digitado), c.idioma);
-        if (c.esperado)
-            EXPECT_EQ(r.value_or(QStringLiteral("<refused>")), QString::fromUtf8(c.esperado)) << c.digitado;
-        else
-            EXPECT_FALSE(r.has_value()) << c.digitado;
+                          Caso{Idioma::Ingles, "2.5", "2.5"}, Caso{Idioma::Ingles, "1,234,567", "1234567"},
+                          // the other convention's decimal separator: never 15, 1234 or 1.23456
+                          Caso{Idioma::Portugues, "1.5", nullptr, ambiguo}, Caso{Idioma::Portugues, "12.34", nullptr, ambiguo},
+                          Caso{Idioma::Portugues, "1,234.56", nullptr, ambiguo}, Caso{Idioma::Espanhol, "0.75", nullptr, ambiguo},
+                          Caso{Idioma::Ingles, "1,5", nullptr, ambiguo}, Caso{Idioma::Ingles, "1.234,56", nullptr, ambiguo},
+                          // one group of three: a thousand in one convention, a fraction in the other
+                          Caso{Idioma::Portugues, "1.500", nullptr, ambiguo}, Caso{Idioma::Ingles, "1,500", nullptr, ambiguo},
+                          Caso{Idioma::Portugues, "1.500,00", "1500.00"}, Caso{Idioma::Ingles, "1,500.00", "1500.00"},
+                          Caso{Idioma::Portugues, "-1", nullptr}, Caso{Idioma::Portugues, "+1", nullptr},
+                          Caso{Idioma::Portugues, "1,0000001", nullptr}, Caso{Idioma::Portugues, "1e3", nullptr},
+                          Caso{Idioma::Portugues, "1234567890123", nullptr}, Caso{Idioma::Portugues, "12.34.5", nullptr},
+                          Caso{Idioma::Portugues, "abc", nullptr}, Caso{Idioma::Ingles, "0x1F", nullptr}}) {
+        const LeituraDecimal r = leDecimal(QString::fromUtf8(c.digitado), c.idioma);
+        if (c.esperado) {
+            EXPECT_EQ(r.canonico.value_or(QStringLiteral("<refused>")), QString::fromUtf8(c.esperado)) << c.digitado;
+        } else {
+            EXPECT_FALSE(r.canonico.has_value()) << c.digitado;
+            EXPECT_EQ(r.erro, c.erro) << c.digitado;
+        }
     }
+    for (Idioma i : {Idioma::Portugues, Idioma::Espanhol, Idioma::Ingles})
+        EXPECT_FALSE(texto(i, Texto::ErroNumeroSeparador).isEmpty());
 }
 
 TEST(WebNumeros, StoredDecimalsShownInTheLanguagesWay)
@@ -53,13 +73,40 @@ TEST(WebLimitador, RepeatedFailuresFromOneAddressAreHeldOffUntilTheWindowPasses)
 {
     Limitador l(3, std::chrono::seconds(60));
     const auto t0 = Limitador::Relogio::now();
+    EXPECT_TRUE(l.inicia("10.0.0.1", t0));
+    l.termina("10.0.0.1", false, t0);
     for (int k = 0; k < 3; ++k) {
-        EXPECT_TRUE(l.permitido("10.0.0.1", t0));
-        l.falhou("10.0.0.1", t0);
+        EXPECT_TRUE(l.inicia("10.0.0.1", t0)) << "a success costs nothing";
+        l.termina("10.0.0.1", true, t0);
     }
-    EXPECT_FALSE(l.permitido("10.0.0.1", t0 + std::chrono::seconds(30)));
-    EXPECT_TRUE(l.permitido("10.0.0.2", t0)) << "other addresses are not held";
-    EXPECT_TRUE(l.permitido("10.0.0.1", t0 + std::chrono::seconds(61)));
+    EXPECT_FALSE(l.inicia("10.0.0.1", t0 + std::chrono::seconds(30)));
+    EXPECT_TRUE(l.inicia("10.0.0.2", t0)) << "other addresses are not held";
+    EXPECT_TRUE(l.inicia("10.0.0.1", t0 + std::chrono::seconds(61)));
+}
+
+TEST(WebLimitador, AttemptsUnderWayCountAgainstTheBudget)
+{
+    // Many threads at once, each holding its attempt a moment: no more wrong ones than
+    // the budget may pass, however they interleave, and right ones are only delayed.
+    for (const bool erradas : {true, false}) {
+        Limitador l(10, std::chrono::seconds(300));
+        std::atomic<int> passaram {0};
+        std::vector<std::thread> ts;
+        for (int k = 0; k < 48; ++k)
+            ts.emplace_back([&] {
+                Limitador::Tentativa t(l, "10.0.0.9");
+                if (!t)
+                    return;
+                ++passaram;
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                if (erradas)
+                    t.falhou();
+            });
+        for (std::thread &t : ts)
+            t.join();
+        EXPECT_EQ(passaram.load(), erradas ? 10 : 48);
+        EXPECT_EQ(bool(Limitador::Tentativa(l, "10.0.0.9")), !erradas) << "the ten failures stay counted";
+    }
 }
 
 namespace {

@@ -168,7 +168,22 @@ RETURNS void LANGUAGE sql AS $$
                     AS qtde) q
    WHERE cf.id_cotacao_compra_fornecedor = cm.id_cotacao_compra_fornecedor
      AND cf.id_cotacao_compra = p_id AND cf.codigo_fornecedor = p_fornecedor
-     AND cm.codigo_material = p_material
+     AND cm.codigo_material = p_material;
+  -- The supplier's total follows its lines, as the screen keeps it after each stored row
+  -- (freight + lines + surcharge - discount): an offer still being typed shows its total.
+  UPDATE orben_mat.cotacao_compra_fornecedor cf
+     SET valor_total = (
+           SELECT COALESCE(cf.valor_frete, 0) + t.linhas
+                  + CASE WHEN COALESCE(cf.acrescimo, 0) = 0 THEN 0
+                         WHEN cf.tipo_acrescimo = 'P' THEN round(cf.acrescimo * t.linhas / 100, 2)
+                         ELSE cf.acrescimo END
+                  - CASE WHEN COALESCE(cf.desconto, 0) = 0 THEN 0
+                         WHEN cf.tipo_desconto = 'P' THEN round(cf.desconto * t.linhas / 100, 2)
+                         ELSE cf.desconto END
+             FROM (SELECT COALESCE(sum(cm.valor_total), 0) AS linhas
+                     FROM orben_mat.cotacao_compra_material cm
+                    WHERE cm.id_cotacao_compra_fornecedor = cf.id_cotacao_compra_fornecedor) t)
+   WHERE cf.id_cotacao_compra = p_id AND cf.codigo_fornecedor = p_fornecedor;
 $$;
 
 -- Closes every offer of the quotation with its total (freight + lines - discount).

@@ -106,13 +106,15 @@ BEGIN
     FROM generate_series(1, fornecedores) j;
 
   -- Offer lines: each supplier prices every material a few percent apart; one in seven
-  -- lines is left unpriced.
+  -- lines is left unpriced. Totals are stored as the quotation screen computes and stores
+  -- them (the database's rule), so that a row the screen stores again changes nothing
+  -- else.
   INSERT INTO orben_mat.cotacao_compra_material
     (id_cotacao_compra_fornecedor, codigo_material, codigo_unidade_medida, quantidade,
      quantidade_compra, valor_unitario, tipo_imposto, valor_imposto, percentual_icms,
      valor_total, prazo_entrega)
   SELECT cf.id_cotacao_compra_fornecedor, s.codigo_material, 'UN', 0, s.qtde, p.preco, 'P', 5, 18,
-         round(s.qtde * p.preco * 1.23, 2), cf.prazo_entrega
+         pkg_cotacao_compra.total_linha(s.qtde, p.preco, 'P', 18, 5, 0, 0, 0), cf.prazo_entrega
     FROM orben_mat.cotacao_compra_fornecedor cf
     JOIN (SELECT so.codigo_material, sum(so.quantidade) AS qtde
             FROM orben_mat.solicitacao_compra so
@@ -126,7 +128,9 @@ BEGIN
    WHERE cf.id_cotacao_compra = gera_cotacao.id_cotacao_compra;
 
   UPDATE orben_mat.cotacao_compra_fornecedor cf
-     SET valor_total = t.total
+     SET valor_total = pkg_cotacao_compra.total_oferta(cf.valor_frete, t.total, cf.desconto,
+                                                       cf.tipo_desconto, cf.acrescimo,
+                                                       cf.tipo_acrescimo)
     FROM (SELECT cm.id_cotacao_compra_fornecedor, sum(cm.valor_total) AS total
             FROM orben_mat.cotacao_compra_material cm
             JOIN orben_mat.cotacao_compra_fornecedor f

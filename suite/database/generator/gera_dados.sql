@@ -265,10 +265,15 @@ BEGIN
     FROM notas n
     JOIN gerador_processo g ON g.i = n.numero_nota - v_ordem_base;
 
+  -- The processes' summaries (orders, participations counted), which the triggers would
+  -- have kept had they run: with them off above, counted here once, set-based.
+  PERFORM orben_mat.recalcula_resumo_processo(array_agg(g.ano), array_agg(g.numero))
+     FROM gerador_processo g;
+
   ANALYZE orben_mat.processo_compra, orben_mat.cotacao_compra, orben_mat.solicitacao_compra,
           orben_mat.cotacao_compra_fornecedor, orben_mat.cotacao_compra_material,
           orben_mat.ordem_compra, orben_mat.item_compra, orben_mat.ordem_compra_entregue,
-          orben_mat.pagamento_compra;
+          orben_mat.pagamento_compra, orben_mat.processo_compra_resumo;
 
   RETURN format('%s processos, %s solicitações, %s materiais, %s fornecedores, %s participantes '
                 'por processo, empresa %s, em %s',

@@ -6,6 +6,11 @@
 --   orben_user  group role every working session runs under; holds the data privileges
 --   orben_web   the web quotation service's login; changes it makes are recorded under its
 --               name. It reaches the offers only through the web_cotacao routines.
+--   orben_rotinas  owns every routine that runs with its owner's rights (SECURITY DEFINER),
+--               so that none of them runs as the superuser that loaded the database. It
+--               never logs in and nobody is a member of it (199_dono_rotinas.sql).
+--   orben_admin the suite's administrators: keep the registers the working role only
+--               reads (senders and ready-made texts of the notifications, 169_*).
 -- None of them gets a password here: logins and their secrets belong to the installation.
 
 DO $$
@@ -19,6 +24,12 @@ BEGIN
   IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'orben_web') THEN
     -- logs in (its password is set by the installation; none exists until then)
     CREATE ROLE orben_web LOGIN;
+  END IF;
+  IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'orben_rotinas') THEN
+    CREATE ROLE orben_rotinas NOLOGIN;
+  END IF;
+  IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'orben_admin') THEN
+    CREATE ROLE orben_admin NOLOGIN;
   END IF;
 EXCEPTION WHEN duplicate_object OR unique_violation THEN
   -- another database of the cluster created them at the same moment
@@ -65,3 +76,4 @@ BEGIN
                       GRANT EXECUTE ON FUNCTIONS TO orben_user', s);
   END LOOP;
 END $$;
+

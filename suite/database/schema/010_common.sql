@@ -20,15 +20,19 @@ CREATE TABLE orben.relogio_servidor (
 -- read it.
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON orben.relogio_servidor FROM orben_user;
 
--- A zone the administrator writes must be one the server knows; a typing error would
--- otherwise stop every statement that reads the clock.
+-- A zone the administrator writes must be one the server knows, by its full name
+-- (Area/Location, as America/Sao_Paulo or Etc/UTC): a typing error would otherwise stop
+-- every statement that reads the clock, and an abbreviation (EST, IST) means whatever the
+-- reading session's timezone_abbreviations says, so a session could move the clock.
 CREATE FUNCTION orben.tg_relogio_servidor_fuso() RETURNS trigger
 LANGUAGE plpgsql AS $$
 BEGIN
   IF NEW.fuso IS NOT NULL AND NOT EXISTS (SELECT 1 FROM pg_catalog.pg_timezone_names z
-                                           WHERE z.name = NEW.fuso)
-     AND NOT EXISTS (SELECT 1 FROM pg_catalog.pg_timezone_abbrevs z WHERE z.abbrev = NEW.fuso) THEN
+                                           WHERE z.name = NEW.fuso) THEN
     RAISE EXCEPTION 'ORBEN-20004: Fuso horário desconhecido: %.', NEW.fuso;
+  END IF;
+  IF position('/' IN NEW.fuso) = 0 THEN
+    RAISE EXCEPTION 'ORBEN-20005: Informe o fuso horário pelo nome completo (por exemplo America/Sao_Paulo ou Etc/UTC), não %.', NEW.fuso;
   END IF;
   RETURN NEW;
 END $$;

@@ -299,21 +299,29 @@ CREATE TABLE orben_mat.cotacao_compra_material (
 CREATE INDEX ix_cot_material_material
   ON orben_mat.cotacao_compra_material (codigo_material);
 
+-- The log outlives its offer line (a line taken out of the quotation keeps its history,
+-- with a last row for its removal): it names the line, its participation and material,
+-- and goes only with the whole quotation. Rows are appended by the line's trigger (see
+-- 120_*) and never changed but for the buyer's remark (172_*).
 CREATE TABLE orben_mat.cotacao_compra_material_log (
   id_cotacao_compra_material_log bigint PRIMARY KEY
                                  DEFAULT nextval('orben_mat.sq_cotacao_compra_material_log'),
-  id_cotacao_compra_material     bigint NOT NULL
-                                 CONSTRAINT fk_cot_material_log_material
-                                 REFERENCES orben_mat.cotacao_compra_material ON DELETE CASCADE,
+  id_cotacao_compra_material     bigint NOT NULL,
   data_alteracao                 timestamp without time zone NOT NULL DEFAULT orben.sysdate(),
   usuario                        varchar(60) NOT NULL DEFAULT orben.usuario_atual(),
   nome_campo                     varchar(60) NOT NULL,
   valor_anterior                 varchar(4000),
   valor_atual                    varchar(4000),
-  observacao                     varchar(4000)
+  observacao                     varchar(4000),
+  id_cotacao_compra              bigint NOT NULL
+                                 CONSTRAINT fk_cot_material_log_cotacao
+                                 REFERENCES orben_mat.cotacao_compra ON DELETE CASCADE,
+  id_cotacao_compra_fornecedor   bigint,
+  codigo_material                integer
 );
 CREATE INDEX ix_cot_material_log_material
   ON orben_mat.cotacao_compra_material_log (id_cotacao_compra_material, data_alteracao);
+CREATE INDEX ix_cot_material_log_cotacao ON orben_mat.cotacao_compra_material_log (id_cotacao_compra);
 
 -- Why a buyer overrode the winner determination of an item (change of winner, winners
 -- added or removed); one row per intervention.

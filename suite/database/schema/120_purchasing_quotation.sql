@@ -59,21 +59,40 @@ LANGUAGE sql STABLE AS $$
       WHERE m.codigo_material = p_codigo_material))::text
 $$;
 
--- Quantity of a material requested in the quotation's process, in the quotation unit.
+-- Quantity of each material requested in the quotation's process, in the quotation unit.
+-- A set, so that a statement over many materials (the web page's offer) joins it once
+-- instead of calling the single-material form per line; as one plain SELECT it is inlined
+-- into the caller, and a caller's condition on the material reaches the requests.
+CREATE FUNCTION pkg_cotacao_compra_material.quantidades_solicitadas(p_id_cotacao_compra bigint)
+RETURNS TABLE (codigo_material integer, quantidade numeric)
+LANGUAGE sql STABLE AS $$
+  SELECT s.codigo_material,
+         sum(pkg_cotacao_compra_material.converte_quantidade(
+               s.codigo_material, s.quantidade, s.codigo_unidade_medida, u.unidade))
+    FROM orben_mat.cotacao_compra c
+    JOIN orben_mat.solicitacao_compra s
+      ON s.ano_processo = c.ano_processo AND s.numero_processo = c.numero_processo
+    -- The unit as a column of its own (OFFSET 0 keeps it one): written inside the
+    -- conversion's arguments it would be an expensive argument used twice, which stops
+    -- the conversion from being inlined, and each request would then run it as a
+    -- separate function call.
+    CROSS JOIN LATERAL (
+      SELECT pkg_cotacao_compra_material.retorna_unidade_cotacao(
+               c.id_cotacao_compra, s.codigo_material, s.codigo_unidade_medida) AS unidade
+      OFFSET 0) u
+   WHERE c.id_cotacao_compra = p_id_cotacao_compra
+   GROUP BY s.codigo_material
+$$;
+
+-- Quantity of a material requested in the quotation's process, in the quotation unit
+-- (0 when none).
 CREATE FUNCTION pkg_cotacao_compra_material.quantidade_solicitada(
   p_id_cotacao_compra bigint, p_codigo_material integer)
 RETURNS numeric
 LANGUAGE sql STABLE AS $$
-  SELECT COALESCE(sum(pkg_cotacao_compra_material.converte_quantidade(
-                        s.codigo_material, s.quantidade, s.codigo_unidade_medida,
-                        pkg_cotacao_compra_material.retorna_unidade_cotacao(
-                          c.id_cotacao_compra, s.codigo_material, s.codigo_unidade_medida))),
-                  0)
-    FROM orben_mat.cotacao_compra c
-    JOIN orben_mat.solicitacao_compra s
-      ON s.ano_processo = c.ano_processo AND s.numero_processo = c.numero_processo
-   WHERE c.id_cotacao_compra = p_id_cotacao_compra
-     AND s.codigo_material = p_codigo_material
+  SELECT COALESCE((SELECT q.quantidade
+                     FROM pkg_cotacao_compra_material.quantidades_solicitadas(p_id_cotacao_compra) q
+                    WHERE q.codigo_material = p_codigo_material), 0)
 $$;
 
 -- ---------------------------------------------------------------------------------------
@@ -220,6 +239,24 @@ BEGIN
   END IF;
 END $$;
 
+-- Locks the quotation (as trava_cotacao) for a change of its winners, and refuses it once
+-- the purchase was closed into orders: the orders' lines belong to the winners, so a
+-- stale screen or a bare call must not change them underneath. Closing takes the same
+-- lock (gerar_ordem_compra), so the check cannot pass while orders are being made.
+CREATE FUNCTION pkg_cotacao_compra.trava_cotacao_sem_ordens(p_id_cotacao_compra bigint)
+RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+  PERFORM pkg_cotacao_compra.trava_cotacao(p_id_cotacao_compra);
+  IF EXISTS (SELECT 1 FROM orben_mat.cotacao_compra c
+               JOIN orben_mat.ordem_compra o
+                 ON o.ano_processo = c.ano_processo AND o.numero_processo = c.numero_processo
+              WHERE c.id_cotacao_compra = p_id_cotacao_compra) THEN
+    RAISE EXCEPTION 'ORBEN-20330: Esta Compra já foi fechada por outro usuário! Por favor, saia e entre novamente neste Processo de Compra para Atualizar sua tela! '
+      USING HINT = 'orben:compra_fechada';
+  END IF;
+END $$;
+
 -- Determines the winner of every item: the offer line with the lowest non-zero converted
 -- total (the grid's "Valor Ideal"), the lower position on a tie. Offers of zero or less
 -- never win. Under the BRC normative only suppliers homologated for a traced item's type
@@ -232,7 +269,7 @@ LANGUAGE plpgsql AS $$
 DECLARE
   v_brc boolean;
 BEGIN
-  PERFORM pkg_cotacao_compra.trava_cotacao(p_id_cotacao_compra);
+  PERFORM pkg_cotacao_compra.trava_cotacao_sem_ordens(p_id_cotacao_compra);
   v_brc := pkg_cotacao_compra.utiliza_normativa_brc(p_id_cotacao_compra);
 
   UPDATE orben_mat.cotacao_compra_material cm
@@ -271,7 +308,7 @@ END $$;
 CREATE PROCEDURE pkg_cotacao_compra.cancelar_apuracao_vencedor(p_id_cotacao_compra bigint)
 LANGUAGE plpgsql AS $$
 BEGIN
-  PERFORM pkg_cotacao_compra.trava_cotacao(p_id_cotacao_compra);
+  PERFORM pkg_cotacao_compra.trava_cotacao_sem_ordens(p_id_cotacao_compra);
   UPDATE orben_mat.cotacao_compra_material cm
      SET vencedor = 0
     FROM orben_mat.cotacao_compra_fornecedor cf
@@ -295,8 +332,10 @@ LANGUAGE sql STABLE AS $$
 $$;
 
 -- Appends the justification of a change of an item's winners: the winners it names now
--- are read here, and who and when are the server's. The working role cannot write the
--- justifications otherwise, nor change or delete them.
+-- are read here, and who and when are the server's. Only the two routines that change
+-- winners call it (they read the previous winners themselves, before the change); the
+-- working role cannot call it, nor write the justifications otherwise, nor change or
+-- delete them.
 CREATE FUNCTION pkg_cotacao_compra_material.grava_justificativa(
   p_id_cotacao_compra bigint, p_codigo_material integer, p_tipo text,
   p_vencedores_anteriores text, p_justificativa text)
@@ -309,17 +348,20 @@ LANGUAGE sql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
           pkg_cotacao_compra_material.vencedores(p_id_cotacao_compra, p_codigo_material),
           p_justificativa, orben.usuario_atual(), orben.sysdate());
 $$;
+REVOKE EXECUTE ON FUNCTION pkg_cotacao_compra_material.grava_justificativa(bigint, integer, text, text, text)
+  FROM PUBLIC, orben_user;
 
 -- Makes one participation the only winner of an item, keeping the buyer's justification.
+-- With its owner's rights: the justification it appends names the winners it found.
 CREATE PROCEDURE pkg_cotacao_compra_material.mudar_vencedor(
   p_id_cotacao_compra bigint, p_id_cotacao_compra_fornecedor bigint,
   p_codigo_material integer, p_justificativa text)
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
   v_anteriores text;
   v_total numeric;
 BEGIN
-  PERFORM pkg_cotacao_compra.trava_cotacao(p_id_cotacao_compra);
+  PERFORM pkg_cotacao_compra.trava_cotacao_sem_ordens(p_id_cotacao_compra);
   SELECT cm.valor_total INTO v_total
     FROM orben_mat.cotacao_compra_fornecedor cf
     JOIN orben_mat.cotacao_compra_material cm
@@ -355,14 +397,14 @@ END $$;
 
 -- Sets the winners of an item from the session's value lists: the participations in list
 -- 0 win it, those in list 2 do not; the others keep their flag. The quantities each winner
--- buys were stored by the winners dialog before.
+-- buys were stored by the winners dialog before. With its owner's rights, as mudar_vencedor.
 CREATE PROCEDURE pkg_cotacao_compra_material.adicionar_vencedor(
   p_id_cotacao_compra bigint, p_codigo_material integer, p_justificativa text)
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
   v_anteriores text;
 BEGIN
-  PERFORM pkg_cotacao_compra.trava_cotacao(p_id_cotacao_compra);
+  PERFORM pkg_cotacao_compra.trava_cotacao_sem_ordens(p_id_cotacao_compra);
   v_anteriores := pkg_cotacao_compra_material.vencedores(p_id_cotacao_compra, p_codigo_material);
 
   UPDATE orben_mat.cotacao_compra_material cm
@@ -387,24 +429,45 @@ END $$;
 -- ---------------------------------------------------------------------------------------
 
 -- Every change of a typed offer value is logged with who made it; the suppliers' web
--- portal writes under its own user (ORBEN_WEB), so its changes are told apart.
+-- portal writes under its own user (ORBEN_WEB), so its changes are told apart. A line
+-- that comes in with values, or goes out of the quotation while it holds some, is logged
+-- too (from nothing, or to nothing), so that deleting and inserting a line again cannot
+-- pass a change by. While the whole quotation goes, nothing is logged: its log goes with it.
 -- The trigger runs with its owner's rights: the working role may read the log, not write it.
 CREATE FUNCTION orben_mat.tg_cotacao_compra_material_log() RETURNS trigger
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
-  v_antes jsonb := to_jsonb(OLD);
-  v_depois jsonb := to_jsonb(NEW);
+  v_antes jsonb := CASE WHEN TG_OP = 'INSERT' THEN '{}'::jsonb ELSE to_jsonb(OLD) END;
+  v_depois jsonb := CASE WHEN TG_OP = 'DELETE' THEN '{}'::jsonb ELSE to_jsonb(NEW) END;
+  v_linha jsonb := CASE WHEN TG_OP = 'DELETE' THEN to_jsonb(OLD) ELSE to_jsonb(NEW) END;
+  v_cotacao bigint;
   v_campo text;
 BEGIN
+  SELECT cf.id_cotacao_compra INTO v_cotacao
+    FROM orben_mat.cotacao_compra_fornecedor cf
+    JOIN orben_mat.cotacao_compra c ON c.id_cotacao_compra = cf.id_cotacao_compra
+   WHERE cf.id_cotacao_compra_fornecedor = (v_linha ->> 'id_cotacao_compra_fornecedor')::bigint;
+  IF v_cotacao IS NULL THEN
+    RETURN NULL;
+  END IF;
   FOREACH v_campo IN ARRAY ARRAY['quantidade_compra', 'codigo_unidade_medida', 'valor_unitario',
                                  'tipo_imposto', 'valor_imposto', 'percentual_icms',
                                  'valor_icms_st', 'valor_acrescimo', 'valor_desconto',
                                  'prazo_entrega', 'marca']
   LOOP
+    -- A line coming in or going out counts only with the values a person types: its unit
+    -- and tax kind are set with every new line.
+    CONTINUE WHEN TG_OP <> 'UPDATE'
+                  AND (v_campo IN ('codigo_unidade_medida', 'tipo_imposto')
+                       OR COALESCE(v_linha ->> v_campo, '') = ''
+                       OR (jsonb_typeof(v_linha -> v_campo) = 'number' AND (v_linha ->> v_campo)::numeric = 0));
     IF v_antes -> v_campo IS DISTINCT FROM v_depois -> v_campo THEN
       INSERT INTO orben_mat.cotacao_compra_material_log
-        (id_cotacao_compra_material, nome_campo, valor_anterior, valor_atual)
-      VALUES (NEW.id_cotacao_compra_material, upper(v_campo),
+        (id_cotacao_compra_material, id_cotacao_compra, id_cotacao_compra_fornecedor,
+         codigo_material, nome_campo, valor_anterior, valor_atual)
+      VALUES ((v_linha ->> 'id_cotacao_compra_material')::bigint, v_cotacao,
+              (v_linha ->> 'id_cotacao_compra_fornecedor')::bigint,
+              (v_linha ->> 'codigo_material')::integer, upper(v_campo),
               v_antes ->> v_campo, v_depois ->> v_campo);
     END IF;
   END LOOP;
@@ -426,6 +489,42 @@ CREATE TRIGGER tg_cotacao_compra_material_log
         OR OLD.prazo_entrega IS DISTINCT FROM NEW.prazo_entrega
         OR OLD.marca IS DISTINCT FROM NEW.marca)
   EXECUTE FUNCTION orben_mat.tg_cotacao_compra_material_log();
+CREATE TRIGGER tg_cotacao_compra_material_log_entra_sai
+  AFTER INSERT OR DELETE ON orben_mat.cotacao_compra_material
+  FOR EACH ROW EXECUTE FUNCTION orben_mat.tg_cotacao_compra_material_log();
+
+-- A participation that leaves the quotation takes its lines out first, while it still
+-- names its quotation, so that their removal is logged (the foreign key's cascade would
+-- remove them after the participation, when the quotation can no longer be told).
+CREATE FUNCTION orben_mat.tg_cotacao_compra_fornecedor_sai() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+  DELETE FROM orben_mat.cotacao_compra_material WHERE id_cotacao_compra_fornecedor = OLD.id_cotacao_compra_fornecedor;
+  RETURN OLD;
+END $$;
+CREATE TRIGGER tg_cotacao_compra_fornecedor_sai
+  BEFORE DELETE ON orben_mat.cotacao_compra_fornecedor
+  FOR EACH ROW EXECUTE FUNCTION orben_mat.tg_cotacao_compra_fornecedor_sai();
+
+-- A log row written by hand (a fixture, an import) names its quotation, participation and
+-- material from its line, as the trigger above does.
+CREATE FUNCTION orben_mat.tg_cotacao_compra_material_log_origem() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+  IF NEW.id_cotacao_compra IS NULL OR NEW.id_cotacao_compra_fornecedor IS NULL OR NEW.codigo_material IS NULL THEN
+    SELECT COALESCE(NEW.id_cotacao_compra, cf.id_cotacao_compra),
+           COALESCE(NEW.id_cotacao_compra_fornecedor, cm.id_cotacao_compra_fornecedor),
+           COALESCE(NEW.codigo_material, cm.codigo_material)
+      INTO NEW.id_cotacao_compra, NEW.id_cotacao_compra_fornecedor, NEW.codigo_material
+      FROM orben_mat.cotacao_compra_material cm
+      JOIN orben_mat.cotacao_compra_fornecedor cf ON cf.id_cotacao_compra_fornecedor = cm.id_cotacao_compra_fornecedor
+     WHERE cm.id_cotacao_compra_material = NEW.id_cotacao_compra_material;
+  END IF;
+  RETURN NEW;
+END $$;
+CREATE TRIGGER tg_cotacao_compra_material_log_origem
+  BEFORE INSERT ON orben_mat.cotacao_compra_material_log
+  FOR EACH ROW EXECUTE FUNCTION orben_mat.tg_cotacao_compra_material_log_origem();
 
 -- Terms of an offer changed after it was closed (extensions of the delivery term or of the
 -- payment condition) go to the quotation's history, as numbers in text; so do the terms the

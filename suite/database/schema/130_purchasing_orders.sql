@@ -130,6 +130,10 @@ BEGIN
 
   SELECT id_cotacao_compra INTO v_id_cotacao FROM orben_mat.cotacao_compra
    WHERE ano_processo = p_ano_processo AND numero_processo = p_numero_processo;
+  -- Under the lock the changes of winners take: the winners read below are final.
+  IF v_id_cotacao IS NOT NULL THEN
+    PERFORM pkg_cotacao_compra.trava_cotacao(v_id_cotacao);
+  END IF;
   SELECT metodo_calc_prazo_entrega_oc INTO v_metodo FROM orben_mat.parametro_materiais
    WHERE codigo_empresa = v_processo.codigo_empresa;
 

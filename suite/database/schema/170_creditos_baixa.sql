@@ -16,6 +16,35 @@
 --   OR301  a title would be settled beyond its value
 --   OR302  a credit would settle more than its value
 
+-- A payment or a link locks its title or credit before its foreign key takes its
+-- key-share lock on it: two sessions settling the same title would otherwise both hold
+-- that share and then wait for each other's (a deadlock) in the checks below, instead of
+-- the second one waiting and being refused with OR301 / OR302.
+CREATE FUNCTION pkg_financeiro.tg_trava_titulo_pagamento() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+  PERFORM 1 FROM orben_fin.titulo_pagar WHERE sequencial_titulo_pagar = NEW.sequencial_titulo_pagar FOR UPDATE;
+  RETURN NEW;
+END $$;
+CREATE TRIGGER tg_pagamento_fatura_trava BEFORE INSERT OR UPDATE OF sequencial_titulo_pagar
+  ON orben_fin.pagamento_fatura
+  FOR EACH ROW EXECUTE FUNCTION pkg_financeiro.tg_trava_titulo_pagamento();
+
+-- Titles before credits: the link's payment already locked its title.
+CREATE FUNCTION pkg_financeiro.tg_trava_credito_vinculo() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+  PERFORM 1 FROM orben_fin.titulo_pagar t
+    JOIN orben_fin.pagamento_fatura p ON p.sequencial_titulo_pagar = t.sequencial_titulo_pagar
+   WHERE p.id_pagamento_fatura = NEW.id_pagamento_fatura
+     FOR UPDATE OF t;
+  PERFORM 1 FROM orben_fin.credito_pagar WHERE id_credito_pagar = NEW.id_credito_pagar FOR UPDATE;
+  RETURN NEW;
+END $$;
+CREATE TRIGGER tg_credito_pagar_identificado_trava BEFORE INSERT OR UPDATE OF id_credito_pagar, id_pagamento_fatura
+  ON orben_fin.credito_pagar_identificado
+  FOR EACH ROW EXECUTE FUNCTION pkg_financeiro.tg_trava_credito_vinculo();
+
 -- Locks the titles, refuses payments beyond a title's value (when p_confere) and keeps
 -- the write-off date in step with the payments.
 CREATE FUNCTION pkg_financeiro.confere_titulos(p_titulos integer[], p_confere boolean)

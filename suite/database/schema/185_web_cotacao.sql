@@ -101,10 +101,8 @@ BEGIN
                                       OR cp.codigo_fornecedor = cf.codigo_fornecedor), '[]'::jsonb),
            'itens', COALESCE((SELECT jsonb_agg(jsonb_build_object(
                                 'codigo_material', m.codigo_material,
-                                'nome', substr(orben_mat.nome_material(m.codigo_material, cf.codigo_fornecedor), 1, 250),
-                                'quantidade_solicitada',
-                                  trim_scale(COALESCE(pkg_cotacao_compra_material.quantidade_solicitada(
-                                               cf.id_cotacao_compra, m.codigo_material), m.quantidade))::text,
+                                'nome', substr(n.nome, 1, 250),
+                                'quantidade_solicitada', trim_scale(COALESCE(q.quantidade, 0))::text,
                                 'unidade', m.codigo_unidade_medida,
                                 'quantidade_compra', COALESCE(m.quantidade_compra, 0)::text,
                                 'valor_unitario', COALESCE(m.valor_unitario, 0)::text,
@@ -118,9 +116,13 @@ BEGIN
                                 'prazo_entrega', COALESCE(m.prazo_entrega, 0),
                                 'valor_total', COALESCE(m.valor_total, 0)::text,
                                 'contrato', m.id_contrato_fornecedor_item IS NOT NULL)
-                              ORDER BY orben_mat.nome_material(m.codigo_material, cf.codigo_fornecedor),
-                                       m.codigo_material)
+                              ORDER BY n.nome, m.codigo_material)
                                 FROM orben_mat.cotacao_compra_material m
+                               CROSS JOIN LATERAL (
+                                 SELECT orben_mat.nome_material(m.codigo_material, cf.codigo_fornecedor) AS nome) n
+                                -- the requested quantities of all the offer's materials at once
+                                LEFT JOIN pkg_cotacao_compra_material.quantidades_solicitadas(cf.id_cotacao_compra) q
+                                  ON q.codigo_material = m.codigo_material
                                WHERE m.id_cotacao_compra_fornecedor = cf.id_cotacao_compra_fornecedor),
                              '[]'::jsonb))
     INTO v_doc
@@ -134,6 +136,29 @@ BEGIN
    WHERE cf.id_cotacao_compra_fornecedor = v_id;
   RETURN v_doc;
 END $$;
+
+-- What a posted form is checked against, and no more: the payment conditions offered to
+-- the supplier and the offer's materials with their contract flag (and the contract's
+-- price, which a contract line keeps). NULL for an unknown or lapsed token. Saving reads
+-- this instead of the whole offer; the page itself is read again only to be shown.
+CREATE FUNCTION web_cotacao.envio(p_hash bytea) RETURNS jsonb
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+  SELECT jsonb_build_object(
+           'condicoes', COALESCE((SELECT jsonb_agg(jsonb_build_object('id', cp.id_condicao_pagamento_compra))
+                                    FROM orben_mat.condicao_pagamento_compra cp
+                                   WHERE cp.codigo_fornecedor IS NULL
+                                      OR cp.codigo_fornecedor = cf.codigo_fornecedor), '[]'::jsonb),
+           'itens', COALESCE((SELECT jsonb_agg(jsonb_build_object(
+                                'codigo_material', m.codigo_material,
+                                'valor_unitario', COALESCE(m.valor_unitario, 0)::text,
+                                'contrato', m.id_contrato_fornecedor_item IS NOT NULL)
+                              ORDER BY m.codigo_material)
+                                FROM orben_mat.cotacao_compra_material m
+                               WHERE m.id_cotacao_compra_fornecedor = cf.id_cotacao_compra_fornecedor),
+                             '[]'::jsonb))
+    FROM orben_mat.cotacao_compra_fornecedor cf
+   WHERE cf.id_cotacao_compra_fornecedor = web_cotacao.participacao(p_hash)
+$$;
 
 -- Stores what the supplier typed: the header terms and the offer lines, every total
 -- recomputed here, all in one transaction under the lock the quotation screen takes
@@ -161,6 +186,7 @@ DECLARE
   v_frete text := p_cabecalho ->> 'tipo_frete';
   v_linhas integer;
   v_t numeric;
+  v_desconto_condicao numeric;
 BEGIN
   IF v_id IS NULL THEN
     RETURN 'token';
@@ -182,6 +208,8 @@ BEGIN
                         AND (codigo_fornecedor IS NULL OR codigo_fornecedor = v_fornecedor)) THEN
     RETURN 'condicao';
   END IF;
+  SELECT desconto INTO v_desconto_condicao FROM orben_mat.condicao_pagamento_compra
+   WHERE id_condicao_pagamento_compra = v_condicao;
   IF v_frete NOT IN ('C', 'F', 'R') THEN
     RAISE EXCEPTION 'tipo de frete inválido';
   END IF;
@@ -225,6 +253,13 @@ BEGIN
      SET prazo_entrega = (p_cabecalho ->> 'prazo_entrega')::integer,
          data_validade = v_validade,
          id_condicao_pagamento_compra = v_condicao,
+         -- Choosing another payment condition that grants a discount gives the offer that
+         -- discount, as the quotation screen does; the same condition again keeps the
+         -- discount the offer has.
+         desconto = CASE WHEN v_condicao IS DISTINCT FROM cf.id_condicao_pagamento_compra
+                          AND v_desconto_condicao > 0 THEN v_desconto_condicao ELSE cf.desconto END,
+         tipo_desconto = CASE WHEN v_condicao IS DISTINCT FROM cf.id_condicao_pagamento_compra
+                               AND v_desconto_condicao > 0 THEN 'P' ELSE cf.tipo_desconto END,
          tipo_frete = v_frete,
          valor_frete = CASE WHEN v_frete = 'F' THEN (p_cabecalho ->> 'valor_frete')::numeric ELSE 0 END,
          observacao_fornecedor = NULLIF(p_cabecalho ->> 'observacao_fornecedor', ''),
@@ -239,7 +274,9 @@ EXCEPTION WHEN SQLSTATE 'P0W01' THEN
   RETURN 'item';
 END $$;
 
--- Stores or removes (p_nome NULL) the offer's attachment; the same refusals as grava().
+-- Stores or removes (p_nome NULL) the offer's attachment; under the same locks and with
+-- the same refusals as grava(), so that an attachment never lands while a buyer
+-- determines the winners.
 CREATE FUNCTION web_cotacao.grava_anexo(p_hash bytea, p_nome text, p_anexo bytea) RETURNS text
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
@@ -249,6 +286,10 @@ BEGIN
   IF v_id IS NULL THEN
     RETURN 'token';
   END IF;
+  PERFORM 1 FROM orben_mat.cotacao_compra c
+    JOIN orben_mat.cotacao_compra_fornecedor cf ON cf.id_cotacao_compra = c.id_cotacao_compra
+   WHERE cf.id_cotacao_compra_fornecedor = v_id
+     FOR SHARE OF c;
   PERFORM 1 FROM orben_mat.cotacao_compra_fornecedor WHERE id_cotacao_compra_fornecedor = v_id FOR UPDATE;
   v_bloqueio := web_cotacao.bloqueio(v_id);
   IF v_bloqueio IS NOT NULL THEN

@@ -19,6 +19,7 @@ REVOKE ALL ON web_cotacao.acesso FROM PUBLIC, orben_user;
 REVOKE EXECUTE ON ALL FUNCTIONS IN SCHEMA web_cotacao FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION web_cotacao.emite_acesso(bigint, bytea),
                           web_cotacao.oferta(bytea),
+                          web_cotacao.envio(bytea),
                           web_cotacao.grava(bytea, jsonb, jsonb, boolean),
                           web_cotacao.grava_anexo(bytea, text, bytea)
   TO orben_web;

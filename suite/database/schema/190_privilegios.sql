@@ -17,8 +17,17 @@
 --   secrets               orben_fis.empresa.senha_autenticacao cannot be read
 --   sequences             numbers are taken (nextval), never set back (no setval)
 --   the clock, screen permissions and permitted companies stay read only (their files).
+--   views                 read only, but the four meant to be written: the session's own
+--                         value lists and host parameters (orben.clausula_in,
+--                         orben.orben_session), the session's accounting inconsistencies
+--                         (read and cleared) and the entity register (v_entidade). A view
+--                         runs with its owner's rights on the tables below it, so a
+--                         writable view would let a session past the table's own rights
+--                         (orben.empresas_permitidas over orben.usuario_empresa).
 --
--- tests/sql/common_privilegios.sql checks all of it as the working role.
+-- tests/sql/common_privilegios.sql checks all of it as the working role, and
+-- tests/sql/common_catalogo_direitos.sql checks every right of the service roles against
+-- the allowed rights of 198_direitos_permitidos.sql.
 
 -- Per-session rows ----------------------------------------------------------------------
 REVOKE ALL ON orben.clausula_in_sessao, orben.orben_session_dados,
@@ -65,19 +74,35 @@ BEGIN
   END LOOP;
 END $$;
 
--- Routines that run with their owner's rights are the working role's only: nobody else
--- may call them (functions are everyone's by default).
+-- Views: read only, but those meant to be written ----------------------------------------
+DO $$
+DECLARE v regclass;
+BEGIN
+  FOR v IN SELECT c.oid::regclass FROM pg_catalog.pg_class c
+             JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace
+            WHERE c.relkind = 'v'
+              AND (n.nspname IN ('orben','orben_mat','orben_fis','orben_fin','orben_ven','orben_rh',
+                                 'orben_ger','orben_man') OR n.nspname LIKE 'pkg\_%')
+  LOOP
+    EXECUTE format('REVOKE INSERT, UPDATE, DELETE, TRUNCATE, REFERENCES, TRIGGER ON %s FROM orben_user', v);
+  END LOOP;
+END $$;
+GRANT SELECT, INSERT, UPDATE, DELETE ON orben.clausula_in, orben.orben_session TO orben_user;
+GRANT SELECT, DELETE ON orben_fis.inconsistencia_contabilizacao TO orben_user;
+GRANT SELECT, UPDATE ON orben_ven.v_entidade TO orben_user;
+
+-- Routines: nobody runs one unless given it (functions are everyone's by default); the
+-- working role was given every routine of the suite's schemas when it was made, but those
+-- the routines keep to themselves (pkg_cotacao_compra_material.grava_justificativa).
 DO $$
 DECLARE f regprocedure;
 BEGIN
   FOR f IN SELECT p.oid::regprocedure
              FROM pg_catalog.pg_proc p
              JOIN pg_catalog.pg_namespace n ON n.oid = p.pronamespace
-            WHERE p.prosecdef
-              AND (n.nspname IN ('orben','orben_mat','orben_fis','orben_fin','orben_ven','orben_rh',
-                                 'orben_ger','orben_man') OR n.nspname LIKE 'pkg\_%')
+            WHERE n.nspname IN ('orben','orben_mat','orben_fis','orben_fin','orben_ven','orben_rh',
+                                'orben_ger','orben_man') OR n.nspname LIKE 'pkg\_%'
   LOOP
-    EXECUTE format('REVOKE EXECUTE ON FUNCTION %s FROM PUBLIC', f);
-    EXECUTE format('GRANT EXECUTE ON FUNCTION %s TO orben_user', f);
+    EXECUTE format('REVOKE EXECUTE ON ROUTINE %s FROM PUBLIC', f);
   END LOOP;
 END $$;

@@ -89,7 +89,8 @@ test('a supplier types, saves a draft, comes back and finishes', async () => {
   assert.equal(await page.inputValue('#p_9101'), '2,00');
   assert.equal(await page.inputValue('#marca_9101'), 'ACME');
   assert.equal(await page.inputValue('#observacao'), 'Entrega em <dois> lotes');
-  assert.equal(await page.textContent('#total_proposta'), '91,60');
+  // the chosen condition grants 2 %: the stored offer carries that discount
+  assert.equal(await page.textContent('#total_proposta'), '90,77');
   assert.equal(sql(`SELECT encerrada_web IS DISTINCT FROM 1 FROM orben_mat.cotacao_compra_fornecedor
                      WHERE id_cotacao_compra_fornecedor = ${p1}`), 't', 'a draft is not finished');
 
@@ -107,7 +108,7 @@ test('a supplier types, saves a draft, comes back and finishes', async () => {
 
   assert.equal(sql(`SELECT encerrada_web || ' ' || valor_total || ' ' || id_condicao_pagamento_compra || ' ' || prazo_entrega
                       FROM orben_mat.cotacao_compra_fornecedor WHERE id_cotacao_compra_fornecedor = ${p1}`),
-               '1 91.60 9402 12');
+               '1 90.77 9402 12');
   assert.equal(sql(`SELECT string_agg(codigo_material || ':' || valor_total || ':' || tipo_imposto, ' ' ORDER BY codigo_material)
                       FROM orben_mat.cotacao_compra_material WHERE id_cotacao_compra_fornecedor = ${p1}`),
                '9101:24.60:P 9102:17.00:V');
@@ -125,6 +126,27 @@ test('the page speaks Spanish and English by the browser', async () => {
     assert.equal((await page.textContent('#salvar')).trim(), botao);
     await page.context().close();
   }
+});
+
+test('the item table fits a 1366-pixel window', async () => {
+  const url = await link(p3);
+  const contexto = await browser.newContext({ locale: 'pt-BR', viewport: { width: 1366, height: 768 } });
+  const page = await contexto.newPage();
+  await page.goto(url);
+  const [tabela, area, documento] = await page.evaluate(() => {
+    const t = document.querySelector('#itens');
+    return [t.scrollWidth, t.parentElement.clientWidth, document.documentElement.scrollWidth];
+  });
+  assert.ok(tabela <= area, `table ${tabela} px in ${area} px`);
+  assert.ok(documento <= 1366, `page ${documento} px`);
+  // the boxes still show a price as typed
+  await page.fill('#p_9101', '1.234.567,89');
+  const [visivel, inteiro] = await page.evaluate(() => {
+    const e = document.querySelector('#p_9101');
+    return [e.clientWidth, e.scrollWidth];
+  });
+  assert.ok(inteiro <= visivel, `price box ${visivel} px for ${inteiro} px`);
+  await contexto.close();
 });
 
 test('an offer the buyer closes meanwhile is not written, and says so', async () => {
