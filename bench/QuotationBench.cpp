@@ -191,7 +191,7 @@ void FirstOpening(benchmark::State &state)
             // Painted as a person would first see it, then closed.
             const QPixmap quadro = tela.grab();
             benchmark::DoNotOptimize(quadro.cacheKey());
-            itens = t.detalhe->Q_Material->recordCount();
+            itens = t.detalhe->itens().recordCount();
         });
         const quint64 antes = database().statementsSent();
         QElapsedTimer r;
@@ -223,7 +223,7 @@ void StoredRow(benchmark::State &state)
     }
     Tela t(c.id);
     t.detalhe->CarregaProcesso();
-    db::Query &q = *t.detalhe->Q_Material;
+    db::Query &q = t.detalhe->itens();
     int vez = 0;
     for (auto _ : state) {
         q.setRow(vez % 50);

@@ -504,7 +504,7 @@ TEST_F(FechamentoTest, ADueDateTypedAndSavedWithoutLeavingTheFieldIsKept)
             f.B_AlteraServico->click();
             f.B_Sair->click();
         });
-        d.b_FecharCotacao->click();
+        pega<QToolButton>(d, "b_FecharCotacao")->click();
     });
     EXPECT_EQ(banco.scalar(QStringLiteral("SELECT data_vencimento FROM orben_mat.pagamento_compra WHERE codigo_fornecedor = 101 "
                                           "AND codigo_forma_pagamento = 9301")),
