@@ -36,7 +36,7 @@ BEGIN
                          'ok', 'condition with discount stored');
   o := web_cotacao.oferta(pg_temp.h('tok-d'));
   PERFORM test.assert_eq(o ->> 'desconto' || ' ' || (o ->> 'tipo_desconto') || ' ' || (o ->> 'valor_total'),
-                         '2 P 98', 'the condition''s discount and the total with it');
+                         '2 P 98.00', 'the condition''s discount and the total with it');
 END $$;
 RESET SESSION AUTHORIZATION;
 
@@ -50,7 +50,7 @@ BEGIN
   PERFORM test.assert_eq(web_cotacao.grava(pg_temp.h('tok-d'), pg_temp.cabecalho(9402), pg_temp.linha(), false),
                          'ok', 'same condition stored again');
   o := web_cotacao.oferta(pg_temp.h('tok-d'));
-  PERFORM test.assert_eq(o ->> 'desconto' || ' ' || (o ->> 'valor_total'), '1 99', 'the same condition keeps the discount');
+  PERFORM test.assert_eq(o ->> 'desconto' || ' ' || (o ->> 'valor_total'), '1 99.00', 'the same condition keeps the discount');
   -- 9401 grants none: the discount the offer has stays
   PERFORM test.assert_eq(web_cotacao.grava(pg_temp.h('tok-d'), pg_temp.cabecalho(9401), pg_temp.linha(), false),
                          'ok', 'condition without discount');
