@@ -312,3 +312,17 @@ INSERT INTO orben.direito_permitido (papel, tipo, objeto, direitos) VALUES
   ('orben_web', 'rotina', 'web_cotacao.grava(bytea,jsonb,jsonb,boolean)', 'EXECUTE'),
   ('orben_web', 'rotina', 'web_cotacao.grava_anexo(bytea,text,bytea)', 'EXECUTE'),
   ('orben_web', 'rotina', 'web_cotacao.oferta(bytea)', 'EXECUTE');
+
+-- Reminders of unanswered quotations (188_lembrete_cotacao.sql).
+INSERT INTO orben.direito_permitido (papel, tipo, objeto, direitos) VALUES
+  ('orben_mail', 'rotina', 'pkg_cotacao_compra.envia_lembretes()', 'EXECUTE'),
+  ('orben_user', 'rotina', 'orben.agora()', 'EXECUTE'),
+  ('orben_user', 'rotina', 'orben.fuso_relogio()', 'EXECUTE'),
+  ('orben_user', 'rotina', 'orben.substitui_variaveis(text,text[],text[])', 'EXECUTE'),
+  ('orben_user', 'tabela', 'orben_mat.cotacao_compra_lembrete', 'SELECT'),
+  ('orben_user', 'tabela', 'orben_mat.cotacao_compra_prazo_log', 'SELECT'),
+  ('orben_user', 'rotina', 'orben_mat.prazo_resposta_padrao(integer,timestamp with time zone)', 'EXECUTE'),
+  ('orben_user', 'sequencia', 'orben_mat.sq_cotacao_compra_prazo_log', 'SELECT,USAGE'),
+  ('orben_user', 'rotina', 'orben_mat.tg_cotacao_compra_prazo_log()', 'EXECUTE'),
+  ('orben_user', 'rotina', 'orben_mat.tg_cotacao_prazo_resposta_padrao()', 'EXECUTE'),
+  ('orben_user', 'rotina', 'pkg_cotacao_compra.define_lembrete(bigint,boolean)', 'EXECUTE');
