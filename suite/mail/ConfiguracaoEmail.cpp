@@ -74,7 +74,8 @@ ConfiguracaoEmail ConfiguracaoEmail::carrega()
                       {"ORBEN_SMTP_USUARIO", "SmtpUsuario"},     {"ORBEN_SMTP_SENHA", "SmtpSenha"},
                       {"ORBEN_MAIL_INTERVALO", "Intervalo"},     {"ORBEN_MAIL_ESPERA", "Espera"},
                       {"ORBEN_MAIL_ESPERA_MAXIMA", "EsperaMaxima"}, {"ORBEN_MAIL_LOTE", "Lote"},
-                      {"ORBEN_MAIL_TEMPO_LIMITE", "TempoLimite"}};
+                      {"ORBEN_MAIL_TEMPO_LIMITE", "TempoLimite"},
+                      {"ORBEN_MAIL_INTERVALO_LEMBRETES", "IntervaloLembretes"}};
     const QString arquivo = arquivoConfiguracao();
     if (!arquivo.isEmpty()) {
         QSettings s(arquivo, QSettings::IniFormat);
@@ -129,6 +130,7 @@ ConfiguracaoEmail ConfiguracaoEmail::carrega()
     numero(chaves[8], r.esperaMaxima, 1, 7 * 86400);
     numero(chaves[9], r.lote, 1, 1000);
     numero(chaves[10], r.tempoLimite, 1, 3600);
+    numero(chaves[11], r.intervaloLembretes, 0, 7 * 86400);
     if (r.esperaMaxima < r.espera)
         r.esperaMaxima = r.espera;
 

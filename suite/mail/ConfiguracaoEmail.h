@@ -14,6 +14,8 @@
 //   ORBEN_MAIL_ESPERA_MAXIMA    EsperaMaxima         longest delay between attempts (3600)
 //   ORBEN_MAIL_LOTE             Lote                 notifications claimed at a time (10)
 //   ORBEN_MAIL_TEMPO_LIMITE     TempoLimite          seconds one message may take (120)
+//   ORBEN_MAIL_INTERVALO_LEMBRETES IntervaloLembretes seconds between runs of the quotation
+//                                                    reminders (900; 0 = the service runs none)
 //
 // The file is the one named by ORBEN_MAIL_CONFIG, else $XDG_CONFIG_HOME/orben/mail.conf
 // (~/.config/orben/mail.conf), else /etc/orben/mail.conf. A file holding a password that
@@ -50,6 +52,7 @@ struct ConfiguracaoEmail {
     int esperaMaxima = 3600;
     int lote = 10;
     int tempoLimite = 120;
+    int intervaloLembretes = 900;
 
     // Reads the sources above; throws ErroConfiguracao for a refused file or a wrong value.
     static ConfiguracaoEmail carrega();

@@ -193,6 +193,12 @@ void FilaEmail::marcaEntregaIncerta(long long id, const std::string &erro)
             {std::to_string(id), erro});
 }
 
+int FilaEmail::enfileiraLembretes()
+{
+    const Resultado r = executa(m_conn, "SELECT pkg_cotacao_compra.envia_lembretes()", {});
+    return std::stoi(valor(r, 0, 0));
+}
+
 std::optional<double> FilaEmail::segundosAteProxima()
 {
     const Resultado r = executa(m_conn,

@@ -56,6 +56,11 @@ public:
     // clearing entrega_incerta and proxima_tentativa, or marks it sent.
     void marcaEntregaIncerta(long long id, const std::string &erro);
 
+    // Queues the quotation reminders that are due (pkg_cotacao_compra.envia_lembretes);
+    // returns how many. Another service running them at the same moment makes this one
+    // queue none.
+    int enfileiraLembretes();
+
     // Seconds until the earliest waiting retry (none: nothing is waiting for one).
     std::optional<double> segundosAteProxima();
     // Whether any notification is still to be sent.

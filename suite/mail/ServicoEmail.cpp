@@ -82,6 +82,25 @@ void ServicoEmail::registraDesfecho(FilaEmail &fila, long long id, const std::st
     }
 }
 
+std::optional<double> ServicoEmail::lembretes(FilaEmail &fila)
+{
+    if (m_config.intervaloLembretes <= 0)
+        return std::nullopt;
+    const auto agora = std::chrono::steady_clock::now();
+    if (agora >= m_proximosLembretes) {
+        m_proximosLembretes = agora + std::chrono::seconds(m_config.intervaloLembretes);
+        // A database without the routine (not upgraded yet) or refusing it must not stop
+        // the mail: the failure is logged and tried again at the next interval.
+        try {
+            if (const int n = fila.enfileiraLembretes())
+                registra(std::to_string(n) + " quotation reminder(s) queued");
+        } catch (const ErroBanco &e) {
+            registra(std::string("quotation reminders not queued: ") + e.what());
+        }
+    }
+    return std::chrono::duration<double>(m_proximosLembretes - std::chrono::steady_clock::now()).count();
+}
+
 void ServicoEmail::trabalha(bool ateEsvaziar)
 {
     FilaEmail fila(m_config.conexao);
@@ -105,6 +124,8 @@ void ServicoEmail::trabalha(bool ateEsvaziar)
 
     while (!m_parar) {
         fila.consomeAvisos();
+        // Only a service that sends queues reminders: one that only logs changes nothing.
+        const std::optional<double> ateLembretes = smtp ? lembretes(fila) : std::nullopt;
         bool fezAlgo = false;
         if (!smtp) {
             for (const Mensagem &m : fila.pendentesDepoisDe(m_ultimoRegistrado, 1000)) {
@@ -141,6 +162,8 @@ void ServicoEmail::trabalha(bool ateEsvaziar)
         if (smtp)
             if (const auto proxima = fila.segundosAteProxima())
                 segundos = std::min(segundos, std::max(0.05, *proxima));
+        if (ateLembretes)
+            segundos = std::min(segundos, std::max(0.05, *ateLembretes));
         if (ateEsvaziar)
             segundos = std::min(segundos, 1.0); // another service's lapsed claims, at the latest
         espera(fila.socket(), segundos);

@@ -1,5 +1,6 @@
-// The mail service's loop: sends what is due, then sleeps until the queue's notice, the
-// next retry or the slow poll, whichever comes first (never a busy wait). A lost
+// The mail service's loop: queues the quotation reminders on their timer, sends what is
+// due, then sleeps until the queue's notice, the next retry, the next reminders or the
+// slow poll, whichever comes first (never a busy wait). A lost
 // database connection is made again after a pause; then the outcome of a message that
 // could not be recorded is recorded first, and the rest of the claimed batch is given
 // back at once instead of waiting for its claim to lapse.
@@ -9,6 +10,7 @@
 #include "EnvioSmtp.h"
 
 #include <atomic>
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -27,6 +29,9 @@ private:
     void trabalha(bool ateEsvaziar);
     // Records a message's outcome in the queue and the log.
     void registraDesfecho(class FilaEmail &fila, long long id, const std::string &destinatario, const Resultado &r);
+    // Runs the quotation reminders when their interval has passed (and at the start);
+    // the seconds until the next run, or none when the service runs none.
+    std::optional<double> lembretes(class FilaEmail &fila);
     // Waits up to `segundos`; false when asked to stop.
     bool espera(int socketBanco, double segundos);
 
@@ -35,6 +40,7 @@ private:
     std::atomic<bool> &m_parar;
     std::string m_nome;
     long long m_ultimoRegistrado = 0;
+    std::chrono::steady_clock::time_point m_proximosLembretes {};
     // An outcome the server gave whose recording the database did not confirm.
     struct DesfechoPendente {
         long long id;
