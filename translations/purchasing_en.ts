@@ -2773,4 +2773,38 @@
         <translation>Printed: %1</translation>
     </message>
 </context>
+<context>
+    <name>PrazoRespostaCotacao</name>
+    <message>
+        <source>Prazo Resposta</source>
+        <translation>Answer Deadline</translation>
+    </message>
+    <message>
+        <source>Prazo para os fornecedores responderem à cotação; os que ainda não responderam recebem lembretes por e-mail perto do prazo e depois dele. Desmarcado: sem prazo e sem lembretes.</source>
+        <translation>Deadline for the suppliers to answer the quotation; those who have not answered yet get e-mail reminders near the deadline and after it. Unticked: no deadline and no reminders.</translation>
+    </message>
+</context>
+<context>
+    <name>LembreteFornecedor</name>
+    <message>
+        <source>Lembretes</source>
+        <translation>Reminders</translation>
+    </message>
+    <message>
+        <source>Enviar lembretes a este fornecedor enquanto ele não responder à cotação</source>
+        <translation>Send reminders to this supplier while it has not answered the quotation</translation>
+    </message>
+    <message>
+        <source>Nenhum lembrete enviado</source>
+        <translation>No reminder sent</translation>
+    </message>
+    <message>
+        <source>Lembrete enviado em %1</source>
+        <translation>Reminder sent on %1</translation>
+    </message>
+    <message>
+        <source>(%1 enviado(s))</source>
+        <translation>(%1 sent)</translation>
+    </message>
+</context>
 </TS>

@@ -2773,4 +2773,38 @@
         <translation>Impresa(s): %1</translation>
     </message>
 </context>
+<context>
+    <name>PrazoRespostaCotacao</name>
+    <message>
+        <source>Prazo Resposta</source>
+        <translation>Plazo de Respuesta</translation>
+    </message>
+    <message>
+        <source>Prazo para os fornecedores responderem à cotação; os que ainda não responderam recebem lembretes por e-mail perto do prazo e depois dele. Desmarcado: sem prazo e sem lembretes.</source>
+        <translation>Plazo para que los proveedores respondan a la cotización; los que aún no respondieron reciben recordatorios por correo electrónico cerca del plazo y después de él. Desmarcado: sin plazo y sin recordatorios.</translation>
+    </message>
+</context>
+<context>
+    <name>LembreteFornecedor</name>
+    <message>
+        <source>Lembretes</source>
+        <translation>Recordatorios</translation>
+    </message>
+    <message>
+        <source>Enviar lembretes a este fornecedor enquanto ele não responder à cotação</source>
+        <translation>Enviar recordatorios a este proveedor mientras no responda a la cotización</translation>
+    </message>
+    <message>
+        <source>Nenhum lembrete enviado</source>
+        <translation>Ningún recordatorio enviado</translation>
+    </message>
+    <message>
+        <source>Lembrete enviado em %1</source>
+        <translation>Recordatorio enviado el %1</translation>
+    </message>
+    <message>
+        <source>(%1 enviado(s))</source>
+        <translation>(%1 enviado(s))</translation>
+    </message>
+</context>
 </TS>
