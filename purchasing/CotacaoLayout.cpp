@@ -3,6 +3,7 @@
 // the texts a person reads.
 #include "TF_CotacaoCompraDetalhe.h"
 
+#include "PrazoRespostaCotacao.h"
 #include "QueryModel.h"
 
 #include <QGridLayout>
@@ -82,6 +83,8 @@ void TF_CotacaoCompraDetalhe::criaCabecalho(QWidget *area, db::Query *mainTable,
     g->addWidget(DBT_Destino, 2, 2, 1, 3);
     g->addWidget(SpeedButton3, 2, 5, Qt::AlignRight);
     g->addWidget(SpeedButton2, 2, 6, Qt::AlignLeft);
+    prazoResposta = new PrazoRespostaCotacao(Panel1);
+    g->addWidget(prazoResposta, 1, 7);
     g->setColumnStretch(1, 1);
 }
 

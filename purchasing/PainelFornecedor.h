@@ -46,7 +46,7 @@ constexpr int kLarguraColuna = 380;
 constexpr int kAlturaTopo = 52;       // strip + supplier header / item panel's button strip
 constexpr int kAlturaLinha = 24;      // one offer-header row / one row caption
 constexpr int kLinhasCabecalho = 13;  // rows of the offer header (with the attachment)
-constexpr int kAlturaBotoes = 86;     // buttons panel
+constexpr int kAlturaBotoes = 108;    // buttons panel (with the reminders' row)
 constexpr int kAlturaLinhaGrade = 19; // grid rows
 }
 

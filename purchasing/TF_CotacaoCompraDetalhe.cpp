@@ -7,6 +7,8 @@
 #include "Consultas.h"
 #include "Sessao.h"
 #include "Guard.h"
+#include "LembreteFornecedor.h"
+#include "PrazoRespostaCotacao.h"
 #include "QueryModel.h"
 #include "TF_Loading.h"
 #include "RelatorioProposta.h"
@@ -137,6 +139,7 @@ void TF_CotacaoCompraDetalhe::CarregaProcesso()
     FInserindoFornecedor = false;
     FItensRastreados = -1;
     m_idCotacao = q.field(QStringLiteral("ID_COTACAO_COMPRA")).asInteger();
+    prazoResposta->carrega(m_idCotacao);
     m_codigoEmpresa = int(q.field(QStringLiteral("CODIGO_EMPRESA")).asInteger());
     const QVariant permite = BuscaValor(QStringLiteral("orben_rh.funcionario"), QStringLiteral("permite_prorrogar_entr_venc"),
                                         QStringLiteral("upper(trim(username))"), QString(), UsuarioAtual());
@@ -272,6 +275,7 @@ void TF_CotacaoCompraDetalhe::CriaPainelFornecedor(int n)
         Q_Material->close();
     QWidget *area = ScrollBox1->widget();
     std::unique_ptr<PainelFornecedor> p = CriaPartesFornecedor(this, area, n);
+    LembreteFornecedor::instala(*p);
     PainelFornecedor &ref = *p;
     m_paineis[n] = std::move(p);
     FUltimoIndiceFornecedorCriado = std::max(FUltimoIndiceFornecedorCriado, n);

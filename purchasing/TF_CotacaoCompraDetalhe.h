@@ -35,6 +35,7 @@
 #include <vector>
 
 class ListaEntidade;
+class PrazoRespostaCotacao;
 class QFrame;
 class QItemSelectionModel;
 class QTemporaryDir;
@@ -244,6 +245,7 @@ private:
     ui::DBText *DBT_Destino;
     QToolButton *SpeedButton3;
     QToolButton *SpeedButton2;
+    PrazoRespostaCotacao *prazoResposta; // the answer deadline (its own file)
 
     // --- item panel and "Valor Ideal" ------------------------------------------------
     QFrame *pnlLabels;
