@@ -197,6 +197,38 @@ LANGUAGE sql VOLATILE SET search_path = pg_catalog, pg_temp AS $$
                                        || uuid_send(gen_random_uuid())), 'base64'), '='), '+/', '-_')
 $$;
 
+-- The participations due for a reminder at p_agora (see the top of this file), with the
+-- least time their company leaves between two reminders.
+CREATE FUNCTION pkg_cotacao_compra.lembretes_devidos(p_agora timestamp with time zone)
+RETURNS TABLE (id bigint, intervalo interval)
+LANGUAGE sql STABLE SET search_path = pg_catalog, pg_temp AS $$
+  SELECT cf.id_cotacao_compra_fornecedor AS id, make_interval(hours => pm.horas_intervalo_lembrete) AS intervalo
+    FROM orben_mat.cotacao_compra_fornecedor cf
+    JOIN orben_mat.cotacao_compra c ON c.id_cotacao_compra = cf.id_cotacao_compra
+    JOIN orben_mat.processo_compra p
+      ON p.ano_processo = c.ano_processo AND p.numero_processo = c.numero_processo
+    JOIN orben_mat.parametro_materiais pm ON pm.codigo_empresa = p.codigo_empresa
+    JOIN orben.auto_texto t ON t.id_auto_texto = pm.id_auto_texto_lembrete
+    JOIN orben_mat.fornecedor f ON f.codigo_fornecedor = cf.codigo_fornecedor
+    LEFT JOIN orben_mat.cotacao_compra_lembrete l
+      ON l.id_cotacao_compra_fornecedor = cf.id_cotacao_compra_fornecedor
+   WHERE cf.enviou_proposta = 1
+     AND COALESCE(cf.encerrada, 0) = 0 AND COALESCE(cf.encerrada_web, 0) = 0
+     AND COALESCE(cf.formato_envio, 'W') <> 'I'
+     AND c.prazo_resposta <= p_agora + make_interval(hours => pm.horas_antecedencia_lembrete)
+     AND NOT EXISTS (SELECT 1 FROM orben_mat.cotacao_compra_fornecedor o
+                       JOIN orben_mat.cotacao_compra_material m
+                         ON m.id_cotacao_compra_fornecedor = o.id_cotacao_compra_fornecedor
+                      WHERE o.id_cotacao_compra = c.id_cotacao_compra AND m.vencedor = 1)
+     AND COALESCE(l.desativado, 0) = 0
+     AND (l.ultimo_envio IS NULL OR l.ultimo_envio <= p_agora - make_interval(hours => pm.horas_intervalo_lembrete))
+     -- somewhere to send it, and someone to send it from
+     AND EXISTS (SELECT 1 FROM orben_ven.entidade_email ee
+                  WHERE ee.id_entidade = f.id_entidade AND ee.tipo_mail = 'CP' AND btrim(ee.email) <> '')
+     AND NULLIF(btrim((SELECT pn.remetente_default FROM orben.processo_notificacao pn
+                        WHERE pn.id_processo_notificacao = 2)), '') IS NOT NULL
+$$;
+
 -- Queues the reminders that are due (see the top of this file); returns how many.
 --
 -- Several mail services may run it at the same moment: one run at a time holds the
@@ -228,47 +260,17 @@ BEGIN
     FROM (SELECT cf.id_cotacao_compra_fornecedor AS id
             FROM orben_mat.cotacao_compra_fornecedor cf
             JOIN orben_mat.cotacao_compra c ON c.id_cotacao_compra = cf.id_cotacao_compra
-            JOIN orben_mat.processo_compra p
-              ON p.ano_processo = c.ano_processo AND p.numero_processo = c.numero_processo
-            JOIN orben_mat.parametro_materiais pm ON pm.codigo_empresa = p.codigo_empresa
-           WHERE cf.enviou_proposta = 1
-             AND COALESCE(cf.encerrada, 0) = 0 AND COALESCE(cf.encerrada_web, 0) = 0
-             AND COALESCE(cf.formato_envio, 'W') <> 'I'
-             AND pm.id_auto_texto_lembrete IS NOT NULL
-             AND c.prazo_resposta <= v_agora + make_interval(hours => pm.horas_antecedencia_lembrete)
+           WHERE cf.id_cotacao_compra_fornecedor IN (SELECT d.id FROM pkg_cotacao_compra.lembretes_devidos(v_agora) d)
              FOR SHARE OF cf, c SKIP LOCKED) x;
   IF v_ids IS NULL THEN
     RETURN 0;
   END IF;
 
+  -- Chosen again now that the rows are held: this statement sees every commit made
+  -- before the locks were taken.
   FOR v_participacao IN
     WITH devidas AS (
-      SELECT cf.id_cotacao_compra_fornecedor AS id, make_interval(hours => pm.horas_intervalo_lembrete) AS intervalo
-        FROM orben_mat.cotacao_compra_fornecedor cf
-        JOIN orben_mat.cotacao_compra c ON c.id_cotacao_compra = cf.id_cotacao_compra
-        JOIN orben_mat.processo_compra p
-          ON p.ano_processo = c.ano_processo AND p.numero_processo = c.numero_processo
-        JOIN orben_mat.parametro_materiais pm ON pm.codigo_empresa = p.codigo_empresa
-        JOIN orben.auto_texto t ON t.id_auto_texto = pm.id_auto_texto_lembrete
-        JOIN orben_mat.fornecedor f ON f.codigo_fornecedor = cf.codigo_fornecedor
-        LEFT JOIN orben_mat.cotacao_compra_lembrete l
-          ON l.id_cotacao_compra_fornecedor = cf.id_cotacao_compra_fornecedor
-       WHERE cf.id_cotacao_compra_fornecedor = ANY (v_ids)
-         AND cf.enviou_proposta = 1
-         AND COALESCE(cf.encerrada, 0) = 0 AND COALESCE(cf.encerrada_web, 0) = 0
-         AND COALESCE(cf.formato_envio, 'W') <> 'I'
-         AND c.prazo_resposta <= v_agora + make_interval(hours => pm.horas_antecedencia_lembrete)
-         AND NOT EXISTS (SELECT 1 FROM orben_mat.cotacao_compra_fornecedor o
-                           JOIN orben_mat.cotacao_compra_material m
-                             ON m.id_cotacao_compra_fornecedor = o.id_cotacao_compra_fornecedor
-                          WHERE o.id_cotacao_compra = c.id_cotacao_compra AND m.vencedor = 1)
-         AND COALESCE(l.desativado, 0) = 0
-         AND (l.ultimo_envio IS NULL OR l.ultimo_envio <= v_agora - make_interval(hours => pm.horas_intervalo_lembrete))
-         -- somewhere to send it, and someone to send it from
-         AND EXISTS (SELECT 1 FROM orben_ven.entidade_email ee
-                      WHERE ee.id_entidade = f.id_entidade AND ee.tipo_mail = 'CP' AND btrim(ee.email) <> '')
-         AND NULLIF(btrim((SELECT pn.remetente_default FROM orben.processo_notificacao pn
-                            WHERE pn.id_processo_notificacao = 2)), '') IS NOT NULL
+      SELECT d.id, d.intervalo FROM pkg_cotacao_compra.lembretes_devidos(v_agora) d WHERE d.id = ANY (v_ids)
     )
     INSERT INTO orben_mat.cotacao_compra_lembrete AS l
       (id_cotacao_compra_fornecedor, quantidade, ultimo_envio, intervalo)
@@ -349,7 +351,9 @@ END $$;
 -- only by the mail service (or the administrator's scheduler, as a member of orben_mail).
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON orben_mat.cotacao_compra_prazo_log, orben_mat.cotacao_compra_lembrete
   FROM orben_user;
-REVOKE EXECUTE ON FUNCTION pkg_cotacao_compra.envia_lembretes(), web_cotacao.novo_token() FROM PUBLIC, orben_user;
+REVOKE EXECUTE ON FUNCTION pkg_cotacao_compra.envia_lembretes(), pkg_cotacao_compra.lembretes_devidos(timestamp with time zone),
+                           web_cotacao.novo_token()
+  FROM PUBLIC, orben_user;
 GRANT USAGE ON SCHEMA pkg_cotacao_compra TO orben_mail;
 GRANT EXECUTE ON FUNCTION pkg_cotacao_compra.envia_lembretes() TO orben_mail;
 
