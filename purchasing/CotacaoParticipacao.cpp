@@ -6,6 +6,7 @@
 #include "TF_CotacaoCompraDetalhe.h"
 
 #include "ConsultaMateriais.h"
+#include "LeituraParticipacoes.h"
 #include "Consultas.h"
 #include "Sessao.h"
 #include "DBRadioGroup.h"
@@ -83,16 +84,16 @@ void TF_CotacaoCompraDetalhe::OpenQueryFornecedor()
     } fim{this};
     db::Query &processo = *m_lista;
     const int total = TotalFornecedores(true);
+    const QVariant ano = processo.field(F("ANO_PROCESSO")).asInteger();
+    const QVariant numero = processo.field(F("NUMERO_PROCESSO")).asInteger();
+    // Every position from one reading: the statements do not grow with the suppliers.
+    const LeituraParticipacoes leitura = LeituraParticipacoes::le(Q_Parametros->database(), ano, numero);
     for (int n = 1; n <= total; ++n) {
         CriaPainelFornecedor(n);
         PainelFornecedor &p = *painel(n);
         p.setContexto(contextoPaineis());
+        p.abre(ano, numero, &leitura);
         db::Query &q = *p.Q_Fornecedor;
-        q.close();
-        q.param(F("ordem")).setAsInteger(n);
-        q.param(F("ano_processo")).setAsInteger(processo.field(F("ANO_PROCESSO")).asInteger());
-        q.param(F("numero_processo")).setAsInteger(processo.field(F("NUMERO_PROCESSO")).asInteger());
-        q.open();
         const bool tem = !q.isEmpty();
         p.txtRazaoFornecedor->setText(tem ? q.field(F("RAZAO_SOCIAL_FORNECEDOR")).asString() : QString());
         p.txtVendedorFornecedor->setText(tem ? q.field(F("VENDEDOR")).asString() : QString());

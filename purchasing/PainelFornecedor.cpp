@@ -3,6 +3,8 @@
 // captions follow.
 #include "PainelFornecedor.h"
 
+#include "LeituraParticipacoes.h"
+
 #include "ConsultaMateriais.h"
 #include "DBRadioGroup.h"
 
@@ -76,7 +78,8 @@ QStringList SqlParticipacao()
         QStringLiteral("         WHERE cr.codigo_fornecedor = cf.codigo_fornecedor"),
         QStringLiteral("           AND cr.data_identificacao IS NULL) AS tem_credito,"),
         QStringLiteral("       COALESCE(NULLIF(cf.formato_envio, ''), 'W') AS tipo_envio_proposta,"),
-        QStringLiteral("       le.descricao_local, 0 AS ordem_compra"),
+        QStringLiteral("       le.descricao_local, 0 AS ordem_compra,"),
+        QStringLiteral("       pkg_cotacao_compra_fornecedor.homologacao_brc_vigente(cf.codigo_fornecedor) AS homologacao_brc"),
         QStringLiteral("  FROM orben_mat.cotacao_compra c"),
         QStringLiteral("  JOIN orben_mat.cotacao_compra_fornecedor cf ON cf.id_cotacao_compra = c.id_cotacao_compra"),
         QStringLiteral("  JOIN orben_fin.indice i ON i.codigo_indice = cf.codigo_moeda"),
@@ -146,11 +149,7 @@ std::unique_ptr<PainelFornecedor> CriaPartesFornecedor(QWidget *dono, QWidget *a
     p->Q_Fornecedor->setUpdateObject(&p->Upd_Fornecedor);
 
     p->Q_PrazoPagamento = cria<db::Query>(dono, "Q_PrazoPagamento", n);
-    p->Q_PrazoPagamento->setSql({
-        QStringLiteral("SELECT id_condicao_pagamento_compra, descricao, desconto"),
-        QStringLiteral("  FROM orben_mat.condicao_pagamento_compra"),
-        QStringLiteral(" WHERE codigo_fornecedor IS NULL OR codigo_fornecedor = CAST(:codigo_fornecedor AS integer)"),
-        QStringLiteral(" ORDER BY descricao")});
+    p->Q_PrazoPagamento->setSql(SqlCondicoesPagamento());
 
     db::Query *q = p->Q_Fornecedor;
 

@@ -19,6 +19,7 @@
 #include <QObject>
 #include <memory>
 
+class LeituraParticipacoes;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -135,6 +136,9 @@ public:
     void ValorTotalFornecedor();
     // The freight choice: its value typed only when the buyer pays it.
     void rdgFretePorContaClick();
+    // Opens the participation of this position in the process (year, number): from
+    // `leitura` when given (every position read at once), else by its own statement.
+    void abre(const QVariant &ano, const QVariant &numero, const LeituraParticipacoes *leitura = nullptr);
     // The send button by the invitation format's index (`lerGravado`: from the stored one).
     void aplicaFormatoEnvio(bool lerGravado);
     // A code chosen in a search put into the participation.
@@ -165,6 +169,7 @@ protected:
 
 private:
     void carregado();
+    void abreCondicoes(qlonglong codigoFornecedor);
     void edtMoedaExit();
     void edtLocalEntregaExit();
     void cmbPrazoPagamentoExit();
@@ -172,6 +177,7 @@ private:
 
     Contexto m_contexto;
     QVariant m_condicaoAnterior; // the payment condition when its box was entered
+    const LeituraParticipacoes *m_leitura = nullptr; // while opening from a reading of all
 };
 
 // Builds every part of position `posicao` as children of `dono` (queries and buttons)

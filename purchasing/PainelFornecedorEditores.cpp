@@ -150,11 +150,11 @@ void PainelFornecedor::carregado()
     for (const char *c : {"DESCONTO", "ACRESCIMO", "VALOR_FRETE", "VALOR_TOTAL"})
         q.fieldOptions(F(c)).displayFormat = QStringLiteral(",0.00");
     q.fieldOptions(F("DATA_VALIDADE")).displayFormat = QStringLiteral("dd/MM/yyyy");
-    Q_PrazoPagamento->close();
-    if (q.isEmpty())
+    if (q.isEmpty()) {
+        Q_PrazoPagamento->close();
         return;
-    Q_PrazoPagamento->param(F("codigo_fornecedor")).setAsInteger(q.field(F("CODIGO_FORNECEDOR")).asInteger());
-    Q_PrazoPagamento->open();
+    }
+    abreCondicoes(q.field(F("CODIGO_FORNECEDOR")).asInteger());
 
     const CoresPosicao cores = CoresPosicao::de(posicao);
     const QColor janelaCor = m_contexto.janela;
@@ -194,11 +194,7 @@ void PainelFornecedor::carregado()
     txtPrazoEntrega->setText(m_contexto.descricaoPrazoEntrega);
     lblCreditoFornecedor->setVisible(q.field(F("TEM_CREDITO")).asInteger() > 0);
     txtAnexo->setText(q.field(F("NOME_ANEXO")).asString().isEmpty() ? trd("Nenhum") : q.field(F("NOME_ANEXO")).asString());
-    std::unique_ptr<db::Query> brc = NovaQuery(QStringLiteral(
-        "SELECT pkg_cotacao_compra_fornecedor.homologacao_brc_vigente(CAST(:f AS integer)) AS homologacao"));
-    brc->param(F("f")).setAsInteger(q.field(F("CODIGO_FORNECEDOR")).asInteger());
-    brc->open();
-    pnlFornecedor->setProperty("tag", brc->field(F("HOMOLOGACAO")).asInteger());
+    pnlFornecedor->setProperty("tag", q.field(F("HOMOLOGACAO_BRC")).asInteger());
 }
 
 void PainelFornecedor::rdgFretePorContaClick()

@@ -65,7 +65,30 @@ void Query::open()
     if (PQresultStatus(r.get()) != PGRES_TUPLES_OK)
         throw UsageError(QStringLiteral("A instrução não devolve registros: %1").arg(sqlText()));
 
-    m_result = share(std::move(r));
+    const int nr = PQntuples(r.get());
+    std::vector<int> rows(static_cast<size_t>(nr));
+    for (int i = 0; i < nr; ++i)
+        rows[size_t(i)] = i;
+    adopt(share(std::move(r)), rows, db);
+}
+
+void Query::openOn(SharedPgResult result, const std::vector<int> &rows)
+{
+    if (isActive())
+        return;
+    if (!result || PQresultStatus(result.get()) != PGRES_TUPLES_OK)
+        throw UsageError(QStringLiteral("A instrução não devolve registros: %1").arg(sqlText()));
+    const int nr = PQntuples(result.get());
+    for (int i : rows)
+        if (i < 0 || i >= nr)
+            throw UsageError(QStringLiteral("Linha %1 fora do resultado lido").arg(i));
+    fire(beforeOpen);
+    adopt(std::move(result), rows, database());
+}
+
+void Query::adopt(SharedPgResult result, const std::vector<int> &rows, Database &db)
+{
+    m_result = std::move(result);
     PGresult *res = m_result.get();
     m_fields.clear();
     m_fieldIndex.clear();
@@ -82,13 +105,13 @@ void Query::open()
     for (int c = nf - 1; c >= 0; --c)
         m_fieldIndex.insert(m_fields[size_t(c)].name.toLower(), c);
 
-    const int nr = PQntuples(res);
+    const int nr = int(rows.size());
     m_rows.clear();
     m_deleted.clear();
     m_rows.resize(size_t(nr));
     for (int i = 0; i < nr; ++i) {
         m_rows[size_t(i)].id = m_nextId++;
-        m_rows[size_t(i)].source = i;
+        m_rows[size_t(i)].source = rows[size_t(i)];
     }
     m_state = State::Browse;
     m_openedOn = &db;

@@ -68,6 +68,11 @@ public:
 
     // --- running -----------------------------------------------------------------------
     void open();  // no-op when already open
+    // Opens on some rows of a result already read (by one statement that reads the rows
+    // of several queries at once), without sending anything; the query's own statement
+    // and parameters stay for its next reopen. `rows` are row numbers of `result`, in
+    // the order the query shows them. Events fire as on open().
+    void openOn(SharedPgResult result, const std::vector<int> &rows);
     // A query whose text holds what a person typed (a filter condition) opens read-only
     // from then on, every time, whoever reopens it (Database::readOnly).
     void setReadOnlyOpen(bool on) { m_readOnlyOpen = on; }
@@ -210,6 +215,7 @@ private:
     void writeRows(const std::vector<std::pair<const Row *, UpdateKind>> &rows);
     BoundValue bindUpdateParam(const Row &r, const QString &name) const;
     void emitReset() { if (!m_disabled) emit reset(); }
+    void adopt(SharedPgResult result, const std::vector<int> &rows, Database &db);
     void dropInsertedRow();
     void forgetOpenedOn();
 

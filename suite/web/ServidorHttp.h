@@ -23,7 +23,7 @@ namespace web {
 
 struct LimitesConexao {
     int trabalhadores = 16;
-    int fila = 128;     // arrived requests waiting for a worker
+    int fila = 512;     // arrived requests waiting for a worker (a few hundred suppliers saving at once)
     int recepcao = 1024; // connections whose request is still arriving
     std::chrono::milliseconds prazoPedido{10000};       // head and small body must arrive within
     std::chrono::milliseconds prazoLeitura{10000};      // one read or write of a worker

@@ -342,3 +342,32 @@ TEST_F(CachedTest, StatementsDroppedBehindTheLayersBackArePreparedAgain)
     q.commitUpdates();
     EXPECT_EQ(names(), "1:Parafuso A,2:Porca A,3:D'Ávila");
 }
+
+// A query opened on some rows of a result read for several queries: it sends nothing,
+// shows only its rows, writes its changes by their values as read, and its next reopen
+// runs its own statement.
+TEST_F(CachedTest, OpenedOnRowsOfASharedResultItWritesAndReopensAsItsOwn)
+{
+    SharedPgResult todos = share(db.exec(QStringLiteral("select id, nome, valor, obs, foto from t_item order by id")));
+    Query parte(db);
+    parte.setSqlText("select id, nome, valor, obs, foto from t_item where id = :id");
+    parte.param("id").setAsInteger(3);
+    parte.setCachedUpdates(true);
+    parte.setUpdateObject(&upd);
+    EXPECT_THROW(parte.openOn(todos, {3}), UsageError);
+    EXPECT_FALSE(parte.isActive());
+    const quint64 antes = db.statementsSent();
+    parte.openOn(todos, {2, 0});
+    EXPECT_EQ(db.statementsSent(), antes);
+    ASSERT_EQ(parte.recordCount(), 2);
+    EXPECT_EQ(parte.field("NOME").asString(), "D'Ávila");
+    parte.edit();
+    parte.field("NOME").setValue("Arruela");
+    parte.post();
+    parte.applyUpdates();
+    parte.commitUpdates();
+    EXPECT_EQ(names(), "1:Parafuso,2:Porca,3:Arruela");
+    parte.reopen();
+    ASSERT_EQ(parte.recordCount(), 1);
+    EXPECT_EQ(parte.field("NOME").asString(), "Arruela");
+}
