@@ -1604,6 +1604,16 @@
         <source>! Atenção! Não é possível fechar a compra sem os itens informados! </source>
         <translation>¡ Atención! ¡No es posible cerrar la compra sin los ítems informados! </translation>
     </message>
+    <message>
+        <location filename="../purchasing/CotacaoInclusao.cpp" line="54" />
+        <source>Adicionando fornecedor(es). Por favor aguarde...</source>
+        <translation>Agregando proveedor(es). Por favor espere...</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoInclusao.cpp" line="57" />
+        <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>¡Atención! Este Proveedor está inactivo en el Sistema. ¡Verifique el Registro de Entidades! </translation>
+    </message>
 </context>
 <context>
     <name>TF_CotacaoCompraDetalheCredito</name>
@@ -2091,16 +2101,6 @@
         <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="266" />
         <source>Selecione pelo menos um Fornecedor</source>
         <translation>Seleccione por lo menos un Proveedor</translation>
-    </message>
-    <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="270" />
-        <source>Adicionando fornecedor(es). Por favor aguarde...</source>
-        <translation>Agregando proveedor(es). Por favor espere...</translation>
-    </message>
-    <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="277" />
-        <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
-        <translation>¡Atención! Este Proveedor está inactivo en el Sistema. ¡Verifique el Registro de Entidades! </translation>
     </message>
 </context>
 <context>
