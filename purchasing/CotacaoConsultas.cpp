@@ -26,12 +26,7 @@ void TF_CotacaoCompraDetalhe::criaConsultas()
     Q_Parametros = consulta(this, "Q_Parametros", {
         QStringLiteral("SELECT p.permite_varios_vencedores, p.id_parametro_materiais, p.utiliza_processo_web,"),
         QStringLiteral("       p.url_processo_web, p.tipo_tolerancia_prazo_pagto, p.valor_tolerancia_prazo_pagto,"),
-        QStringLiteral("       p.utiliza_normativa_brc, p.metodo_calc_prazo_entrega_oc,"),
-        QStringLiteral("       CASE COALESCE(p.metodo_calc_prazo_entrega_oc, 'E')"),
-        QStringLiteral("            WHEN 'E' THEN 'dias a contar da Data Emissão da O.C.'"),
-        QStringLiteral("            WHEN 'A' THEN 'dias a contar da Data Aprovação da O.C.'"),
-        QStringLiteral("            WHEN 'V' THEN 'dias a contar da Data Envio da O.C.'"),
-        QStringLiteral("            ELSE 'dias' END AS descricao_prazo_entrega"),
+        QStringLiteral("       p.utiliza_normativa_brc, p.metodo_calc_prazo_entrega_oc"),
         QStringLiteral("  FROM orben_mat.parametro_materiais p"),
         QStringLiteral(" WHERE p.codigo_empresa = CAST(:codigo_empresa AS integer)")});
 

@@ -26,8 +26,8 @@
 
 namespace {
 
-// Enter in a cell editor stores the value and moves on to the next cell; the tax type
-// column is a list of its two values.
+// The tax type column is a list of its two values. Enter and Tab in a cell editor are
+// the screen's (teclaGrade): the value is stored and the next cell typed in.
 class DelegadoOferta : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -57,21 +57,6 @@ public:
             return;
         }
         QStyledItemDelegate::setModelData(editor, model, index);
-    }
-
-protected:
-    bool eventFilter(QObject *editor, QEvent *e) override
-    {
-        if (e->type() == QEvent::KeyPress) {
-            const int k = static_cast<QKeyEvent *>(e)->key();
-            if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-                auto *w = static_cast<QWidget *>(editor);
-                emit commitData(w);
-                emit closeEditor(w, QAbstractItemDelegate::EditNextItem);
-                return true;
-            }
-        }
-        return QStyledItemDelegate::eventFilter(editor, e);
     }
 };
 
@@ -142,7 +127,11 @@ void TF_CotacaoCompraDetalhe::ligaVisao(QTableView *v)
     v->horizontalHeader()->setSectionsClickable(false);
     v->horizontalHeader()->setFixedHeight(kAlturaLinhaGrade + 4);
     v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    v->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    // Not on a change of the current cell: the views share it, and each would open an
+    // editor of its own (hidden columns too), the last one taking the focus away from the
+    // grid being typed in. The keys open the next cell's editor themselves.
+    v->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
+                       | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     v->setTabKeyNavigation(true);
     auto *delegado = new DelegadoOferta(v);
     delegado->ehLista = [this](const QModelIndex &i) {
@@ -188,12 +177,19 @@ void TF_CotacaoCompraDetalhe::configuraColunas()
             return;
         for (int c = 0; c < colunas; ++c)
             v->setColumnHidden(c, true);
+        // Shown in the given order, whatever the statement's: the keys move through the
+        // cells as they are seen.
+        QHeaderView *h = v->horizontalHeader();
+        int ordem = 0;
         for (const auto &[campo, largura] : visiveis) {
             const int c = m_modelo->columnOf(campo);
             if (c < 0)
                 continue;
             v->setColumnHidden(c, false);
             v->setColumnWidth(c, largura);
+            if (h->visualIndex(c) != ordem)
+                h->moveSection(h->visualIndex(c), ordem);
+            ++ordem;
         }
     };
     const auto titulo = [&](const QString &campo, const QString &texto) {
@@ -460,28 +456,27 @@ TF_CotacaoCompraDetalhe::TeclaGrade TF_CotacaoCompraDetalhe::teclaGrade(QObject 
 {
     if (e->type() != QEvent::KeyPress || !watched->isWidgetType() || FConsultandoMaterial)
         return TeclaGrade::Outra;
-    const int k = static_cast<QKeyEvent *>(e)->key();
+    const auto *tecla = static_cast<QKeyEvent *>(e);
+    const int k = tecla->key();
     const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter;
     if (!enter && k != Qt::Key_Tab && k != Qt::Key_Backtab)
         return TeclaGrade::Outra;
     auto *w = static_cast<QWidget *>(watched);
     if (w != QApplication::focusWidget())
         return TeclaGrade::Outra;
+    const bool volta = k == Qt::Key_Backtab || (tecla->modifiers() & Qt::ShiftModifier);
     for (const QPointer<QTableView> &v : m_visoes) {
-        if (!v || v == cxGridValorIdeal)
+        if (!v || v == cxGridValorIdeal || (w != v && !v->isAncestorOf(w)))
             continue;
-        if (w != v && v->isAncestorOf(w)) {
-            // A cell editor: its delegate stores the value and moves to the next cell of
-            // the same grid (Enter as Tab); the screen's own Enter must not take it first.
-            return TeclaGrade::DoEditor;
+        // Enter works as Tab, and both stay in this grid: the typed value is stored in the
+        // row and the next cell a person may type in opens, never another panel's field.
+        if (w != v) {
+            QAbstractItemDelegate *d = v->itemDelegateForIndex(v->currentIndex());
+            emit d->commitData(w);
+            emit d->closeEditor(w, QAbstractItemDelegate::NoHint);
         }
-        if (w == v) {
-            // No editor open: the next (or previous) cell of this grid, never another
-            // panel's field.
-            const bool volta = k == Qt::Key_Backtab || (static_cast<QKeyEvent *>(e)->modifiers() & Qt::ShiftModifier);
-            proximaCelula(v, volta);
-            return TeclaGrade::Tratada;
-        }
+        ui::guarded([&] { proximaCelula(v, volta); });
+        return TeclaGrade::Tratada;
     }
     return TeclaGrade::Outra;
 }
@@ -491,24 +486,38 @@ void TF_CotacaoCompraDetalhe::proximaCelula(QTableView *v, bool volta)
     const QModelIndex atual = v->currentIndex();
     if (!atual.isValid())
         return;
+    // Cells in the order the grid shows them; the next one a person may type in within
+    // this row and the next, else (a grid of closed offers) the next one shown.
+    const QHeaderView *h = v->horizontalHeader();
     const int colunas = m_modelo->columnCount(), linhas = m_modelo->rowCount();
-    int linha = atual.row(), coluna = atual.column();
+    int linha = atual.row(), visual = h->visualIndex(atual.column());
+    QModelIndex mostrada;
     for (int passos = 0; passos < colunas * 2; ++passos) {
-        coluna += volta ? -1 : 1;
-        if (coluna >= colunas) {
+        visual += volta ? -1 : 1;
+        if (visual >= colunas) {
             if (linha + 1 >= linhas)
-                return;
-            coluna = 0;
+                break;
+            visual = 0;
             ++linha;
-        } else if (coluna < 0) {
+        } else if (visual < 0) {
             if (linha == 0)
-                return;
-            coluna = colunas - 1;
+                break;
+            visual = colunas - 1;
             --linha;
         }
-        if (!v->isColumnHidden(coluna)) {
-            v->setCurrentIndex(m_modelo->index(linha, coluna));
+        const int coluna = h->logicalIndex(visual);
+        if (v->isColumnHidden(coluna))
+            continue;
+        const QModelIndex i = m_modelo->index(linha, coluna);
+        if (m_modelo->flags(i) & Qt::ItemIsEditable) {
+            v->setCurrentIndex(i);
+            if (v->currentIndex() == i) // not refused (a row that could not be stored)
+                v->edit(i);
             return;
         }
+        if (!mostrada.isValid())
+            mostrada = i;
     }
+    if (mostrada.isValid())
+        v->setCurrentIndex(mostrada);
 }

@@ -38,9 +38,29 @@ void TF_CotacaoCompraDetalhe::IncluiParticipante()
             });
         }
     } fim{this};
-    ui::LoadingScope carregando(this, QString());
-    TF_CotacaoCompraDetalheParticipante dialogo(this);
-    ui::Dialogs::instance().showModal(dialogo);
+    QList<FornecedorEscolhido> escolhidos;
+    {
+        ui::LoadingScope carregando(this, QString());
+        TF_CotacaoCompraDetalheParticipante dialogo(this, int(m_lista->field(QStringLiteral("ANO_PROCESSO")).asInteger()),
+                                                    int(m_lista->field(QStringLiteral("NUMERO_PROCESSO")).asInteger()),
+                                                    m_idCotacao);
+        ui::Dialogs::instance().showModal(dialogo);
+        escolhidos = dialogo.escolhidos();
+    }
+    if (escolhidos.isEmpty())
+        return;
+    // In the list's order; the first supplier refused stops the rest, and those added
+    // before it stay.
+    ui::LoadingScope carregando(this, tr("Adicionando fornecedor(es). Por favor aguarde..."));
+    for (const FornecedorEscolhido &f : escolhidos) {
+        if (EntidadeAtiva(f.entidade) == 0) {
+            ui::error(tr("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "),
+                      this);
+            throw db::SilentAbort();
+        }
+        VerificaBRCParticipante(f.codigo, f.nome);
+        InsereFornecedor(f.codigo);
+    }
 }
 
 int TF_CotacaoCompraDetalhe::VerificaHologBRCFornecedor(int codigoFornecedor)

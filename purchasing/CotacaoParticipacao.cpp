@@ -67,9 +67,9 @@ PainelFornecedor::Contexto TF_CotacaoCompraDetalhe::contextoPaineis() const
 {
     PainelFornecedor::Contexto c;
     c.permiteAlterar = v_permiteAlterar;
-    c.descricaoPrazoEntrega = Q_Parametros->isActive() && !Q_Parametros->isEmpty()
-                                  ? Q_Parametros->field(QStringLiteral("DESCRICAO_PRAZO_ENTREGA")).asString()
-                                  : QString();
+    c.metodoPrazoEntrega = Q_Parametros->isActive() && !Q_Parametros->isEmpty()
+                               ? Q_Parametros->field(QStringLiteral("METODO_CALC_PRAZO_ENTREGA_OC")).asString()
+                               : QString();
     c.janela = palette().color(QPalette::Base);
     c.menu = palette().color(QPalette::Button);
     return c;

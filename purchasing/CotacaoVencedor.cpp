@@ -281,14 +281,32 @@ void TF_CotacaoCompraDetalhe::AdicionarRemoverVencedor(int n)
     AtualizaDadosMateriais();
     if (!m_variosVencedores || !Q_Material->isActive() || Q_Material->isEmpty())
         return;
-    TF_CotacaoCompraDetalheVencedores dialogo(this);
-    dialogo.vencedor = true;
+    ItemVencedores item;
+    item.anoProcesso = int(m_lista->field(F("ANO_PROCESSO")).asInteger());
+    item.numeroProcesso = int(m_lista->field(F("NUMERO_PROCESSO")).asInteger());
+    item.material = Q_Material->field(F("CODIGO_MATERIAL")).asInteger();
+    item.unidade = Q_Material->field(F("CODIGO_UNIDADE_MEDIDA")).value();
+    item.solicitada =
+        db::toDecimal(Q_Material->field(F("QTDE_CONVERTIDA_SOLICITACAO")).value()).value_or(db::Decimal()).rounded(2);
+    QStringList anteriores;
+    for (int i = 1; i <= FUltimoIndiceFornecedorCriado; ++i) {
+        const QString c = compras::colunaPosicao(F("VENCEDOR"), i);
+        PainelFornecedor *p = painel(i);
+        if (p && Q_Material->hasField(c) && Q_Material->field(c).asInteger() == 1)
+            anteriores << p->Q_Fornecedor->field(F("CODIGO_FORNECEDOR")).asString();
+    }
+    item.vencedoresAnteriores = anteriores.join(QStringLiteral(", "));
+
+    TF_CotacaoCompraDetalheVencedores dialogo(this, item);
     ui::Dialogs::instance().showModal(dialogo);
+    if (!dialogo.escolha())
+        return;
+    gravaVencedores(*dialogo.escolha());
+    MontaConsultaMateriais();
+    AtualizaGradesFornecedores();
 }
 
-void TF_CotacaoCompraDetalhe::gravaVencedores(const QList<qlonglong> &vencedores, const QList<qlonglong> &outros,
-                                              const QString &anteriores, const QString &atuais,
-                                              const QString &justificativaVencedor, const QString &justificativaQuantidade)
+void TF_CotacaoCompraDetalhe::gravaVencedores(const EscolhaVencedores &e)
 {
     const qlonglong material = Q_Material->field(F("CODIGO_MATERIAL")).asInteger();
     const auto lista = [](const QList<qlonglong> &ids) {
@@ -308,25 +326,25 @@ void TF_CotacaoCompraDetalhe::gravaVencedores(const QList<qlonglong> &vencedores
         "SELECT 0, unnest(CAST(:vencedores AS bigint[]))\n"
         "UNION ALL SELECT 1, CAST(:material AS integer)\n"
         "UNION ALL SELECT 2, unnest(CAST(:outros AS bigint[]))"));
-    chaves->param(F("vencedores")).setAsString(lista(vencedores));
+    chaves->param(F("vencedores")).setAsString(lista(e.vencedoras));
     chaves->param(F("material")).setAsInteger(material);
-    chaves->param(F("outros")).setAsString(lista(outros));
+    chaves->param(F("outros")).setAsString(lista(e.outras));
     chaves->execSql();
-    if (!justificativaVencedor.isNull()) {
+    if (!e.justificativaVencedor.isNull()) {
         std::unique_ptr<db::Query> q = NovaQuery(QStringLiteral(
             "CALL pkg_cotacao_compra_material.adicionar_vencedor(CAST(:id_cotacao_compra AS bigint),\n"
             "     CAST(:codigo_material AS integer), CAST(:justificativa AS text))"));
         q->param(F("id_cotacao_compra")).setAsInteger(m_idCotacao);
         q->param(F("codigo_material")).setAsInteger(material);
-        q->param(F("justificativa")).setAsString(justificativaVencedor);
+        q->param(F("justificativa")).setAsString(e.justificativaVencedor);
         q->execSql();
         GravaLogAuditoria(QStringLiteral("(Alteração) Adicionado/Removido Vencedor no Processo de Compra: ")
                               + m_lista->field(F("PROCESSO_COMPRA")).asString() + QStringLiteral(" (Material: ")
-                              + QString::number(material) + QStringLiteral(" - Vencedor(es) Anterior(es): ") + anteriores
-                              + QStringLiteral(" - Vencedores Atuais: ") + atuais + u')',
+                              + QString::number(material) + QStringLiteral(" - Vencedor(es) Anterior(es): ") + e.anteriores
+                              + QStringLiteral(" - Vencedores Atuais: ") + e.atuais + u')',
                           QStringLiteral("UPDATE"), QStringLiteral("F_CotacaoCompraDetalheVencedoresJustificativa"));
     }
-    if (!justificativaQuantidade.isNull()) {
+    if (!e.justificativaQuantidade.isNull()) {
         std::unique_ptr<db::Query> q = NovaQuery(QStringLiteral(
             "UPDATE orben_mat.cotacao_compra_material\n"
             "   SET justificativa_quantidade = :justificativa,\n"
@@ -334,7 +352,7 @@ void TF_CotacaoCompraDetalhe::gravaVencedores(const QList<qlonglong> &vencedores
             "       usuario_justificativa_qtd = trim(orben.usuario_atual())\n"
             " WHERE id_cotacao_compra_fornecedor IN (SELECT numero FROM orben.clausula_in WHERE chave = 0)\n"
             "   AND codigo_material IN (SELECT numero FROM orben.clausula_in WHERE chave = 1)"));
-        q->param(F("justificativa")).setAsString(justificativaQuantidade);
+        q->param(F("justificativa")).setAsString(e.justificativaQuantidade);
         q->execSql();
     }
     transacao.commit();

@@ -115,6 +115,7 @@ void PainelFornecedor::retranslate()
     cmbFormatoAnexo->clear();
     cmbFormatoAnexo->addItems({QStringLiteral("PDF"), QStringLiteral("Excel")});
     cmbFormatoAnexo->setCurrentIndex(formato < 0 ? 0 : formato);
+    txtPrazoEntrega->setText(textoPrazoEntrega());
     rdgFretePorConta->setCaptions({QCoreApplication::translate("PainelFornecedor", "Emitente"), QCoreApplication::translate("PainelFornecedor", "Destinatário"), QCoreApplication::translate("PainelFornecedor", "A Retirar")});
 }
 

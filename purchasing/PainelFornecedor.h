@@ -116,10 +116,12 @@ public:
     void retranslate();
 
     // What the offer header shows besides the participation: whether the session's user
-    // may extend the terms of a closed offer, and how the company counts delivery terms.
+    // may extend the terms of a closed offer, and how the company counts delivery terms
+    // (its parameters' method: "E" or empty from the order's emission, "A" approval, "V"
+    // sending).
     struct Contexto {
         bool permiteAlterar = false;
-        QString descricaoPrazoEntrega;
+        QString metodoPrazoEntrega;
         QColor janela; // the editors' colour while they may be typed in
         QColor menu;   // a disabled freight value's colour
     };
@@ -170,6 +172,7 @@ protected:
 private:
     void carregado();
     void abreCondicoes(qlonglong codigoFornecedor);
+    QString textoPrazoEntrega() const;
     void edtMoedaExit();
     void edtLocalEntregaExit();
     void cmbPrazoPagamentoExit();

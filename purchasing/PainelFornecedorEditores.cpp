@@ -20,8 +20,6 @@
 namespace {
 
 QString F(const char *nome) { return QLatin1String(nome); }
-// The texts keep the screen's translation context.
-QString trd(const char *texto) { return QCoreApplication::translate("TF_CotacaoCompraDetalhe", texto); }
 
 db::Decimal dec(const QVariant &v) { return db::toDecimal(v).value_or(db::Decimal()); }
 
@@ -171,30 +169,43 @@ void PainelFornecedor::carregado()
         corDeFundo(w, prazos ? janelaCor : cores.claro);
     }
     if (encerrada) {
-        btnEncerrarCotacao->setText(trd("Desfazer Encerramento Cotação"));
+        btnEncerrarCotacao->setText(tr("Desfazer Encerramento Cotação"));
         imgFornecedor->setPixmap(marca(cores.forte, u'E'));
-        imgFornecedor->setToolTip(trd("Cotação encerrada"));
+        imgFornecedor->setToolTip(tr("Cotação encerrada"));
     } else {
-        btnEncerrarCotacao->setText(trd("Encerrar Cotação"));
+        btnEncerrarCotacao->setText(tr("Encerrar Cotação"));
         const bool frete = q.field(F("TIPO_FRETE")).asString() == QLatin1String("F");
         edtValorFrete->setEnabled(frete);
         corDeFundo(edtValorFrete, frete ? janelaCor : m_contexto.menu);
         if (q.field(F("ENCERRADA_WEB")).asInteger() == 1) {
             imgFornecedor->setPixmap(marca(cores.forte, u'W'));
-            imgFornecedor->setToolTip(trd("Fornecedor finalizou digitação"));
+            imgFornecedor->setToolTip(tr("Fornecedor finalizou digitação"));
         } else if (q.field(F("ENVIOU_PROPOSTA")).asInteger() == 1) {
             imgFornecedor->setPixmap(marca(cores.forte, u'L'));
-            imgFornecedor->setToolTip(trd("Liberado para digitação de preços"));
+            imgFornecedor->setToolTip(tr("Liberado para digitação de preços"));
         } else {
             imgFornecedor->setPixmap(QPixmap());
             imgFornecedor->setToolTip(QString());
         }
     }
-    // How the delivery term is counted, as the company's parameters say.
-    txtPrazoEntrega->setText(m_contexto.descricaoPrazoEntrega);
+    txtPrazoEntrega->setText(textoPrazoEntrega());
     lblCreditoFornecedor->setVisible(q.field(F("TEM_CREDITO")).asInteger() > 0);
-    txtAnexo->setText(q.field(F("NOME_ANEXO")).asString().isEmpty() ? trd("Nenhum") : q.field(F("NOME_ANEXO")).asString());
+    txtAnexo->setText(q.field(F("NOME_ANEXO")).asString().isEmpty() ? tr("Nenhum") : q.field(F("NOME_ANEXO")).asString());
     pnlFornecedor->setProperty("tag", q.field(F("HOMOLOGACAO_BRC")).asInteger());
+}
+
+QString PainelFornecedor::textoPrazoEntrega() const
+{
+    // How the delivery term is counted, as the company's parameters say; a company without
+    // them counts from the order's emission, as its orders do.
+    const QString &metodo = m_contexto.metodoPrazoEntrega;
+    if (metodo.isEmpty() || metodo == QLatin1String("E"))
+        return tr("dias a contar da Data Emissão da O.C.");
+    if (metodo == QLatin1String("A"))
+        return tr("dias a contar da Data Aprovação da O.C.");
+    if (metodo == QLatin1String("V"))
+        return tr("dias a contar da Data Envio da O.C.");
+    return tr("dias");
 }
 
 void PainelFornecedor::rdgFretePorContaClick()
@@ -229,20 +240,20 @@ void PainelFornecedor::aplicaFormatoEnvio(bool lerGravado)
     }
     switch (ComboProposta->currentIndex()) {
     case 0:
-        btnEnviarProposta->setText(trd("Imprimir Proposta"));
-        btnEnviarProposta->setToolTip(trd("Imprimir a Proposta Compra"));
+        btnEnviarProposta->setText(tr("Imprimir Proposta"));
+        btnEnviarProposta->setToolTip(tr("Imprimir a Proposta Compra"));
         btnCadastroPrazoPagamento->show();
         cmbFormatoAnexo->hide();
         break;
     case 1:
-        btnEnviarProposta->setText(trd("Enviar Proposta"));
-        btnEnviarProposta->setToolTip(trd("Enviar por E-mail a Proposta Compra"));
+        btnEnviarProposta->setText(tr("Enviar Proposta"));
+        btnEnviarProposta->setToolTip(tr("Enviar por E-mail a Proposta Compra"));
         btnCadastroPrazoPagamento->show();
         cmbFormatoAnexo->show();
         break;
     default:
-        btnEnviarProposta->setText(trd("Enviar Convite"));
-        btnEnviarProposta->setToolTip(trd("Enviar Convite por E-mail da Proposta Compra"));
+        btnEnviarProposta->setText(tr("Enviar Convite"));
+        btnEnviarProposta->setToolTip(tr("Enviar Convite por E-mail da Proposta Compra"));
         btnCadastroPrazoPagamento->hide();
         cmbFormatoAnexo->hide();
         break;
@@ -264,7 +275,7 @@ void PainelFornecedor::edtMoedaExit()
         // the currency it had.
         const QVariant antes = q.field(F("CODIGO_MOEDA")).oldValue();
         q.field(F("CODIGO_MOEDA")).setValue(antes);
-        ui::error(trd("Moeda %1 não cadastrada!").arg(codigo.toString()), janela());
+        ui::error(tr("Moeda %1 não cadastrada!").arg(codigo.toString()), janela());
         edtMoeda->setFocus();
         if (antes.isNull() || antes == codigo)
             return;
@@ -319,7 +330,7 @@ void PainelFornecedor::cmbPrazoPagamentoExit()
         c->param(F("fornecedor")).setAsInteger(q.field(F("CODIGO_FORNECEDOR")).asInteger());
         c->open();
         if (c->isEmpty()) {
-            ui::error(trd("Prazo Pagamento não localizado para o Fornecedor!"), janela());
+            ui::error(tr("Prazo Pagamento não localizado para o Fornecedor!"), janela());
             cmbPrazoPagamento->setFocus();
             throw db::SilentAbort();
         }

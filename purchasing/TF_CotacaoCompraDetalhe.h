@@ -34,6 +34,7 @@
 #include <optional>
 #include <vector>
 
+struct EscolhaVencedores;
 class ListaEntidade;
 class PrazoRespostaCotacao;
 class QFrame;
@@ -103,11 +104,6 @@ public:
     // Stores a change of the current item's winner to participation `participacao`
     // (supplier `fornecedorNovo`) with its justification and audit row, in one transaction.
     void mudaVencedor(qlonglong participacao, int fornecedorNovo, const QString &justificativa);
-    // Stores the current item's winners chosen in the winners dialog with their
-    // justifications (a null text: that justification was not asked), in one transaction.
-    void gravaVencedores(const QList<qlonglong> &vencedores, const QList<qlonglong> &outros, const QString &anteriores,
-                         const QString &atuais, const QString &justificativaVencedor,
-                         const QString &justificativaQuantidade);
 
     // Closing (CotacaoFechamento.cpp) -----------------------------------------------------
     // Closes or reopens the offer of position n.
@@ -349,6 +345,9 @@ private:
     void verificaCondicoesApuracao();
     void verificaVencedoresBRC();
     void releItensAposFalha();
+    // Stores the current item's winners chosen in the winners dialog with their
+    // justifications (a null text: that justification was not asked), in one transaction.
+    void gravaVencedores(const EscolhaVencedores &e);
 
     // Closing (CotacaoFechamento.cpp)
     // Refuses with the "another user" messages when the stored orders and winners do not

@@ -3,13 +3,9 @@
 
 #include "Consultas.h"
 #include <algorithm>
-#include "DatabaseError.h"
 #include "Dialogs.h"
 #include "Guard.h"
 #include "HourGlass.h"
-#include "TF_CotacaoCompraDetalhe.h"
-#include "TF_Loading.h"
-#include "Transaction.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -100,8 +96,9 @@ QString TF_CotacaoCompraDetalheParticipante::SqlLista(bool sugeridos, int coluna
     return sql;
 }
 
-TF_CotacaoCompraDetalheParticipante::TF_CotacaoCompraDetalheParticipante(TF_CotacaoCompraDetalhe *detalhe)
-    : TFilter(detalhe), m_detalhe(detalhe)
+TF_CotacaoCompraDetalheParticipante::TF_CotacaoCompraDetalheParticipante(QWidget *parent, int anoProcesso,
+                                                                         int numeroProcesso, qint64 idCotacao)
+    : TFilter(parent), m_anoProcesso(anoProcesso), m_numeroProcesso(numeroProcesso), m_idCotacao(idCotacao)
 {
     setObjectName(QStringLiteral("F_CotacaoCompraDetalheParticipante"));
     Q_Sugerido = new db::Query(this);
@@ -217,6 +214,7 @@ void TF_CotacaoCompraDetalheParticipante::retranslateUi()
 void TF_CotacaoCompraDetalheParticipante::FormShow()
 {
     TFilter::FormShow();
+    m_escolhidos.clear();
     m_ordemSugerido.clear();
     m_ordemTodos.clear();
     m_pesquisaSugerido = m_pesquisaTodos = false;
@@ -236,10 +234,9 @@ void TF_CotacaoCompraDetalheParticipante::abreLista(bool sugeridos, bool comPesq
     if (!ordem.isEmpty())
         sql += QStringLiteral("\n ORDER BY ") + ordem;
     q.setSqlText(sql);
-    db::Query &processo = *m_detalhe->MainTable();
-    q.param(QStringLiteral("ano_processo")).setAsInteger(processo.field(QStringLiteral("ANO_PROCESSO")).asInteger());
-    q.param(QStringLiteral("numero_processo")).setAsInteger(processo.field(QStringLiteral("NUMERO_PROCESSO")).asInteger());
-    q.param(QStringLiteral("id_cotacao_compra")).setAsInteger(m_detalhe->idCotacao());
+    q.param(QStringLiteral("ano_processo")).setAsInteger(m_anoProcesso);
+    q.param(QStringLiteral("numero_processo")).setAsInteger(m_numeroProcesso);
+    q.param(QStringLiteral("id_cotacao_compra")).setAsInteger(m_idCotacao);
     if (comPesquisa)
         q.param(QStringLiteral("pParametro"))
             .setAsString(ValorPesquisa(palavra->text(), coluna->currentIndex(), operador->currentIndex()));
@@ -279,19 +276,12 @@ void TF_CotacaoCompraDetalheParticipante::B_OKClick()
         return;
     }
     std::sort(linhas.begin(), linhas.end(), [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
-    ui::LoadingScope carregando(m_detalhe, tr("Adicionando fornecedor(es). Por favor aguarde..."));
     const int cFornecedor = q.fieldIndex(QStringLiteral("Fornecedor"));
     const int cEntidade = q.fieldIndex(QStringLiteral("ID_ENTIDADE"));
     const int cRazao = q.fieldIndex(QStringLiteral("Razão Social"));
-    for (const QModelIndex &i : linhas) {
-        const int fornecedor = q.valueAt(i.row(), cFornecedor).toInt();
-        if (EntidadeAtiva(q.valueAt(i.row(), cEntidade).toDouble()) == 0) {
-            ui::error(tr("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "),
-                      this);
-            throw db::SilentAbort();
-        }
-        m_detalhe->VerificaBRCParticipante(fornecedor, q.valueAt(i.row(), cRazao).toString().trimmed());
-        m_detalhe->InsereFornecedor(fornecedor);
-    }
+    m_escolhidos.clear();
+    for (const QModelIndex &i : linhas)
+        m_escolhidos << FornecedorEscolhido{q.valueAt(i.row(), cFornecedor).toInt(), q.valueAt(i.row(), cEntidade).toDouble(),
+                                            q.valueAt(i.row(), cRazao).toString().trimmed()};
     done(1);
 }

@@ -1,6 +1,7 @@
 // Adding suppliers to a quotation ("Adiciona Participante na Cotação de Compra"): the
 // suppliers suggested for the process's materials and all the others, each list with
-// its own search; the chosen ones join the quotation in list order.
+// its own search. OK returns the chosen ones in list order; the quotation screen adds
+// them.
 #pragma once
 
 #include "DBGrid.h"
@@ -10,13 +11,23 @@
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
-class TF_CotacaoCompraDetalhe;
+
+// A supplier chosen in a list.
+struct FornecedorEscolhido {
+    int codigo = 0;
+    double entidade = 0; // its entity in the register
+    QString nome;        // its corporate name, for the messages about it
+};
 
 class TF_CotacaoCompraDetalheParticipante : public TFilter {
     Q_OBJECT
 public:
-    explicit TF_CotacaoCompraDetalheParticipante(TF_CotacaoCompraDetalhe *detalhe);
+    // The process (year, number) and its quotation whose suppliers are left out.
+    TF_CotacaoCompraDetalheParticipante(QWidget *parent, int anoProcesso, int numeroProcesso, qint64 idCotacao);
     void retranslateUi() override;
+
+    // The suppliers chosen, in list order, once OK accepted them (empty otherwise).
+    const QList<FornecedorEscolhido> &escolhidos() const { return m_escolhidos; }
 
     QGroupBox *GroupBox1, *GroupBox2;
     QComboBox *ComboBox1, *ComboBox2, *ComboBox3, *ComboBox4;
@@ -44,7 +55,9 @@ private:
     void ordena(bool sugeridos, int coluna);
     ui::DBGrid *criaGrade(QWidget *pai, const char *nome, db::Query *q, bool sugeridos);
 
-    TF_CotacaoCompraDetalhe *m_detalhe;
+    int m_anoProcesso, m_numeroProcesso;
+    qint64 m_idCotacao;
+    QList<FornecedorEscolhido> m_escolhidos;
     QString m_ordemSugerido, m_ordemTodos;
     bool m_pesquisaSugerido = false, m_pesquisaTodos = false;
 };

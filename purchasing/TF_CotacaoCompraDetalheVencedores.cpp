@@ -2,12 +2,10 @@
 // they are posted, the winner flags kept until OK, and the two justifications asked then.
 #include "TF_CotacaoCompraDetalheVencedores.h"
 
-#include "ConsultaMateriais.h"
 #include "Consultas.h"
 #include "DatabaseError.h"
 #include "Dialogs.h"
 #include "Guard.h"
-#include "TF_CotacaoCompraDetalhe.h"
 #include "TF_CotacaoCompraDetalheVencedoresJustificativa.h"
 
 #include <QHeaderView>
@@ -23,8 +21,8 @@ const QColor kCorVencedor(0xD7, 0xFF, 0xFF);
 
 } // namespace
 
-TF_CotacaoCompraDetalheVencedores::TF_CotacaoCompraDetalheVencedores(TF_CotacaoCompraDetalhe *detalhe)
-    : TFilter(detalhe), m_detalhe(detalhe)
+TF_CotacaoCompraDetalheVencedores::TF_CotacaoCompraDetalheVencedores(QWidget *parent, const ItemVencedores &item)
+    : TFilter(parent), m_item(item)
 {
     setObjectName(QStringLiteral("F_CotacaoCompraDetalheVencedores"));
     Q_Vencedores = new db::Query(this);
@@ -103,11 +101,11 @@ void TF_CotacaoCompraDetalheVencedores::retranslateUi()
 void TF_CotacaoCompraDetalheVencedores::FormShow()
 {
     TFilter::FormShow();
-    db::Query &l = m_detalhe->processo();
+    m_escolha.reset();
     Q_Vencedores->close();
-    Q_Vencedores->param(F("ano_processo")).setValue(l.field(F("ANO_PROCESSO")).value());
-    Q_Vencedores->param(F("numero_processo")).setValue(l.field(F("NUMERO_PROCESSO")).value());
-    Q_Vencedores->param(F("codigo_material")).setValue(m_detalhe->itens().field(F("CODIGO_MATERIAL")).value());
+    Q_Vencedores->param(F("ano_processo")).setAsInteger(m_item.anoProcesso);
+    Q_Vencedores->param(F("numero_processo")).setAsInteger(m_item.numeroProcesso);
+    Q_Vencedores->param(F("codigo_material")).setAsInteger(m_item.material);
     Q_Vencedores->open();
     cxGrid1->setFocus();
 }
@@ -150,8 +148,8 @@ db::Decimal TF_CotacaoCompraDetalheVencedores::somaConvertida(const QList<QVaria
         "SELECT COALESCE(sum(pkg_cotacao_compra_material.quantidade_comparavel(CAST(:material AS integer),\n"
         "                      x.quantidade, NULLIF(x.unidade, ''), CAST(:unidade AS text))), 0) AS soma\n"
         "  FROM unnest(CAST(:unidades AS text[]), CAST(:quantidades AS numeric[])) AS x(unidade, quantidade)"));
-    s->param(F("unidade")).setValue(m_detalhe->itens().field(F("CODIGO_UNIDADE_MEDIDA")).value());
-    s->param(F("material")).setValue(m_detalhe->itens().field(F("CODIGO_MATERIAL")).value());
+    s->param(F("unidade")).setValue(m_item.unidade);
+    s->param(F("material")).setAsInteger(m_item.material);
     s->param(F("unidades")).setAsString(u'{' + u.join(u',') + u'}');
     s->param(F("quantidades")).setAsString(u'{' + q.join(u',') + u'}');
     s->open();
@@ -178,18 +176,8 @@ void TF_CotacaoCompraDetalheVencedores::B_OKClick()
         TF_CotacaoCompraDetalheVencedores *d;
         ~Fecha() { d->done(1); }
     } fecha{this};
-    db::Query &m = m_detalhe->itens();
-    QStringList anteriores;
-    for (int n = 1; n <= m_detalhe->posicoesCriadas(); ++n) {
-        const QString c = compras::colunaPosicao(F("VENCEDOR"), n);
-        PainelFornecedor *p = m_detalhe->painel(n);
-        if (m.hasField(c) && m.field(c).asInteger() == 1 && p)
-            anteriores << p->Q_Fornecedor->field(F("CODIGO_FORNECEDOR")).asString();
-    }
-    vencedores_anteriores = anteriores.join(QStringLiteral(", "));
-
-    participacoesVencedoras.clear();
-    outrasParticipacoes.clear();
+    EscolhaVencedores e;
+    e.anteriores = m_item.vencedoresAnteriores;
     QStringList atuais;
     QList<QVariant> unidades;
     QList<db::Decimal> quantidades;
@@ -201,20 +189,23 @@ void TF_CotacaoCompraDetalheVencedores::B_OKClick()
     for (int r = 0; r < Q_Vencedores->recordCount(); ++r) {
         const qlonglong id = Q_Vencedores->valueAt(r, fId).toLongLong();
         if (Q_Vencedores->valueAt(r, fVenc).toInt() == 1) {
-            participacoesVencedoras << id;
+            e.vencedoras << id;
             atuais << Q_Vencedores->valueAt(r, fFor).toString();
             unidades << Q_Vencedores->valueAt(r, fUn);
             quantidades << db::toDecimal(Q_Vencedores->valueAt(r, fQtd)).value_or(db::Decimal());
         } else {
-            outrasParticipacoes << id;
+            e.outras << id;
         }
     }
-    vencedores_atuais = atuais.join(QStringLiteral(", "));
-    const db::Decimal solicitada =
-        db::toDecimal(m.field(F("QTDE_CONVERTIDA_SOLICITACAO")).value()).value_or(db::Decimal()).rounded(2);
-    if (solicitada < somaConvertida(unidades, quantidades))
-        quantidade = true;
+    e.atuais = atuais.join(QStringLiteral(", "));
+    // Winners buying more than was requested say why, besides why the winners changed.
+    const bool quantidade = m_item.solicitada < somaConvertida(unidades, quantidades);
 
-    TF_CotacaoCompraDetalheVencedoresJustificativa justificativa(this);
+    TF_CotacaoCompraDetalheVencedoresJustificativa justificativa(this, true, quantidade);
     ui::Dialogs::instance().showModal(justificativa);
+    if (const auto &j = justificativa.justificativas()) {
+        e.justificativaVencedor = j->vencedor;
+        e.justificativaQuantidade = j->quantidade;
+        m_escolha = std::move(e);
+    }
 }

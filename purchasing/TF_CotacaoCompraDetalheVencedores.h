@@ -1,7 +1,8 @@
 // The winners of one item ("Vencedores"), when the company allows several: every
 // supplier that offered a quantity of the current item, the quantity each buys (written
 // at once) and whether it wins (kept here until the justification is given). OK asks for
-// the justifications and stores the new winners with them.
+// the justifications and returns the new winners with them; the quotation screen stores
+// them.
 #pragma once
 
 #include "DBGrid.h"
@@ -9,26 +10,35 @@
 #include "GlobalForms.h"
 #include "Query.h"
 
-class TF_CotacaoCompraDetalhe;
+// The item the winners are chosen for, as the quotation screen shows it.
+struct ItemVencedores {
+    int anoProcesso = 0;
+    int numeroProcesso = 0;
+    qlonglong material = 0;
+    QVariant unidade;               // the quotation's unit of the item
+    db::Decimal solicitada;         // the requested quantity in that unit, to the cent
+    QString vencedoresAnteriores;   // supplier codes of its winners now, ", "-joined
+};
+
+// The winners chosen and why: what the screen stores in one transaction.
+struct EscolhaVencedores {
+    QList<qlonglong> vencedoras, outras; // participations that win the item / that do not
+    QString anteriores, atuais;          // supplier codes, for the audit trail
+    QString justificativaVencedor;       // null: not asked
+    QString justificativaQuantidade;     // null: not asked (the winners buy no more than requested)
+};
 
 class TF_CotacaoCompraDetalheVencedores : public TFilter {
     Q_OBJECT
 public:
-    explicit TF_CotacaoCompraDetalheVencedores(TF_CotacaoCompraDetalhe *detalhe);
+    TF_CotacaoCompraDetalheVencedores(QWidget *parent, const ItemVencedores &item);
     void retranslateUi() override;
 
-    // Winners are being added or removed / the winners' quantities exceed the request.
-    bool vencedor = false;
-    bool quantidade = false;
-    QString vencedores_anteriores;
-    QString vencedores_atuais;
+    // The winners chosen, once OK and the justifications were given; none otherwise.
+    const std::optional<EscolhaVencedores> &escolha() const { return m_escolha; }
 
     db::Query *Q_Vencedores;
     ui::DBGrid *cxGrid1;
-
-    TF_CotacaoCompraDetalhe *detalhe() const { return m_detalhe; }
-    // The winning and the other participations of the rows, as OK read them.
-    QList<qlonglong> participacoesVencedoras, outrasParticipacoes;
 
 protected:
     void FormShow() override;
@@ -37,8 +47,9 @@ protected:
 private:
     void antesDeGravar();
     void gravaQuantidade();
-    // The winners' quantities summed in the material's purchase unit.
+    // The winners' quantities summed in the quotation's unit of the item.
     db::Decimal somaConvertida(const QList<QVariant> &unidades, const QList<db::Decimal> &quantidades);
 
-    TF_CotacaoCompraDetalhe *m_detalhe;
+    ItemVencedores m_item;
+    std::optional<EscolhaVencedores> m_escolha;
 };

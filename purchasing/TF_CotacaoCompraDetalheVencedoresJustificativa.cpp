@@ -1,10 +1,8 @@
-// The winners' justifications: checks each memo the winners dialog asks for, then stores
-// the new winners and the quantity justification together through the quotation screen.
+// The winners' justifications: the memos the winners dialog asks for, each checked before
+// they are given back.
 #include "TF_CotacaoCompraDetalheVencedoresJustificativa.h"
 
 #include "Dialogs.h"
-#include "TF_CotacaoCompraDetalhe.h"
-#include "TF_CotacaoCompraDetalheVencedores.h"
 
 #include <QGroupBox>
 #include <QPlainTextEdit>
@@ -34,9 +32,10 @@ QPlainTextEdit *memo(QGroupBox *caixa, const char *nome)
 
 } // namespace
 
-TF_CotacaoCompraDetalheVencedoresJustificativa::TF_CotacaoCompraDetalheVencedoresJustificativa(
-    TF_CotacaoCompraDetalheVencedores *vencedores)
-    : TFilter(vencedores), m_vencedores(vencedores)
+TF_CotacaoCompraDetalheVencedoresJustificativa::TF_CotacaoCompraDetalheVencedoresJustificativa(QWidget *parent,
+                                                                                               bool vencedor,
+                                                                                               bool quantidade)
+    : TFilter(parent), m_vencedor(vencedor), m_quantidade(quantidade)
 {
     setObjectName(QStringLiteral("F_CotacaoCompraDetalheVencedoresJustificativa"));
     setWindowFlags(windowFlags() & ~(Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint));
@@ -64,36 +63,29 @@ void TF_CotacaoCompraDetalheVencedoresJustificativa::retranslateUi()
 void TF_CotacaoCompraDetalheVencedoresJustificativa::FormShow()
 {
     TFilter::FormShow();
-    GroupBox1->setVisible(m_vencedores->vencedor);
-    GroupBox2->setVisible(m_vencedores->quantidade);
+    m_justificativas.reset();
+    GroupBox1->setVisible(m_vencedor);
+    GroupBox2->setVisible(m_quantidade);
     // A quantity above the request must be justified: there is no way out without it.
-    B_Cancela->setVisible(!m_vencedores->quantidade);
-    resize(width(), m_vencedores->quantidade ? 228 : 150);
-    (m_vencedores->vencedor ? Memo1 : Memo2)->setFocus();
+    B_Cancela->setVisible(!m_quantidade);
+    resize(width(), m_quantidade ? 228 : 150);
+    (m_vencedor ? Memo1 : Memo2)->setFocus();
 }
 
 void TF_CotacaoCompraDetalheVencedoresJustificativa::B_OKClick()
 {
-    TF_CotacaoCompraDetalheVencedores &v = *m_vencedores;
-    if (v.vencedor && Memo1->toPlainText().trimmed().isEmpty()) {
+    if (m_vencedor && Memo1->toPlainText().trimmed().isEmpty()) {
         ui::error(tr("É necessário informar a justificativa por adicionar/remover vencedores no Processo de Compra!"),
                   this);
         Memo1->setFocus();
         return;
     }
-    if (v.quantidade && Memo2->toPlainText().trimmed().isEmpty()) {
+    if (m_quantidade && Memo2->toPlainText().trimmed().isEmpty()) {
         ui::error(tr("É necessário informar a justificativa por informar quantidade maior que a solicitada!"), this);
         Memo2->setFocus();
         return;
     }
-    // Both are stored together or not at all; a refusal leaves the memos as typed.
-    TF_CotacaoCompraDetalhe &d = *v.detalhe();
-    d.gravaVencedores(v.participacoesVencedoras, v.outrasParticipacoes, v.vencedores_anteriores,
-                      v.vencedores_atuais, v.vencedor ? Memo1->toPlainText() : QString(),
-                      v.quantidade ? Memo2->toPlainText() : QString());
-    v.vencedor = false;
-    v.quantidade = false;
-    d.MontaConsultaMateriais();
-    d.AtualizaGradesFornecedores();
+    m_justificativas = Justificativas{m_vencedor ? Memo1->toPlainText() : QString(),
+                                      m_quantidade ? Memo2->toPlainText() : QString()};
     done(1);
 }

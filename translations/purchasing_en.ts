@@ -62,6 +62,96 @@
         <source>A Retirar</source>
         <translation>Pick Up</translation>
     </message>
+    <message>
+        <location filename="../purchasing/PainelFornecedorEditores.cpp" line="172" />
+        <source>Desfazer Encerramento Cotação</source>
+        <translation>Undo Quotation Closing</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/PainelFornecedorEditores.cpp" line="174" />
+        <source>Cotação encerrada</source>
+        <translation>Quotation closed</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/PainelFornecedorEditores.cpp" line="176" />
+        <source>Encerrar Cotação</source>
+        <translation>Close Quotation</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/PainelFornecedorEditores.cpp" line="182" />
+        <source>Fornecedor finalizou digitação</source>
+        <translation>Supplier finished typing</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/PainelFornecedorEditores.cpp" line="185" />
+        <source>Liberado para digitação de preços</source>
+        <translation>Released for price typing</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/PainelFornecedorEditores.cpp" line="247" />
+        <source>Imprimir Proposta</source>
+        <translation>Print Proposal</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/PainelFornecedorEditores.cpp" line="248" />
+        <source>Imprimir a Proposta Compra</source>
+        <translation>Print the Purchase Proposal</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/PainelFornecedorEditores.cpp" line="253" />
+        <source>Enviar Proposta</source>
+        <translation>Send Proposal</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/PainelFornecedorEditores.cpp" line="254" />
+        <source>Enviar por E-mail a Proposta Compra</source>
+        <translation>Send the Purchase Proposal by E-mail</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/PainelFornecedorEditores.cpp" line="259" />
+        <source>Enviar Convite</source>
+        <translation>Send Invitation</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/PainelFornecedorEditores.cpp" line="260" />
+        <source>Enviar Convite por E-mail da Proposta Compra</source>
+        <translation>Send the Purchase Proposal Invitation by E-mail</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/PainelFornecedorEditores.cpp" line="282" />
+        <source>Moeda %1 não cadastrada!</source>
+        <translation>Currency %1 is not registered!</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/PainelFornecedorEditores.cpp" line="337" />
+        <source>Prazo Pagamento não localizado para o Fornecedor!</source>
+        <translation>Payment Term not found for the Supplier!</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/PainelFornecedorEditores.cpp" line="193" />
+        <source>Nenhum</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/PainelFornecedorEditores.cpp" line="207" />
+        <source>dias a contar da Data Emissão da O.C.</source>
+        <translation>days from the P.O. Issue Date</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/PainelFornecedorEditores.cpp" line="209" />
+        <source>dias a contar da Data Aprovação da O.C.</source>
+        <translation>days from the P.O. Approval Date</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/PainelFornecedorEditores.cpp" line="211" />
+        <source>dias a contar da Data Envio da O.C.</source>
+        <translation>days from the P.O. Sending Date</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/PainelFornecedorEditores.cpp" line="212" />
+        <source>dias</source>
+        <translation>days</translation>
+    </message>
 </context>
 <context>
     <name>RelatorioOrdemCompra</name>
@@ -1138,36 +1228,6 @@
         <translation>&amp;Get Winner</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoEstado.cpp" line="93" />
-        <source>Imprimir Proposta</source>
-        <translation>Print Proposal</translation>
-    </message>
-    <message>
-        <location filename="../purchasing/CotacaoEstado.cpp" line="94" />
-        <source>Imprimir a Proposta Compra</source>
-        <translation>Print the Purchase Proposal</translation>
-    </message>
-    <message>
-        <location filename="../purchasing/CotacaoEstado.cpp" line="99" />
-        <source>Enviar Proposta</source>
-        <translation>Send Proposal</translation>
-    </message>
-    <message>
-        <location filename="../purchasing/CotacaoEstado.cpp" line="100" />
-        <source>Enviar por E-mail a Proposta Compra</source>
-        <translation>Send the Purchase Proposal by E-mail</translation>
-    </message>
-    <message>
-        <location filename="../purchasing/CotacaoEstado.cpp" line="105" />
-        <source>Enviar Convite</source>
-        <translation>Send Invitation</translation>
-    </message>
-    <message>
-        <location filename="../purchasing/CotacaoEstado.cpp" line="106" />
-        <source>Enviar Convite por E-mail da Proposta Compra</source>
-        <translation>Send the Purchase Proposal Invitation by E-mail</translation>
-    </message>
-    <message>
         <location filename="../purchasing/CotacaoGrade.cpp" line="38" />
         <source>Disp.</source>
         <translation>Avail.</translation>
@@ -1290,31 +1350,6 @@
         <translation>. Please check.</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="203" />
-        <source>Desfazer Encerramento Cotação</source>
-        <translation>Undo Quotation Closing</translation>
-    </message>
-    <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="205" />
-        <source>Cotação encerrada</source>
-        <translation>Quotation closed</translation>
-    </message>
-    <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="207" />
-        <source>Encerrar Cotação</source>
-        <translation>Close Quotation</translation>
-    </message>
-    <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="213" />
-        <source>Fornecedor finalizou digitação</source>
-        <translation>Supplier finished typing</translation>
-    </message>
-    <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="216" />
-        <source>Liberado para digitação de preços</source>
-        <translation>Released for price typing</translation>
-    </message>
-    <message>
         <location filename="../purchasing/CotacaoParticipacao.cpp" line="223" />
         <location filename="../purchasing/CotacaoParticipacao.cpp" line="486" />
         <source>Nenhum</source>
@@ -1324,16 +1359,6 @@
         <location filename="../purchasing/CotacaoParticipacao.cpp" line="264" />
         <source>A Data de Validade deve ser maior ou igual a data atual! </source>
         <translation>The Validity Date must be on or after today! </translation>
-    </message>
-    <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="368" />
-        <source>Moeda %1 não cadastrada!</source>
-        <translation>Currency %1 is not registered!</translation>
-    </message>
-    <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="443" />
-        <source>Prazo Pagamento não localizado para o Fornecedor!</source>
-        <translation>Payment Term not found for the Supplier!</translation>
     </message>
     <message>
         <location filename="../purchasing/CotacaoParticipacao.cpp" line="460" />
@@ -1360,11 +1385,6 @@
         <location filename="../purchasing/CotacaoParticipacao.cpp" line="485" />
         <source>Erro ao Anexar o Arquivo. Por favor verifique.</source>
         <translation>Error Attaching the File. Please check.</translation>
-    </message>
-    <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="529" />
-        <source>Não foi possível gravar o arquivo %1: %2</source>
-        <translation>Could not write file %1: %2</translation>
     </message>
     <message>
         <location filename="../purchasing/CotacaoParticipacao.cpp" line="552" />
@@ -1583,6 +1603,16 @@
         <location filename="../purchasing/CotacaoFechamento.cpp" line="159" />
         <source>! Atenção! Não é possível fechar a compra sem os itens informados! </source>
         <translation>! Attention! The purchase cannot be closed without its items! </translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoInclusao.cpp" line="54" />
+        <source>Adicionando fornecedor(es). Por favor aguarde...</source>
+        <translation>Adding supplier(s). Please wait...</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoInclusao.cpp" line="57" />
+        <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>Attention! This Supplier is inactive in the System. Check the Entity Register! </translation>
     </message>
 </context>
 <context>
@@ -2071,16 +2101,6 @@
         <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="266" />
         <source>Selecione pelo menos um Fornecedor</source>
         <translation>Select at least one Supplier</translation>
-    </message>
-    <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="270" />
-        <source>Adicionando fornecedor(es). Por favor aguarde...</source>
-        <translation>Adding supplier(s). Please wait...</translation>
-    </message>
-    <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="277" />
-        <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
-        <translation>Attention! This Supplier is inactive in the System. Check the Entity Register! </translation>
     </message>
 </context>
 <context>

@@ -62,6 +62,96 @@
         <source>A Retirar</source>
         <translation>A Retirar</translation>
     </message>
+    <message>
+        <location filename="../purchasing/PainelFornecedorEditores.cpp" line="172" />
+        <source>Desfazer Encerramento Cotação</source>
+        <translation>Deshacer Cierre Cotización</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/PainelFornecedorEditores.cpp" line="174" />
+        <source>Cotação encerrada</source>
+        <translation>Cotización cerrada</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/PainelFornecedorEditores.cpp" line="176" />
+        <source>Encerrar Cotação</source>
+        <translation>Cerrar Cotización</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/PainelFornecedorEditores.cpp" line="182" />
+        <source>Fornecedor finalizou digitação</source>
+        <translation>Proveedor finalizó digitación</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/PainelFornecedorEditores.cpp" line="185" />
+        <source>Liberado para digitação de preços</source>
+        <translation>Liberado para digitación de precios</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/PainelFornecedorEditores.cpp" line="247" />
+        <source>Imprimir Proposta</source>
+        <translation>Imprimir Propuesta</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/PainelFornecedorEditores.cpp" line="248" />
+        <source>Imprimir a Proposta Compra</source>
+        <translation>Imprimir la Propuesta Compra</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/PainelFornecedorEditores.cpp" line="253" />
+        <source>Enviar Proposta</source>
+        <translation>Enviar Propuesta</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/PainelFornecedorEditores.cpp" line="254" />
+        <source>Enviar por E-mail a Proposta Compra</source>
+        <translation>Enviar por E-mail la Propuesta Compra</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/PainelFornecedorEditores.cpp" line="259" />
+        <source>Enviar Convite</source>
+        <translation>Enviar Invitación</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/PainelFornecedorEditores.cpp" line="260" />
+        <source>Enviar Convite por E-mail da Proposta Compra</source>
+        <translation>Enviar Invitación por E-mail de la Propuesta Compra</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/PainelFornecedorEditores.cpp" line="282" />
+        <source>Moeda %1 não cadastrada!</source>
+        <translation>¡Moneda %1 no registrada!</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/PainelFornecedorEditores.cpp" line="337" />
+        <source>Prazo Pagamento não localizado para o Fornecedor!</source>
+        <translation>¡Plazo de Pago no localizado para el Proveedor!</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/PainelFornecedorEditores.cpp" line="193" />
+        <source>Nenhum</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/PainelFornecedorEditores.cpp" line="207" />
+        <source>dias a contar da Data Emissão da O.C.</source>
+        <translation>días a contar de la Fecha de Emisión de la O.C.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/PainelFornecedorEditores.cpp" line="209" />
+        <source>dias a contar da Data Aprovação da O.C.</source>
+        <translation>días a contar de la Fecha de Aprobación de la O.C.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/PainelFornecedorEditores.cpp" line="211" />
+        <source>dias a contar da Data Envio da O.C.</source>
+        <translation>días a contar de la Fecha de Envío de la O.C.</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/PainelFornecedorEditores.cpp" line="212" />
+        <source>dias</source>
+        <translation>días</translation>
+    </message>
 </context>
 <context>
     <name>RelatorioOrdemCompra</name>
@@ -1138,36 +1228,6 @@
         <translation>&amp;Obtener Ganador</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoEstado.cpp" line="93" />
-        <source>Imprimir Proposta</source>
-        <translation>Imprimir Propuesta</translation>
-    </message>
-    <message>
-        <location filename="../purchasing/CotacaoEstado.cpp" line="94" />
-        <source>Imprimir a Proposta Compra</source>
-        <translation>Imprimir la Propuesta Compra</translation>
-    </message>
-    <message>
-        <location filename="../purchasing/CotacaoEstado.cpp" line="99" />
-        <source>Enviar Proposta</source>
-        <translation>Enviar Propuesta</translation>
-    </message>
-    <message>
-        <location filename="../purchasing/CotacaoEstado.cpp" line="100" />
-        <source>Enviar por E-mail a Proposta Compra</source>
-        <translation>Enviar por E-mail la Propuesta Compra</translation>
-    </message>
-    <message>
-        <location filename="../purchasing/CotacaoEstado.cpp" line="105" />
-        <source>Enviar Convite</source>
-        <translation>Enviar Invitación</translation>
-    </message>
-    <message>
-        <location filename="../purchasing/CotacaoEstado.cpp" line="106" />
-        <source>Enviar Convite por E-mail da Proposta Compra</source>
-        <translation>Enviar Invitación por E-mail de la Propuesta Compra</translation>
-    </message>
-    <message>
         <location filename="../purchasing/CotacaoGrade.cpp" line="38" />
         <source>Disp.</source>
         <translation>Disp.</translation>
@@ -1290,31 +1350,6 @@
         <translation>. Por favor verifique.</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="203" />
-        <source>Desfazer Encerramento Cotação</source>
-        <translation>Deshacer Cierre Cotización</translation>
-    </message>
-    <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="205" />
-        <source>Cotação encerrada</source>
-        <translation>Cotización cerrada</translation>
-    </message>
-    <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="207" />
-        <source>Encerrar Cotação</source>
-        <translation>Cerrar Cotización</translation>
-    </message>
-    <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="213" />
-        <source>Fornecedor finalizou digitação</source>
-        <translation>Proveedor finalizó digitación</translation>
-    </message>
-    <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="216" />
-        <source>Liberado para digitação de preços</source>
-        <translation>Liberado para digitación de precios</translation>
-    </message>
-    <message>
         <location filename="../purchasing/CotacaoParticipacao.cpp" line="223" />
         <location filename="../purchasing/CotacaoParticipacao.cpp" line="486" />
         <source>Nenhum</source>
@@ -1324,16 +1359,6 @@
         <location filename="../purchasing/CotacaoParticipacao.cpp" line="264" />
         <source>A Data de Validade deve ser maior ou igual a data atual! </source>
         <translation>¡La Fecha de Validez debe ser mayor o igual a la fecha actual! </translation>
-    </message>
-    <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="368" />
-        <source>Moeda %1 não cadastrada!</source>
-        <translation>¡Moneda %1 no registrada!</translation>
-    </message>
-    <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="443" />
-        <source>Prazo Pagamento não localizado para o Fornecedor!</source>
-        <translation>¡Plazo de Pago no localizado para el Proveedor!</translation>
     </message>
     <message>
         <location filename="../purchasing/CotacaoParticipacao.cpp" line="460" />
@@ -1360,11 +1385,6 @@
         <location filename="../purchasing/CotacaoParticipacao.cpp" line="485" />
         <source>Erro ao Anexar o Arquivo. Por favor verifique.</source>
         <translation>Error al Anexar el Archivo. Por favor verifique.</translation>
-    </message>
-    <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="529" />
-        <source>Não foi possível gravar o arquivo %1: %2</source>
-        <translation>No fue posible grabar el archivo %1: %2</translation>
     </message>
     <message>
         <location filename="../purchasing/CotacaoParticipacao.cpp" line="552" />
@@ -1583,6 +1603,16 @@
         <location filename="../purchasing/CotacaoFechamento.cpp" line="159" />
         <source>! Atenção! Não é possível fechar a compra sem os itens informados! </source>
         <translation>¡ Atención! ¡No es posible cerrar la compra sin los ítems informados! </translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoInclusao.cpp" line="54" />
+        <source>Adicionando fornecedor(es). Por favor aguarde...</source>
+        <translation>Agregando proveedor(es). Por favor espere...</translation>
+    </message>
+    <message>
+        <location filename="../purchasing/CotacaoInclusao.cpp" line="57" />
+        <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>¡Atención! Este Proveedor está inactivo en el Sistema. ¡Verifique el Registro de Entidades! </translation>
     </message>
 </context>
 <context>
@@ -2071,16 +2101,6 @@
         <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="266" />
         <source>Selecione pelo menos um Fornecedor</source>
         <translation>Seleccione por lo menos un Proveedor</translation>
-    </message>
-    <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="270" />
-        <source>Adicionando fornecedor(es). Por favor aguarde...</source>
-        <translation>Agregando proveedor(es). Por favor espere...</translation>
-    </message>
-    <message>
-        <location filename="../purchasing/TF_CotacaoCompraDetalheParticipante.cpp" line="277" />
-        <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
-        <translation>¡Atención! Este Proveedor está inactivo en el Sistema. ¡Verifique el Registro de Entidades! </translation>
     </message>
 </context>
 <context>

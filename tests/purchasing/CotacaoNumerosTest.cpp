@@ -154,9 +154,7 @@ TEST_F(NumerosTest, StoringARowRewritesOnlyThePositionsThatChangedAndTotalsAreTo
               "12.35 3.70");
 }
 
-// Not yet passing: the behaviour below is still being mended on the screen (an open item
-// of the quotation's numbers); enable it with the fix.
-TEST_F(NumerosTest, DISABLED_ARowNobodyPricesKeepsItsIdealValueAndTheFooterIsItsColumnsSum)
+TEST_F(NumerosTest, ARowNobodyPricesKeepsItsIdealValueAndTheFooterIsItsColumnsSum)
 {
     const qlonglong id = cotacao({101, 102});
     oferta(id, 101, 1003, "10", "2.50000", "25.00");
@@ -171,9 +169,11 @@ TEST_F(NumerosTest, DISABLED_ARowNobodyPricesKeepsItsIdealValueAndTheFooterIsIts
         EXPECT_EQ(valor(d, 1003, "MENOR_VALOR"), "20");
         EXPECT_EQ(valor(d, 1003, "PERCENTUAL_MENOR_VALOR_1"), "");
         d.itens().cancel();
-        // Two rows changed one after the other: the footer follows both.
+        // Two rows changed one after the other: the footer follows both. 102 had offered
+        // nothing of 1005: its line's total counts the quantity it offers, typed first.
         digitaCelula(d, 2, 1003, "VALOR_UNITARIO_2", "1,5");
         mudaLinha(d, 1005);
+        digitaCelula(d, 2, 1005, "QUANTIDADE_COMPRA_2", "4");
         digitaCelula(d, 2, 1005, "VALOR_UNITARIO_2", "2");
         mudaLinha(d, 1003);
         ASSERT_TRUE(dialogs->messageTexts().isEmpty()) << dialogs->messageTexts().join(" | ").toStdString();
@@ -183,24 +183,30 @@ TEST_F(NumerosTest, DISABLED_ARowNobodyPricesKeepsItsIdealValueAndTheFooterIsIts
     });
 }
 
-// Not yet passing: the behaviour below is still being mended on the screen (an open item
-// of the quotation's numbers); enable it with the fix.
-TEST_F(NumerosTest, DISABLED_TheDeliveryTermSaysHowItIsCounted)
+TEST_F(NumerosTest, TheDeliveryTermSaysHowItIsCounted)
 {
+    // Company 1 of the test processes has no purchasing parameters: its orders count the
+    // term from their emission, and so does the text; then each method of its own.
     cotacao({101});
-    const QString esperado = texto(QStringLiteral(
-        "SELECT CASE COALESCE(metodo_calc_prazo_entrega_oc, 'E') WHEN 'E' THEN 'dias a contar da Data Emissão da O.C.' "
-        "WHEN 'A' THEN 'dias a contar da Data Aprovação da O.C.' WHEN 'V' THEN 'dias a contar da Data Envio da O.C.' "
-        "ELSE 'dias' END FROM orben_mat.parametro_materiais WHERE codigo_empresa = 1"));
-    ASSERT_FALSE(esperado.isEmpty());
-    abreDetalhe(QStringLiteral("COTACAO TESTE"), [&](TF_CotacaoCompraDetalhe &d) {
-        EXPECT_EQ(d.findChild<QLabel *>("txtPrazoEntrega_1")->text(), esperado);
-    });
+    const std::pair<const char *, QString> casos[] = {
+        {nullptr, "dias a contar da Data Emissão da O.C."},
+        {"A", "dias a contar da Data Aprovação da O.C."},
+        {"V", "dias a contar da Data Envio da O.C."},
+        {"X", "dias"},
+    };
+    for (const auto &[metodo, esperado] : casos) {
+        if (metodo)
+            banco.execNamed("INSERT INTO orben_mat.parametro_materiais (codigo_empresa, metodo_calc_prazo_entrega_oc) "
+                            "VALUES (1, :m) ON CONFLICT (codigo_empresa) "
+                            "DO UPDATE SET metodo_calc_prazo_entrega_oc = EXCLUDED.metodo_calc_prazo_entrega_oc",
+                            {QString::fromLatin1(metodo)});
+        abreDetalhe(QStringLiteral("COTACAO TESTE"), [&](TF_CotacaoCompraDetalhe &d) {
+            EXPECT_EQ(pega<QLabel>(d, "txtPrazoEntrega_1")->text(), esperado) << (metodo ? metodo : "none");
+        });
+    }
 }
 
-// Not yet passing: the behaviour below is still being mended on the screen (an open item
-// of the quotation's numbers); enable it with the fix.
-TEST_F(NumerosTest, DISABLED_EnterAndTabMoveToTheNextCellOfTheSameOfferGrid)
+TEST_F(NumerosTest, EnterAndTabMoveToTheNextCellOfTheSameOfferGrid)
 {
     cotacao({101, 102});
     abreDetalhe(QStringLiteral("COTACAO TESTE"), [&](TF_CotacaoCompraDetalhe &d) {
@@ -209,7 +215,7 @@ TEST_F(NumerosTest, DISABLED_EnterAndTabMoveToTheNextCellOfTheSameOfferGrid)
         const auto coluna = [&](const char *c) { return d.itens().fieldIndex(campo(c, 1)); };
         for (const Qt::Key tecla : {Qt::Key_Return, Qt::Key_Tab}) {
             v->setFocus();
-            const QModelIndex i = v->model()->index(0, coluna("VALOR_UNITARIO"));
+            const QModelIndex i = v->model()->index(linha(d, 1003), coluna("VALOR_UNITARIO"));
             v->setCurrentIndex(i);
             v->edit(i);
             QApplication::processEvents();

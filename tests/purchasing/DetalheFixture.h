@@ -63,16 +63,22 @@ protected:
         ASSERT_TRUE(aberto);
     }
 
-    // The value of a column of the item with this material, as the screen holds it.
-    QString valor(TF_CotacaoCompraDetalhe &d, int material, const QString &coluna)
+    // The row of the item with this material (-1: none).
+    int linha(TF_CotacaoCompraDetalhe &d, int material)
     {
         db::Query &q = d.itens();
         const int cm = q.fieldIndex(QStringLiteral("CODIGO_MATERIAL"));
-        const int c = q.fieldIndex(coluna);
         for (int r = 0; r < q.recordCount(); ++r)
             if (q.valueAt(r, cm).toInt() == material)
-                return db::textOf(q.valueAt(r, c));
-        return QStringLiteral("?");
+                return r;
+        return -1;
+    }
+
+    // The value of a column of the item with this material, as the screen holds it.
+    QString valor(TF_CotacaoCompraDetalhe &d, int material, const QString &coluna)
+    {
+        const int r = linha(d, material);
+        return r < 0 ? QStringLiteral("?") : db::textOf(d.itens().valueAt(r, d.itens().fieldIndex(coluna)));
     }
 
     // Types a value into a supplier's cell of the item with this material, as a person:
@@ -81,15 +87,9 @@ protected:
     {
         auto *v = d.findChild<QTableView *>(QStringLiteral("cxGridFor_%1").arg(n));
         ASSERT_NE(v, nullptr);
-        db::Query &q = d.itens();
-        const int cm = q.fieldIndex(QStringLiteral("CODIGO_MATERIAL"));
-        int linha = -1;
-        for (int r = 0; r < q.recordCount(); ++r)
-            if (q.valueAt(r, cm).toInt() == material)
-                linha = r;
-        ASSERT_GE(linha, 0);
-        const int c = q.fieldIndex(coluna);
-        const QModelIndex i = v->model()->index(linha, c);
+        const int r = linha(d, material);
+        ASSERT_GE(r, 0);
+        const QModelIndex i = v->model()->index(r, d.itens().fieldIndex(coluna));
         v->setFocus();
         v->setCurrentIndex(i);
         QApplication::processEvents();
@@ -99,11 +99,9 @@ protected:
     // Makes another item current, which stores the typed row.
     void mudaLinha(TF_CotacaoCompraDetalhe &d, int material)
     {
-        db::Query &q = d.itens();
-        const int cm = q.fieldIndex(QStringLiteral("CODIGO_MATERIAL"));
-        for (int r = 0; r < q.recordCount(); ++r)
-            if (q.valueAt(r, cm).toInt() == material)
-                pega<QTableView>(d, "cxGridDBTableView5")->setCurrentIndex(pega<QTableView>(d, "cxGridDBTableView5")->model()->index(r, 1));
+        auto *itens = pega<QTableView>(d, "cxGridDBTableView5");
+        if (const int r = linha(d, material); r >= 0)
+            itens->setCurrentIndex(itens->model()->index(r, 1));
         QApplication::processEvents();
     }
 };
