@@ -1584,6 +1584,11 @@
         <source>! Atenção! Não é possível fechar a compra sem os itens informados! </source>
         <translation>! Attention! The purchase cannot be closed without its items! </translation>
     </message>
+    <message>
+        <location filename="../purchasing/PainelFornecedor.cpp" line="112" />
+        <source>Imprimir Proposta Compra</source>
+        <translation>Print Purchase Proposal</translation>
+    </message>
 </context>
 <context>
     <name>TF_CotacaoCompraDetalheCredito</name>

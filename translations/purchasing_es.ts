@@ -1584,6 +1584,11 @@
         <source>! Atenção! Não é possível fechar a compra sem os itens informados! </source>
         <translation>¡ Atención! ¡No es posible cerrar la compra sin los ítems informados! </translation>
     </message>
+    <message>
+        <location filename="../purchasing/PainelFornecedor.cpp" line="112" />
+        <source>Imprimir Proposta Compra</source>
+        <translation>Imprimir Propuesta Compra</translation>
+    </message>
 </context>
 <context>
     <name>TF_CotacaoCompraDetalheCredito</name>
