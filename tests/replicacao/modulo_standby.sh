@@ -19,6 +19,7 @@ fim() {
 trap fim EXIT
 eval "$(bash "$pgc" env "$p")"
 bash "$pgc" reset "$p" --fast
-bash "$pgc" load "$p" orben
+# The test fixture's registers: the companies the session set-up selects.
+bash "$pgc" load "$p" orben "$repo/tests/fixtures/010_cadastros.sql"
 bash "$pgc" standby "$s" "$p"
 COMPRAS_REPL_PRIMARIO=$p COMPRAS_REPL_STANDBY=$s COMPRAS_REPL_PGCLUSTER=$pgc QT_QPA_PLATFORM=offscreen "$programa"
