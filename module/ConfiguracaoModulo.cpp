@@ -49,17 +49,19 @@ ConfiguracaoModulo ConfiguracaoModulo::carrega()
 {
     ConfiguracaoModulo c;
     c.m_arquivo = arquivoConfiguracao();
-    QString senhaRole, usuarioWeb, senhaWeb;
+    QString senhaRole, usuarioWeb, senhaWeb, leituraStandby;
     if (!c.m_arquivo.isEmpty()) {
         QSettings s(c.m_arquivo, QSettings::IniFormat);
         s.beginGroup(QStringLiteral("compras"));
         senhaRole = s.value(QStringLiteral("SenhaRole")).toString();
         usuarioWeb = s.value(QStringLiteral("UsuarioProcessoWeb")).toString();
         senhaWeb = s.value(QStringLiteral("SenhaProcessoWeb")).toString();
+        leituraStandby = s.value(QStringLiteral("LeituraStandby")).toString();
         if ((!senhaRole.isEmpty() || !senhaWeb.isEmpty()) && outrosAlcancam(c.m_arquivo)) {
             // The secret may already be known to others: none of the file is used.
             senhaRole.clear();
             usuarioWeb.clear();
+            leituraStandby.clear();
             senhaWeb.clear();
             c.m_recusado = true;
             qWarning("%s", qPrintable(c.mensagemRecusa()));
@@ -72,8 +74,11 @@ ConfiguracaoModulo ConfiguracaoModulo::carrega()
     doAmbiente("COMPRAS_SENHA_ROLE", senhaRole);
     doAmbiente("COMPRAS_USUARIO_PROCESSO_WEB", usuarioWeb);
     doAmbiente("COMPRAS_SENHA_PROCESSO_WEB", senhaWeb);
+    doAmbiente("COMPRAS_LEITURA_STANDBY", leituraStandby);
     c.m_senhaRole = Segredo(senhaRole);
     c.m_usuarioProcessoWeb = usuarioWeb;
     c.m_senhaProcessoWeb = Segredo(senhaWeb);
+    const QString leitura = leituraStandby.trimmed().toLower();
+    c.m_leituraStandby = leitura == QLatin1String("1") || leitura == QLatin1String("true");
     return c;
 }

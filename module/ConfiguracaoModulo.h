@@ -3,14 +3,19 @@
 // environment or from a settings file, never from the code, and are never written to a
 // log, a screen or a table.
 //
+// Also, not a secret: whether the read-only reads that allow it may come from a standby
+// server (LeituraStandby: 1/true, else 0/false, the default).
+//
 // Sources, the first that has a value winning:
-//   1. environment: COMPRAS_SENHA_ROLE, COMPRAS_USUARIO_PROCESSO_WEB, COMPRAS_SENHA_PROCESSO_WEB
+//   1. environment: COMPRAS_SENHA_ROLE, COMPRAS_USUARIO_PROCESSO_WEB, COMPRAS_SENHA_PROCESSO_WEB,
+//      COMPRAS_LEITURA_STANDBY
 //   2. the file named by COMPRAS_CONFIG, else $XDG_CONFIG_HOME/orben/compras.conf
 //      (~/.config/orben/compras.conf), else /etc/orben/compras.conf; INI form:
 //          [compras]
 //          SenhaRole=...
 //          UsuarioProcessoWeb=...
 //          SenhaProcessoWeb=...
+//          LeituraStandby=1
 //
 // A file that holds a secret must be the owner's alone (u=rw, 0600, or less), as libpq
 // asks of its password file: one that its group or other users can reach is refused
@@ -46,6 +51,8 @@ public:
     const Segredo &SenhaRole() const { return m_senhaRole; }
     const QString &UsuarioProcessoWeb() const { return m_usuarioProcessoWeb; }
     const Segredo &SenhaProcessoWeb() const { return m_senhaProcessoWeb; }
+    bool LeituraStandby() const { return m_leituraStandby; }
+    void setLeituraStandby(bool sim) { m_leituraStandby = sim; }
 
 private:
     QString m_arquivo;
@@ -53,4 +60,5 @@ private:
     Segredo m_senhaRole;
     QString m_usuarioProcessoWeb;
     Segredo m_senhaProcessoWeb;
+    bool m_leituraStandby = false;
 };

@@ -121,6 +121,8 @@ void DBSync(PGconn *conexao)
     banco.detach();
     banco.setParams(parametros.isEmpty() ? QStringList() : parametros.split(u'\n'));
     banco.attach(conexao);
+    // Reads that may come from a standby, when the installation asks for it.
+    DataModule_Library->AbreConexaoLeitura();
 
     bool numero = false;
     int idioma = banco.param(QStringLiteral("LANGUAGE")).trimmed().toInt(&numero);

@@ -9,6 +9,7 @@
 #include "Database.h"
 
 #include <QObject>
+#include <QPair>
 #include <memory>
 
 namespace i18n { class LanguageDispatcher; }
@@ -48,9 +49,25 @@ public:
     // caller disconnects it by destroying it.
     std::unique_ptr<db::Database> AbreConexaoSecundaria(const QString &alias);
 
+    // The connection settings a connection of the module's own takes from the host's
+    // (libpq's keyword/value pairs, as PQconninfo gives them): where (every host and port
+    // of a list, and the rules that choose among them), which database, as whom. With
+    // `leitura`, the choice prefers a standby server.
+    static QStringList ParametrosCopiados(const QList<QPair<QString, QString>> &host, bool leitura = false);
+
+    // The connection for reads that may come from a standby (alias Data_Base_Leitura),
+    // when the setting LeituraStandby asks for one: opened next to Database1 with
+    // target_session_attrs=prefer-standby (a primary when no standby answers), read-only,
+    // with the set-up of Database1AfterConnect and Database1's current company. Without
+    // the setting, or when it cannot be opened (logged), there is none and such reads use
+    // Database1.
+    void AbreConexaoLeitura();
+    std::unique_ptr<db::Database> DatabaseLeitura;
+
     const ConfiguracaoModulo &configuracao() const { return m_configuracao; }
 
 private:
+    QStringList parametrosHost(bool leitura) const;
     void ativaPapel(db::Database &banco);
     void ajustaConvencoes(db::Database &banco);
 

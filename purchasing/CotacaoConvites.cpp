@@ -71,12 +71,30 @@ void TF_CotacaoCompraDetalhe::variaveisConvite(TEntidade &e, int n)
     e.adicionarTag(F("<NOME_VENDEDOR>"), forn.field(F("NOME_VENDEDOR")).asString());
 }
 
+bool TF_CotacaoCompraDetalhe::utilizaProcessoWeb() const
+{
+    return Q_Parametros->isActive() && !Q_Parametros->isEmpty()
+           && Q_Parametros->field(F("UTILIZA_PROCESSO_WEB")).asInteger() == 1;
+}
+
+bool TF_CotacaoCompraDetalhe::conviteWeb(int n) const
+{
+    return utilizaProcessoWeb() && painel(n)->ComboProposta->currentIndex() == Web;
+}
+
+void TF_CotacaoCompraDetalhe::formatosEnvio(PainelFornecedor &p)
+{
+    QComboBox &c = *p.ComboProposta;
+    if (!utilizaProcessoWeb() && c.count() > Web)
+        c.removeItem(Web);
+    else if (utilizaProcessoWeb() && c.count() == Web)
+        c.addItem(tr("Web"));
+}
+
 bool TF_CotacaoCompraDetalhe::linkConvite(TEntidade &e, int n)
 {
     PainelFornecedor &p = *painel(n);
-    const bool processoWeb = Q_Parametros->isActive() && !Q_Parametros->isEmpty()
-                             && Q_Parametros->field(F("UTILIZA_PROCESSO_WEB")).asInteger() == 1;
-    if (processoWeb && p.ComboProposta->currentIndex() == Web) {
+    if (conviteWeb(n)) {
         const QString url = LinkCotacaoWeb
                                 ? LinkCotacaoWeb(p.Q_Fornecedor->field(F("ID_COTACAO_COMPRA_FORNECEDOR")).asInteger())
                                 : QString();
@@ -85,6 +103,8 @@ bool TF_CotacaoCompraDetalhe::linkConvite(TEntidade &e, int n)
         e.adicionarTag(F("<LINK_COTACAO>"), url);
         return true;
     }
+    // Only a web invitation has a page of its own (its token); the others get the
+    // company's general address, when it has one.
     const bool empresa = Q_Dados_Empresa->isActive() && !Q_Dados_Empresa->isEmpty();
     e.adicionarTag(F("<LINK_COTACAO>"), empresa ? Q_Dados_Empresa->field(F("LINK_COTACAO_WEB")).asString() : QString());
     return true;
@@ -121,7 +141,7 @@ void TF_CotacaoCompraDetalhe::EnviarProposta(int n)
         if (!linkConvite(e, n))
             return;
         variaveisConvite(e, n);
-        convidado = NotificarFornecedores(lista, anexo);
+        convidado = NotificarFornecedores(lista, anexo, conviteWeb(n));
     }
     // Marked only once something went out: a composer closed without sending leaves
     // the supplier as not invited.
@@ -136,7 +156,9 @@ void TF_CotacaoCompraDetalhe::b_EnviarConviteClick()
 {
     AtualizaDadosMateriais();
     AtualizaDadosFornecedor(0);
-    ListaEntidade lista;
+    // Web and e-mail invitations read different texts (a link to the supplier's own
+    // page, or the form to return): each kind goes through the composer with its own.
+    ListaEntidade web, email;
     const int total = TotalFornecedores(true);
     for (int n = 1; n <= total; ++n) {
         PainelFornecedor *p = painel(n);
@@ -144,16 +166,21 @@ void TF_CotacaoCompraDetalhe::b_EnviarConviteClick()
             continue;
         if (p->ComboProposta->currentIndex() <= Impresso || p->Q_Fornecedor->field(F("ENCERRADA")).asInteger() != 0)
             continue;
-        TEntidade &e = lista.adiciona(p->Q_Fornecedor->field(F("ID_ENTIDADE")).value());
+        TEntidade &e = (conviteWeb(n) ? web : email).adiciona(p->Q_Fornecedor->field(F("ID_ENTIDADE")).value());
         variaveisConvite(e, n);
         if (!linkConvite(e, n))
             return;
     }
-    NotificarFornecedores(lista, {});
+    if (web.isEmpty() || email.isEmpty()) {
+        NotificarFornecedores(web.isEmpty() ? email : web, {}, !web.isEmpty());
+    } else {
+        NotificarFornecedores(web, {}, true);
+        NotificarFornecedores(email, {}, false);
+    }
     OpenQueryFornecedor();
 }
 
-bool TF_CotacaoCompraDetalhe::NotificarFornecedores(const ListaEntidade &lista, const QString &anexo)
+bool TF_CotacaoCompraDetalhe::NotificarFornecedores(const ListaEntidade &lista, const QString &anexo, bool convitesWeb)
 {
     if (lista.isEmpty()) {
         ui::warning(tr("ATENÇÃO: Não existe(m) Fornecedor(es) Selecionado(s)."), this);
@@ -163,16 +190,18 @@ bool TF_CotacaoCompraDetalhe::NotificarFornecedores(const ListaEntidade &lista, 
     notify.gerenciarNotificacoes(QStringLiteral("ORBEN_MAT.PROCESSO_COMPRA"), &lista, true, m_codigoEmpresa, 2);
     if (!anexo.isEmpty())
         notify.adicionarAnexo({QFileInfo(anexo).fileName(), anexo, TF_Notify::getTamanhoArquivoFormatado(anexo), 0}, 0);
+    // The ready-made text of the invitations' kind: the web one carries the supplier's
+    // link, the quotation one the attached form. Whether the company uses the web
+    // process at all does not choose it: its e-mail invitations have no page to open.
     if (Q_Dados_Empresa->isActive() && !Q_Dados_Empresa->isEmpty()) {
         db::Query &d = *Q_Dados_Empresa;
-        const bool web = Q_Parametros->isActive() && !Q_Parametros->isEmpty()
-                         && Q_Parametros->field(F("UTILIZA_PROCESSO_WEB")).asInteger() == 1;
-        if (!web && d.field(F("ID_AUTO_TEXTO_COTACAO")).asInteger() > 0) {
-            notify.edtAssunto->setText(d.field(F("ASSUNTO_AT_COTACAO")).asString());
-            notify.meMensagens->setPlainText(d.field(F("MENSAGEM_AT_COTACAO")).asString());
-        } else if (web) {
+        const bool textoWeb = convitesWeb && !d.field(F("ASSUNTO_AT_PROCESSO_WEB")).isNull();
+        if (textoWeb) {
             notify.edtAssunto->setText(d.field(F("ASSUNTO_AT_PROCESSO_WEB")).asString());
             notify.meMensagens->setPlainText(d.field(F("MENSAGEM_AT_PROCESSO_WEB")).asString());
+        } else if (d.field(F("ID_AUTO_TEXTO_COTACAO")).asInteger() > 0) {
+            notify.edtAssunto->setText(d.field(F("ASSUNTO_AT_COTACAO")).asString());
+            notify.meMensagens->setPlainText(d.field(F("MENSAGEM_AT_COTACAO")).asString());
         }
     }
     ui::Dialogs::instance().showModal(notify);

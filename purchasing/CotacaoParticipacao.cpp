@@ -100,8 +100,10 @@ void TF_CotacaoCompraDetalhe::OpenQueryFornecedor()
         p.PanelFornecedorBotoes->setVisible(tem);
         p.PanelFornecedorCotacao->setVisible(tem);
         p.imgFornecedor->setVisible(tem);
-        if (tem)
+        if (tem) {
+            formatosEnvio(p);
             p.aplicaFormatoEnvio(true);
+        }
     }
 }
 

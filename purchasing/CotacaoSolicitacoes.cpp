@@ -47,7 +47,8 @@ void TF_CotacaoCompraDetalhe::b_AdicionaSolicitacaoClick()
     }
     // A typed offer row is stored before the items change under it.
     AtualizaDadosMateriais();
-    ui::LoadingScope carregando(this, QString());
+    // No overlay around the dialog: it waits for the buyer, and the work it starts lays
+    // its own overlay (IncluiSolicitacoes) while it runs.
     TF_CotacaoCompraDetalheSolicitacao dialogo(this);
     ui::Dialogs::instance().showModal(dialogo);
 }
@@ -88,7 +89,8 @@ bool TF_CotacaoCompraDetalhe::IncluiSolicitacoes(const std::vector<SolicitacaoEs
         for (const SolicitacaoEscolhida &s : solicitacoes)
             pedidos.push_back({s.tipoBRC, s.descricaoBRC});
         // The suppliers by position, with their homologation as their panels hold it and
-        // the material types it covers, read at once.
+        // the material types it covers, read at once; a refusal names the supplier by its
+        // company name (the panel shows the trade name).
         std::vector<compras::FornecedorBRC> fornecedores;
         QStringList homologacoes;
         const int total = TotalFornecedores(true);
@@ -99,15 +101,15 @@ bool TF_CotacaoCompraDetalhe::IncluiSolicitacoes(const std::vector<SolicitacaoEs
             compras::FornecedorBRC f;
             f.homologacao = p->pnlFornecedor->property("tag").toInt();
             f.codigo = int(p->Q_Fornecedor->field(F("CODIGO_FORNECEDOR")).asInteger());
-            f.nome = p->Q_Fornecedor->field(F("RAZAO_SOCIAL_FORNECEDOR")).asString();
             if (f.homologacao > 0)
                 homologacoes << QString::number(f.homologacao);
             fornecedores.push_back(f);
         }
         if (!homologacoes.isEmpty()) {
             std::unique_ptr<db::Query> q = NovaQuery(QStringLiteral(
-                "SELECT h.id_homolog_fornecedor, hm.id_tipo_material_brc\n"
+                "SELECT h.id_homolog_fornecedor, hm.id_tipo_material_brc, f.razao_social\n"
                 "  FROM orben_mat.brc_homolog_fornecedor h\n"
+                "  JOIN orben_mat.fornecedor f ON f.codigo_fornecedor = h.codigo_fornecedor\n"
                 "  LEFT JOIN orben_mat.brc_homolog_fornec_material hm ON hm.id_homolog_fornecedor = h.id_homolog_fornecedor\n"
                 " WHERE h.id_homolog_fornecedor = ANY (CAST(:ids AS integer[]))"));
             q->param(F("ids")).setAsString(QLatin1Char('{') + homologacoes.join(QLatin1Char(',')) + QLatin1Char('}'));
@@ -115,6 +117,7 @@ bool TF_CotacaoCompraDetalhe::IncluiSolicitacoes(const std::vector<SolicitacaoEs
             for (int r = 0; r < q->recordCount(); ++r)
                 for (compras::FornecedorBRC &f : fornecedores)
                     if (f.homologacao == q->valueAt(r, 0).toInt()) {
+                        f.nome = q->valueAt(r, 2).toString();
                         if (!f.tipos)
                             f.tipos.emplace();
                         if (!q->valueAt(r, 1).isNull())

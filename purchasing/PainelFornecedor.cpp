@@ -111,6 +111,13 @@ void PainelFornecedor::retranslate()
     btnAlteraVencedor->setToolTip(QCoreApplication::translate("PainelFornecedor", "Adicionar/Remover Vencedor"));
     btnVencedor->setText(QCoreApplication::translate("PainelFornecedor", "Alterar Vencedor"));
     btnVencedor->setToolTip(QCoreApplication::translate("PainelFornecedor", "Alterar o vencedor"));
+    // The send button as designed until a participation's format gives it its own.
+    if (temParticipacao()) {
+        aplicaFormatoEnvio(false);
+    } else {
+        btnEnviarProposta->setText(QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Enviar Convite"));
+        btnEnviarProposta->setToolTip(QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Imprimir Proposta Compra"));
+    }
     const int formato = cmbFormatoAnexo->currentIndex();
     cmbFormatoAnexo->clear();
     cmbFormatoAnexo->addItems({QStringLiteral("PDF"), QStringLiteral("Excel")});
@@ -363,6 +370,8 @@ std::unique_ptr<PainelFornecedor> CriaPartesFornecedor(QWidget *dono, QWidget *a
     p->cmbFormatoAnexo->addItems({QStringLiteral("PDF"), QStringLiteral("Excel")});
     p->cmbFormatoAnexo->setCurrentIndex(0);
     p->btnEnviarProposta = botao(p->PanelFornecedorBotoes, "btnEnviarProposta", n);
+    p->btnEnviarProposta->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    p->btnEnviarProposta->setIconSize(QSize(16, 16));
     p->pnlLinha = cria<QFrame>(p->PanelFornecedorBotoes, "pnlLinha", n);
     p->pnlLinha->setFrameShape(QFrame::HLine);
     p->btnEncerrarCotacao = botao(p->PanelFornecedorBotoes, "btnEncerrarCotacao", n);

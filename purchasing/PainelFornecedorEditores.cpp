@@ -5,6 +5,7 @@
 #include "Consultas.h"
 #include "DBRadioGroup.h"
 #include "DatabaseError.h"
+#include "FigurasEnvio.h"
 #include "Dialogs.h"
 #include "Guard.h"
 #include "RegrasCotacao.h"
@@ -238,6 +239,7 @@ void PainelFornecedor::aplicaFormatoEnvio(bool lerGravado)
             indice = ComboProposta->count() - 1;
         ComboProposta->setCurrentIndex(indice);
     }
+    btnEnviarProposta->setIcon(compras::figuraFormatoEnvio(ComboProposta->currentIndex()));
     switch (ComboProposta->currentIndex()) {
     case 0:
         btnEnviarProposta->setText(tr("Imprimir Proposta"));

@@ -171,9 +171,10 @@ public:
     void EnviarProposta(int n);
     // Invites every open e-mail and web participation at once.
     void b_EnviarConviteClick();
-    // The composer for the suppliers, with the file attached for all (none: empty);
-    // true when it queued the e-mails.
-    bool NotificarFornecedores(const ListaEntidade &lista, const QString &anexo);
+    // The composer for the suppliers, with the file attached for all (none: empty) and
+    // the ready-made text of web invitations (`convitesWeb`) or of e-mailed forms; true
+    // when it queued the e-mails.
+    bool NotificarFornecedores(const ListaEntidade &lista, const QString &anexo, bool convitesWeb);
     void AtualizaTipoEnvioFornecedor(const QString &Tipo, qint64 CodigoFornecedor);
     // The invitation form (made on first use).
     RelatorioProposta &proposta();
@@ -369,6 +370,13 @@ private:
     void variaveisConvite(TEntidade &e, int n);
     // "<LINK_COTACAO>" of position n; false when the web address came back empty.
     bool linkConvite(TEntidade &e, int n);
+    // Whether the company uses the web process, and whether position n is invited
+    // through it (its own page).
+    bool utilizaProcessoWeb() const;
+    bool conviteWeb(int n) const;
+    // The format box of a position offers "Web" only where the company uses the web
+    // process, however and whenever the position was built.
+    void formatosEnvio(PainelFornecedor &p);
     std::unique_ptr<RelatorioProposta> m_proposta;
     std::unique_ptr<QTemporaryDir> m_pastaConvites;
 

@@ -7,6 +7,7 @@
 #include "TF_CotacaoCompraDetalheJustificativa.h"
 #include "GravacaoCotacao.h"
 
+#include "BancoLeitura.h"
 #include "Consultas.h"
 #include "Dialogs.h"
 #include "Guard.h"
@@ -20,11 +21,11 @@ namespace {
 
 QString F(const char *nome) { return QString::fromLatin1(nome); }
 
-db::Query *novaQuery(QObject *dono, const char *nome, const QString &sql)
+db::Query *novaQuery(QObject *dono, const char *nome, const QString &sql, const QString &banco = AliasBancoPrincipal)
 {
     auto *q = new db::Query(dono);
     q->setObjectName(QLatin1String(nome));
-    q->setDatabaseName(AliasBancoPrincipal);
+    q->setDatabaseName(banco);
     q->setSqlText(sql);
     return q;
 }
@@ -51,6 +52,8 @@ TF_CotacaoCompraUltimasCompras::TF_CotacaoCompraUltimasCompras(TF_CotacaoCompraD
     : TF_Single_Form(detalhe), m_detalhe(detalhe)
 {
     setObjectName(QStringLiteral("F_CotacaoCompraUltimasCompras"));
+    // The item's past receipts and its stock are written by other modules, not by this
+    // screen: they may be read from a standby server (a moment behind at most).
     Q_UltimasCompras = novaQuery(this, "Q_UltimasCompras", QStringLiteral(
         "SELECT n.data_emissao AS data, n.codigo_empresa, n.numero_nota AS nota_entrada,\n"
         "       i.quantidade AS quantidade_conversao, i.codigo_unidade_medida,\n"
@@ -61,7 +64,7 @@ TF_CotacaoCompraUltimasCompras::TF_CotacaoCompraUltimasCompras(TF_CotacaoCompraD
         "  JOIN orben_mat.fornecedor f ON f.codigo_fornecedor = n.codigo_fornecedor\n"
         " WHERE i.codigo_material = CAST(:codigo_material AS integer)\n"
         " ORDER BY n.data_emissao DESC, n.numero_nota\n"
-        " LIMIT 10"));
+        " LIMIT 10"), AliasLeitura());
     Q_UltimasCompras->afterOpen += [](db::Query &q) {
         formato(q, {"VALOR_ULTIMA_COMPRA", "QUANTIDADE_CONVERSAO"});
         q.fieldOptions(F("DATA")).displayFormat = QStringLiteral("dd/MM/yyyy");
@@ -76,7 +79,7 @@ TF_CotacaoCompraUltimasCompras::TF_CotacaoCompraUltimasCompras(TF_CotacaoCompraD
         "  LEFT JOIN orben_mat.endereco_almoxarifado ea ON ea.id_endereco_almoxarifado = e.id_endereco_almoxarifado\n"
         " WHERE e.codigo_material = CAST(:MATERIAL AS integer)\n"
         " GROUP BY a.codigo_empresa, a.codigo_almoxarifado, a.nome, m.codigo_unidade_medida\n"
-        " ORDER BY a.codigo_empresa, a.codigo_almoxarifado"));
+        " ORDER BY a.codigo_empresa, a.codigo_almoxarifado"), AliasLeitura());
     Q_Estoque->afterOpen += [](db::Query &q) { formato(q, {"QUANTIDADE_ATUAL"}); };
     Q_QtdeAjustada = novaQuery(this, "Q_QtdeAjustada", QStringLiteral(
         "SELECT cf.codigo_fornecedor, COALESCE(NULLIF(f.nome_fantasia, ''), f.razao_social) AS razao_social,\n"

@@ -9,15 +9,14 @@
 #include "Desktop.h"
 #include "Dialogs.h"
 #include "Guard.h"
+#include "PrivateTempFile.h"
 #include "Transaction.h"
 
 #include <QAction>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMenu>
-#include <QStandardPaths>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -190,15 +189,12 @@ void TF_Detalhe_Solicitacao_Compra2_Novo::B_VisualizaAnexoClick()
                                       " WHERE id_solicitacao_compra_anexos = CAST(:ID AS integer)"));
     c->param(QStringLiteral("ID")).setValue(Q_Anexos->field(QStringLiteral("ID_SOLICITACAO_COMPRA_ANEXOS")).value());
     c->open();
-    // The stored name is a bare file name (the table refuses folders), so it cannot
-    // write outside the temporary folder.
-    const QString caminho = QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation)).filePath(nome);
-    QFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(c->field(QStringLiteral("ANEXO")).asBytes()) < 0) {
-        ui::Dialogs::instance().message(ui::MessageKind::Error, tr("Não foi possível gravar o arquivo %1.").arg(caminho), 0,
-                                        {}, this);
-        return;
+    // A file someone outside sent: written into a private folder of its own, never
+    // through a link another local user placed in the shared temporary folder.
+    try {
+        ui::openWithDefaultApplication(
+            ui::writePrivateTempFile(nome, c->field(QStringLiteral("ANEXO")).asBytes()));
+    } catch (const std::runtime_error &e) {
+        ui::Dialogs::instance().message(ui::MessageKind::Error, QString::fromStdString(e.what()), 0, {}, this);
     }
-    f.close();
-    ui::openWithDefaultApplication(caminho);
 }

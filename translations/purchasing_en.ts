@@ -1614,6 +1614,11 @@
         <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation>Attention! This Supplier is inactive in the System. Check the Entity Register! </translation>
     </message>
+    <message>
+        <location filename="../purchasing/PainelFornecedor.cpp" line="112" />
+        <source>Imprimir Proposta Compra</source>
+        <translation>Print Purchase Proposal</translation>
+    </message>
 </context>
 <context>
     <name>TF_CotacaoCompraDetalheCredito</name>

@@ -1614,6 +1614,11 @@
         <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation>¡Atención! Este Proveedor está inactivo en el Sistema. ¡Verifique el Registro de Entidades! </translation>
     </message>
+    <message>
+        <location filename="../purchasing/PainelFornecedor.cpp" line="112" />
+        <source>Imprimir Proposta Compra</source>
+        <translation>Imprimir Propuesta Compra</translation>
+    </message>
 </context>
 <context>
     <name>TF_CotacaoCompraDetalheCredito</name>

@@ -150,7 +150,9 @@ void Database::open()
         QStringLiteral("dbname"), QStringLiteral("user"), QStringLiteral("password"),
         QStringLiteral("passfile"), QStringLiteral("connect_timeout"),
         QStringLiteral("application_name"), QStringLiteral("sslmode"),
-        QStringLiteral("service"), QStringLiteral("options")};
+        QStringLiteral("service"), QStringLiteral("options"),
+        // With several servers in host/port: which of them to take.
+        QStringLiteral("target_session_attrs"), QStringLiteral("load_balance_hosts")};
     std::vector<QByteArray> keys, values;
     for (const QString &p : m_params) {
         const qsizetype eq = p.indexOf(u'=');

@@ -3,6 +3,7 @@
 #include "Database.h"
 #include "EnvioSmtp.h"
 #include "FilaNotificacoes.h"
+#include "ServidorSmtp.h"
 #include "TestDatabase.h"
 
 #include <QDir>
@@ -20,46 +21,7 @@
 
 namespace {
 
-// The test's SMTP server (aiosmtpd with Debian's Python: pyenv's does not see it).
-class ServidorSmtp {
-public:
-    explicit ServidorSmtp(const QStringList &opcoes = {})
-    {
-        m_proc.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_proc.start(QStringLiteral("/usr/bin/python3"),
-                     QStringList{QStringLiteral(SERVIDOR_SMTP_PY), QStringLiteral("--pasta"), m_pasta.path()} + opcoes);
-        EXPECT_TRUE(m_proc.waitForStarted(10000));
-        while (!m_proc.canReadLine() && m_proc.waitForReadyRead(15000)) {
-        }
-        const QString linha = QString::fromUtf8(m_proc.readLine()).trimmed();
-        EXPECT_TRUE(linha.startsWith(QStringLiteral("PORTA "))) << linha.toStdString();
-        m_porta = linha.mid(6).toInt();
-    }
-    ~ServidorSmtp()
-    {
-        m_proc.closeWriteChannel();
-        m_proc.terminate();
-        if (!m_proc.waitForFinished(10000))
-            m_proc.kill();
-    }
-    int porta() const { return m_porta; }
-    QList<QJsonObject> recebidas() const
-    {
-        QList<QJsonObject> r;
-        const QDir d(m_pasta.path());
-        for (const QString &f : d.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
-            QFile arq(d.filePath(f));
-            arq.open(QIODevice::ReadOnly);
-            r << QJsonDocument::fromJson(arq.readAll()).object();
-        }
-        return r;
-    }
-
-private:
-    QTemporaryDir m_pasta;
-    QProcess m_proc;
-    int m_porta = 0;
-};
+using test::ServidorSmtp;
 
 struct Saida {
     int codigo = -1;

@@ -13,7 +13,7 @@ TEST(ConfiguracaoModulo, EnvironmentOverTheSettingsFile)
     {
         QFile f(arquivo);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("[compras]\nSenhaRole=DOARQUIVO123\nUsuarioProcessoWeb=web\nSenhaProcessoWeb=s3\n");
+        f.write("[compras]\nSenhaRole=DOARQUIVO123\nUsuarioProcessoWeb=web\nSenhaProcessoWeb=s3\nLeituraStandby=true\n");
         f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner); // holds secrets
     }
     qputenv("COMPRAS_CONFIG", arquivo.toUtf8());
@@ -26,10 +26,15 @@ TEST(ConfiguracaoModulo, EnvironmentOverTheSettingsFile)
     EXPECT_EQ(c.SenhaRole().revela(), QStringLiteral("DOARQUIVO123"));
     EXPECT_EQ(c.UsuarioProcessoWeb(), QStringLiteral("web"));
     EXPECT_EQ(c.SenhaProcessoWeb().revela(), QStringLiteral("DOAMBIENTE"));
+    EXPECT_TRUE(c.LeituraStandby());
+    qputenv("COMPRAS_LEITURA_STANDBY", "0");
+    EXPECT_FALSE(ConfiguracaoModulo::carrega().LeituraStandby());
+    qunsetenv("COMPRAS_LEITURA_STANDBY");
 
     qputenv("COMPRAS_CONFIG", pasta.filePath(QStringLiteral("nao_existe.conf")).toUtf8());
     const ConfiguracaoModulo semArquivo = ConfiguracaoModulo::carrega();
     EXPECT_TRUE(semArquivo.arquivo().isEmpty());
+    EXPECT_FALSE(semArquivo.LeituraStandby());
     EXPECT_TRUE(semArquivo.SenhaRole().vazio());
     EXPECT_EQ(semArquivo.SenhaProcessoWeb().revela(), QStringLiteral("DOAMBIENTE"));
     qunsetenv("COMPRAS_CONFIG");

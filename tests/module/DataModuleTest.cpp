@@ -1,5 +1,7 @@
 // The shared data module: the session set-up of a connection of its own, the company,
 // the secondary connection, and the grid-text file.
+#include "BancoLeitura.h"
+#include "Consultas.h"
 #include "Database.h"
 #include "DatabaseError.h"
 #include "LocalizadorGrade.h"
@@ -75,6 +77,63 @@ TEST_F(DataModule, SecondaryConnectionReachesTheHostsDatabaseUnderTheRoleWithout
 
     dm.Database1->detach();
     EXPECT_THROW(dm.AbreConexaoSecundaria(QStringLiteral("dbAnexo")), db::DatabaseError);
+}
+
+TEST(ParametrosCopiados, AConnectionOfTheModulesOwnReachesTheServerTheHostsRulesChoose)
+{
+    const QList<QPair<QString, QString>> host = {
+        {"host", "db1,db2"}, {"port", "5432,5433"}, {"dbname", "orben"}, {"user", "ana"},
+        {"target_session_attrs", "read-write"}, {"connect_timeout", "5"}, {"application_name", "suite-host"},
+        {"options", "-c search_path=x"}, {"sslmode", "prefer"}, {"password", ""}};
+    EXPECT_EQ(TDataModule_Library::ParametrosCopiados(host),
+              QStringList({"host=db1,db2", "port=5432,5433", "dbname=orben", "user=ana", "target_session_attrs=read-write",
+                           "connect_timeout=5", "sslmode=prefer"}));
+    // The read connection prefers a standby of the same list, whatever the host asked.
+    EXPECT_EQ(TDataModule_Library::ParametrosCopiados(host, true),
+              QStringList({"host=db1,db2", "port=5432,5433", "dbname=orben", "user=ana", "connect_timeout=5",
+                           "sslmode=prefer", "target_session_attrs=prefer-standby"}));
+    EXPECT_EQ(TDataModule_Library::ParametrosCopiados({{"dbname", "orben"}}, true),
+              QStringList({"dbname=orben", "target_session_attrs=prefer-standby"}));
+}
+
+TEST_F(DataModule, WithoutTheSettingReadsUseTheMainConnection)
+{
+    TDataModule_Library dm;
+    std::unique_ptr<PGconn, decltype(&PQfinish)> host(tdb.connect(), &PQfinish);
+    dm.Database1->attach(host.get());
+    dm.AbreConexaoLeitura();
+    EXPECT_EQ(dm.DatabaseLeitura, nullptr);
+    EXPECT_EQ(AliasLeitura(), QString(AliasBancoPrincipal));
+    dm.Database1->detach();
+}
+
+TEST_F(DataModule, TheReadConnectionIsReadOnlyWithTheSessionsCompanyAndFollowsItsChanges)
+{
+    ConfiguracaoModulo c;
+    c.setLeituraStandby(true);
+    TDataModule_Library dm(c);
+    std::unique_ptr<PGconn, decltype(&PQfinish)> host(tdb.connect(), &PQfinish);
+    dm.Database1->attach(host.get());
+    dm.SetEmpresa(2);
+    dm.AbreConexaoLeitura();
+    ASSERT_NE(dm.DatabaseLeitura, nullptr);
+    db::Database &l = *dm.DatabaseLeitura;
+    EXPECT_EQ(AliasLeitura(), QString(AliasBancoLeitura));
+    EXPECT_NE(PQbackendPID(l.handle()), PQbackendPID(host.get()));
+    EXPECT_EQ(valor(l, "SELECT current_user::text").toString(), QStringLiteral("orben_user"));
+    EXPECT_EQ(valor(l, "SELECT pkg_orben.get_empresa()").toInt(), 2);
+    try {
+        l.exec(QStringLiteral("CREATE TEMP TABLE escrita (x int)"));
+        ADD_FAILURE() << "wrote through the read connection";
+    } catch (const db::DatabaseError &e) {
+        EXPECT_EQ(e.sqlState(), QStringLiteral("25006")); // read-only transaction
+    }
+    dm.SetEmpresa(1);
+    EXPECT_EQ(valor(l, "SELECT pkg_orben.get_empresa()").toInt(), 1);
+    // Gone with the data module's reopening when the setting is off.
+    dm.DatabaseLeitura.reset();
+    EXPECT_EQ(AliasLeitura(), QString(AliasBancoPrincipal));
+    dm.Database1->detach();
 }
 
 TEST(LocalizadorGrade, ReadsTheSecondSectionOfTheFile)

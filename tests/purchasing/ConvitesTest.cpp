@@ -6,15 +6,20 @@
 
 #include "Engine.h"
 #include "ErroAplicacao.h"
+#include "FigurasEnvio.h"
 #include "Output.h"
 #include "PainelFornecedor.h"
 #include "RelatorioProposta.h"
 #include "TF_Notify.h"
 #include "TF_Preview.h"
+#include "../mail/ServidorSmtp.h"
 #include "../net/ServidorLocal.h"
+#include "../web/ServicoWeb.h"
 
 #include <QComboBox>
 #include <QFile>
+#include <QJsonArray>
+#include <QIcon>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -177,7 +182,8 @@ TEST_F(ConviteTest, EachSupplierIsInvitedInItsFormat)
         EXPECT_EQ(texto("SELECT forma_envio_cotacao FROM orben_mat.fornecedor WHERE codigo_fornecedor = 101"), "F");
         EXPECT_EQ(enviou(101), "1");
 
-        // E-mail with the PDF: the web auto-text of the company, the form attached.
+        // E-mail with the PDF: the quotation's auto-text (not the web one, though the
+        // company uses the web process), the form attached.
         d.painel(2)->cmbFormatoAnexo->setCurrentIndex(0);
         enviaNoComposer();
         d.painel(2)->btnEnviarProposta->click();
@@ -217,10 +223,10 @@ TEST_F(ConviteTest, EachSupplierIsInvitedInItsFormat)
     EXPECT_EQ(texto("SELECT string_agg(n.chave || '|' || n.destinatario || '|' || n.assunto || '|' || n.mensagem || '|' || "
                     "COALESCE((SELECT string_agg(a.nome_arquivo, ',') FROM orben.notificacao_anexo a "
                     "WHERE a.id_notificacao = n.id_notificacao), '-'), '#' ORDER BY n.id_notificacao) FROM orben.notificacao n"),
-              QString::fromUtf8("102|comercial@rolasul.com.br|Cotação web %1|Prezado(a) ROLASUL, cote em "
-                                "https://cotacao.example/portal.|COTACAO.PDF#"
-                                "102|comercial@rolasul.com.br|Cotação web %1|Prezado(a) ROLASUL, cote em "
-                                "https://cotacao.example/portal.|COTACAO.XLSX#"
+              QString::fromUtf8("102|comercial@rolasul.com.br|Cotação de compra %1|Prezado(a) ROLASUL, cote o processo "
+                                "%1 em https://cotacao.example/portal.|COTACAO.PDF#"
+                                "102|comercial@rolasul.com.br|Cotação de compra %1|Prezado(a) ROLASUL, cote o processo "
+                                "%1 em https://cotacao.example/portal.|COTACAO.XLSX#"
                                 "103|joao.compras@email.com.br|Cotação web %1|Prezado(a) JOAO DA SILVA, cote em "
                                 "https://cotacao.example/web?t=VE9LRU4xMDM.|-")
                   .arg(processo));
@@ -259,6 +265,71 @@ TEST_F(ConviteTest, AllAtOnceGoesToTheOpenEmailAndWebSuppliers)
     EXPECT_EQ(enviou(101), "0");
     EXPECT_EQ(texto("SELECT formato_envio FROM orben_mat.cotacao_compra_fornecedor WHERE id_cotacao_compra_fornecedor = "
                     "compras_teste.participacao(CAST(:id AS bigint), 101)", {id}), "I");
+}
+
+TEST_F(ConviteTest, TheSendButtonFollowsTheFormatAndAPositionAddedLaterOffersWebOnlyWithTheWebProcess)
+{
+    formatos("I", "E", "W");
+    struct Caso { int formato; const char *legenda, *dica; };
+    const Caso casos[] = {{0, "Imprimir Proposta", "Imprimir a Proposta Compra"},
+                          {1, "Enviar Proposta", "Enviar por E-mail a Proposta Compra"},
+                          {2, "Enviar Convite", "Enviar Convite por E-mail da Proposta Compra"}};
+    const auto figura = [](const QIcon &i) { return i.pixmap(16, 16).toImage(); };
+    abreDetalhe([&](TF_CotacaoCompraDetalhe &d) {
+        for (const Caso &c : casos) {
+            QToolButton &b = *d.painel(c.formato + 1)->btnEnviarProposta;
+            EXPECT_EQ(d.painel(c.formato + 1)->ComboProposta->currentIndex(), c.formato);
+            EXPECT_EQ(b.text(), QString::fromUtf8(c.legenda));
+            EXPECT_EQ(b.toolTip(), QString::fromUtf8(c.dica));
+            ASSERT_FALSE(b.icon().isNull()) << c.formato;
+            EXPECT_EQ(figura(b.icon()), figura(compras::figuraFormatoEnvio(c.formato))) << c.formato;
+        }
+        EXPECT_NE(figura(compras::figuraFormatoEnvio(0)), figura(compras::figuraFormatoEnvio(1)));
+        EXPECT_NE(figura(compras::figuraFormatoEnvio(1)), figura(compras::figuraFormatoEnvio(2)));
+        // A position not yet holding a participation shows the button as designed.
+        d.CriaPainelFornecedor(9);
+        EXPECT_EQ(d.painel(9)->btnEnviarProposta->text(), "Enviar Convite");
+        EXPECT_EQ(d.painel(9)->btnEnviarProposta->toolTip(), "Imprimir Proposta Compra");
+    });
+
+    // Without the web process a participation added while the screen is open (stored as
+    // "W") is an e-mail one, like those the screen started with.
+    banco.execNamed("UPDATE orben_mat.parametro_materiais SET utiliza_processo_web = 0 WHERE codigo_empresa = 1", {});
+    banco.execNamed("DELETE FROM orben_mat.cotacao_compra_fornecedor WHERE id_cotacao_compra = CAST(:id AS bigint) "
+                    "AND codigo_fornecedor = 103", {id});
+    abreDetalhe([&](TF_CotacaoCompraDetalhe &d) {
+        d.InsereFornecedor(QVariant(1003), 103);
+        d.OpenQueryFornecedor();
+        PainelFornecedor &p = *d.painel(3);
+        EXPECT_EQ(p.ComboProposta->count(), 2);
+        EXPECT_EQ(p.ComboProposta->currentIndex(), 1);
+        EXPECT_EQ(p.btnEnviarProposta->text(), "Enviar Proposta");
+        EXPECT_EQ(figura(p.btnEnviarProposta->icon()), figura(compras::figuraFormatoEnvio(1)));
+    });
+}
+
+TEST_F(ConviteTest, AllAtOnceSendsWebAndEmailInvitationsEachWithItsOwnText)
+{
+    formatos("W", "E", "I");
+    QStringList composer;
+    abreDetalhe([&](TF_CotacaoCompraDetalhe &d) {
+        for (int i = 0; i < 2; ++i) {
+            dialogs->onModal([&](QDialog &dlg) {
+                auto &n = dynamic_cast<TF_Notify &>(dlg);
+                composer << n.edtAssunto->text() + "|" + QString::number(n.grdDestinatario->rowCount());
+                dialogs->answer(ui::mrYes);
+                n.btnEnviar->click();
+            });
+        }
+        pega<QToolButton>(d, "b_EnviarConvite")->click();
+    });
+    const QString processo = texto("SELECT ano_processo || '/' || numero_processo FROM orben_mat.cotacao_compra "
+                                   "WHERE id_cotacao_compra = CAST(:id AS bigint)", {id});
+    EXPECT_EQ(composer, QStringList({"Cotação web <NUMERO_PROCESSO>|1", "Cotação de compra <NUMERO_PROCESSO>|1"}));
+    EXPECT_EQ(texto("SELECT string_agg(chave || '|' || mensagem, '#' ORDER BY id_notificacao) FROM orben.notificacao"),
+              QString::fromUtf8("101|Prezado(a) BOA VISTA, cote em https://cotacao.example/web?t=VE9LRU4xMDM.#"
+                                "102|Prezado(a) ROLASUL, cote o processo %1 em https://cotacao.example/portal.")
+                  .arg(processo));
 }
 
 TEST_F(ConviteTest, AWebServiceFailureSendsAndMarksNothing)
@@ -309,8 +380,10 @@ TEST_F(ConviteTest, TheFormFollowsTheCountryAndGrowsForRemarks)
     EXPECT_GT(alturas[0], alturas[1] + 5); // OLEO, with remarks
 }
 
-// The demo installation as the run command loads it: a buyer invites the four suppliers
-// of its pending invitation process, one in each way, and the queue holds the e-mails.
+// The demo installation as the run command loads it, with its web quotation service and
+// mail service running: a buyer invites the four suppliers of its pending invitation
+// process, one in each way, and the SMTP server receives the forms without a link and the
+// web invitation with a link that opens the supplier's page.
 class ConviteDemoTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -322,33 +395,60 @@ protected:
             "for f in \"$2\"/suite/database/schema/*.sql \"$2\"/suite/database/demo/*.sql; do "
             "psql -X -q -v ON_ERROR_STOP=1 -d \"$1\" -f \"$f\" >/dev/null; done");
         executa("bash", {"-c", script, "demo", nome, QStringLiteral(COMPRAS_SOURCE_DIR)});
-        // The token service of the installation answers here (set by an administrator).
+        // The installation's token service and pages are this one (set by an administrator).
+        web = std::make_unique<test::ServicoWeb>("dbname=" + nome.toStdString());
+        const QString base = QStringLiteral("http://127.0.0.1:%1").arg(web->porta());
         executa("psql", {"-X", "-q", "-d", nome, "-c",
-                         "UPDATE orben_mat.parametro_materiais SET url_criptografia_cotacao = '" + servidor.url("/token/")
-                             + "' WHERE codigo_empresa = 1"});
+                         "UPDATE orben_mat.parametro_materiais SET url_criptografia_cotacao = '" + base
+                             + "/token/', url_processo_web = '" + base + "/cotacao/' WHERE codigo_empresa = 1"});
         // The run command's buyer, working under the role every session has.
         banco.setParams({"dbname=" + nome, "user=comprador"});
         banco.open();
         banco.exec("SET ROLE orben_user");
-        servidor.corpo = "\"REVNTzQ\"";
     }
     void TearDown() override
     {
         banco.close();
+        web.reset();
         QProcess::execute("psql", {"-X", "-q", "-d", "postgres", "-c", "DROP DATABASE IF EXISTS \"" + nome + "\" WITH (FORCE)"});
+    }
+
+    // The mail service as installed sends the queue to a real SMTP server; what arrived.
+    QList<QJsonObject> entrega()
+    {
+        executa("psql", {"-X", "-q", "-d", nome, "-c",
+                         "DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'correio_convites') THEN "
+                         "CREATE ROLE correio_convites LOGIN IN ROLE orben_mail; END IF; END $$"});
+        test::ServidorSmtp smtp;
+        QTemporaryDir config;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_CONFIG_HOME", config.path());
+        env.remove("ORBEN_MAIL_CONFIG");
+        env.insert("ORBEN_MAIL_CONEXAO", "dbname=" + nome + " user=correio_convites");
+        env.insert("ORBEN_SMTP_SERVIDOR", "127.0.0.1");
+        env.insert("ORBEN_SMTP_PORTA", QString::number(smtp.porta()));
+        env.insert("ORBEN_SMTP_TLS", "nenhum");
+        env.insert("ORBEN_MAIL_ESPERA", "1");
+        QProcess correio;
+        correio.setProcessEnvironment(env);
+        correio.setProcessChannelMode(QProcess::MergedChannels);
+        correio.start(QStringLiteral(SUITE_MAIL_PATH), {"--ate-esvaziar"});
+        EXPECT_TRUE(correio.waitForFinished(120000));
+        EXPECT_EQ(correio.exitCode(), 0) << correio.readAll().toStdString();
+        return smtp.recebidas();
     }
 
     QString nome = QStringLiteral("demo_convites_%1").arg(QCoreApplication::applicationPid());
     db::Database banco{QStringLiteral("Data_Base")};
     ui::ScopedScriptedDialogs dialogs;
-    test::ServidorLocal servidor;
+    std::unique_ptr<test::ServicoWeb> web;
     QTemporaryDir pasta;
 };
 
 TEST_F(ConviteDemoTest, ABuyerInvitesEachSupplierOfThePendingProcess)
 {
     TF_CotacaoCompra tela;
-    tela.setCredenciaisProcessoWeb("orben", "segredo-1234");
+    tela.setCredenciaisProcessoWeb(test::ServicoWeb::Usuario, test::ServicoWeb::Senha);
     tela.setTimeoutProcessoWeb(5000);
     tela.show();
     QApplication::processEvents();
@@ -383,22 +483,16 @@ TEST_F(ConviteDemoTest, ABuyerInvitesEachSupplierOfThePendingProcess)
 
     const QString processo = banco.scalar("SELECT ano_processo || '/' || numero_processo FROM orben_mat.processo_compra "
                                           "WHERE descricao LIKE 'CONVITES%'").toString();
+    const QString empresa = banco.scalar("SELECT razao_social FROM orben_fis.empresa WHERE codigo_empresa = 1").toString();
+    // The forms go with the quotation's text, the web invitation with the web one.
     EXPECT_EQ(banco.scalar("SELECT string_agg(n.destinatario || '|' || n.assunto || '|' || "
                            "COALESCE((SELECT string_agg(a.nome_arquivo, ',') FROM orben.notificacao_anexo a "
                            "WHERE a.id_notificacao = n.id_notificacao), '-'), '#' ORDER BY n.id_notificacao) "
                            "FROM orben.notificacao n").toString(),
-              QString::fromUtf8("vendas@embapar.com.br|Cotação de compra nº %1 - preencha pela internet|COTACAO.PDF#"
-                                "atendimento@casadalimpeza.com.br|Cotação de compra nº %1 - preencha pela internet|COTACAO.XLSX#"
+              QString::fromUtf8("vendas@embapar.com.br|Cotação de compra nº %1 - %2|COTACAO.PDF#"
+                                "atendimento@casadalimpeza.com.br|Cotação de compra nº %1 - %2|COTACAO.XLSX#"
                                 "comercial@rolasul.com.br|Cotação de compra nº %1 - preencha pela internet|-")
-                  .arg(processo));
-    EXPECT_EQ(banco.scalar("SELECT string_agg(mensagem, '#' ORDER BY id_notificacao) FROM orben.notificacao").toString(),
-              QString::fromUtf8("Prezado(a) EMBAPAR,\n\nPara informar seus preços, acesse: http://127.0.0.1:8470/"
-                                "\n\nAtenciosamente,\nDepartamento de Compras#"
-                                "Prezado(a) CASA DA LIMPEZA,\n\nPara informar seus preços, acesse: http://127.0.0.1:8470/"
-                                "\n\nAtenciosamente,\nDepartamento de Compras#"
-                                "Prezado(a) ROLASUL,\n\nPara informar seus preços, acesse: "
-                                "http://127.0.0.1:8470/cotacao/REVNTzQ"
-                                "\n\nAtenciosamente,\nDepartamento de Compras"));
+                  .arg(processo, empresa));
     const auto anexo = [&](const char *nome) {
         return banco.scalar("SELECT anexo FROM orben.notificacao_anexo WHERE nome_arquivo = :n", {QString(nome)}).toByteArray();
     };
@@ -414,4 +508,30 @@ TEST_F(ConviteDemoTest, ABuyerInvitesEachSupplierOfThePendingProcess)
                            "JOIN orben_mat.processo_compra p USING (ano_processo, numero_processo) "
                            "WHERE p.descricao LIKE 'CONVITES%'").toString(), "1,1,1,1");
     EXPECT_EQ(banco.scalar("SELECT forma_envio_cotacao FROM orben_mat.fornecedor WHERE codigo_fornecedor = 1").toString(), "F");
+
+    // As the suppliers receive them.
+    const QList<QJsonObject> recebidas = entrega();
+    ASSERT_EQ(recebidas.size(), 3);
+    static const QRegularExpression link(QStringLiteral("https?://\\S+"));
+    for (const QJsonObject &m : recebidas) {
+        const QString para = m["para"].toArray().at(0).toString();
+        const QString corpo = m["corpo"].toString();
+        const QJsonArray anexos = m["anexos"].toArray();
+        if (para != "comercial@rolasul.com.br") {
+            // A form to fill in: its name in the text, no link anywhere.
+            ASSERT_EQ(anexos.size(), 1) << para.toStdString();
+            EXPECT_TRUE(corpo.contains(anexos[0]["nome"].toString())) << corpo.toStdString();
+            EXPECT_FALSE(link.match(corpo).hasMatch()) << corpo.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(anexos.isEmpty());
+        const QString url = link.match(corpo).captured(0);
+        const QString pagina = QStringLiteral("http://127.0.0.1:%1/cotacao/").arg(web->porta());
+        ASSERT_TRUE(url.startsWith(pagina)) << corpo.toStdString();
+        // The link opens the supplier's own page of this process.
+        const auto r = web->cliente()->Get(url.mid(pagina.size() - 9).toStdString());
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->status, 200);
+        EXPECT_NE(r->body.find("ROLASUL"), std::string::npos) << r->body;
+    }
 }

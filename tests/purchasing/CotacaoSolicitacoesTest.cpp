@@ -15,6 +15,7 @@
 #include "TF_FiltroGlobal.h"
 #include "TF_PesquisaGlobal2.h"
 #include "TF_Historico_Consumo_Compras.h"
+#include "TF_Loading.h"
 #include "TF_Preview.h"
 #include "../print/PrintFixture.h"
 
@@ -81,10 +82,11 @@ protected:
     void TearDown() override { ui::setErrorHandler({}); }
 
     // Opens the process in the quotation screen and runs `f` there.
-    void abreDetalhe(const std::function<void(TF_CotacaoCompraDetalhe &)> &f)
+    void abreDetalhe(const std::function<void(TF_CotacaoCompraDetalhe &)> &f,
+                     const QString &processo = QStringLiteral("COTACAO SOLICITACOES"))
     {
         abre();
-        vaiPara(QStringLiteral("COTACAO SOLICITACOES"));
+        vaiPara(processo);
         bool aberto = false;
         dialogs->onModal([&](QDialog &) {
             aberto = true;
@@ -100,6 +102,9 @@ protected:
         bool aberto = false;
         dialogs->onModal([&](QDialog &dialogo) {
             aberto = true;
+            // Nothing darkens the quotation while the dialog waits for the buyer.
+            for (const ui::TF_Loading *o : d.findChildren<ui::TF_Loading *>())
+                ADD_FAILURE() << "busy overlay over the quotation, visible: " << o->isVisible();
             auto &s = dynamic_cast<TF_CotacaoCompraDetalheSolicitacao &>(dialogo);
             f(s);
             s.B_Cancela->click();
@@ -191,6 +196,39 @@ TEST_F(SolicitacoesTest, TwoRequestsAddedAtOnceGetALineForEverySupplier)
     });
     EXPECT_EQ(linhas(), "1001@1 1001@2 1003@1 1003@2 1005@1 1005@2");
     EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM orben_mat.solicitacao_compra WHERE numero_solicitacao = 50 "
+                                   "AND numero_processo IS NULL")),
+              1);
+}
+
+TEST_F(SolicitacoesTest, UnderBrcATracedRequestOfATypeASupplierLacksNamesItsCompanyName)
+{
+    // Company 1 enforces BRC; 1002 (request 2026/2) is of a type that the homologation
+    // of 101 (trade name BOA VISTA) does not cover.
+    banco.exec(QStringLiteral("INSERT INTO orben_mat.parametro_materiais (codigo_empresa, utiliza_normativa_brc) VALUES (1, 1)"));
+    banco.exec(QStringLiteral("INSERT INTO orben_mat.brc_tipo_material (id_tipo_material_brc, descricao) VALUES (2, 'INGREDIENTE')"));
+    banco.exec(QStringLiteral("UPDATE orben_mat.material SET id_tipo_material_brc = 2 WHERE codigo_material = 1002"));
+    const qlonglong brc = banco.scalar(QStringLiteral(
+        "SELECT compras_teste.novo_processo(1, ARRAY[]::integer[], ARRAY[]::numeric[])")).toLongLong();
+    banco.scalar(QStringLiteral("UPDATE orben_mat.processo_compra p SET descricao = 'COTACAO BRC' FROM orben_mat.cotacao_compra c "
+                                "WHERE c.id_cotacao_compra = CAST(:id AS bigint) AND p.ano_processo = c.ano_processo "
+                                "AND p.numero_processo = c.numero_processo RETURNING 1"),
+                 {brc});
+    banco.scalar(QStringLiteral("SELECT compras_teste.participa(CAST(:id AS bigint), 101)"), {brc});
+    abreDetalhe(
+        [&](TF_CotacaoCompraDetalhe &d) {
+            abreDialogo(d, [&](TF_CotacaoCompraDetalheSolicitacao &s) {
+                vaiParaGrupo(s, 1, 2);
+                seleciona(s, {"2026/2"});
+                dialogs->clear();
+                s.B_OK->click();
+                EXPECT_EQ(dialogs->messageTexts(),
+                          QStringList{"ATENÇÃO! O Tipo de Material 2 - INGREDIENTE não está homologado para o fornecedor "
+                                      "101 - PAPELARIA BOA VISTA LTDA. Por favor verifique."});
+            });
+            EXPECT_TRUE(materiais(d).isEmpty());
+        },
+        QStringLiteral("COTACAO BRC"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM orben_mat.solicitacao_compra WHERE numero_solicitacao = 2 "
                                    "AND numero_processo IS NULL")),
               1);
 }

@@ -2,7 +2,10 @@
 // buttons run, the lead time, the locking of an approved request and the type switch.
 #include "SolicitacaoFixture.h"
 
+#include <QDesktopServices>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -169,8 +172,19 @@ TEST_F(SolicitacaoTest, ApprovedRequestOpensLockedAndStockTypeClearsTheServiceOr
     EXPECT_EQ(conta("SELECT sequencial_ordem_servico FROM orben_mat.solicitacao_compra WHERE numero_solicitacao = 3"), 7);
 }
 
-TEST_F(SolicitacaoTest, AttachmentsAreAddedDescribedAndDeletedAtOnce)
+// Catches the opened file instead of starting a program.
+class AbreArquivo : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> abertos;
+public slots:
+    void abre(const QUrl &url) { abertos << url; }
+};
+
+TEST_F(SolicitacaoTest, AttachmentsAreAddedDescribedViewedAndDeletedAtOnce)
 {
+    AbreArquivo abridor;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &abridor, "abre");
     QTemporaryDir pasta;
     const QString arquivo = pasta.filePath("orcamento.pdf");
     {
@@ -202,6 +216,16 @@ TEST_F(SolicitacaoTest, AttachmentsAreAddedDescribedAndDeletedAtOnce)
         QApplication::processEvents();
         EXPECT_EQ(texto("SELECT observacao FROM orben_mat.solicitacao_compra_anexos"), "ORÇAMENTO DO FORNECEDOR");
         EXPECT_FALSE(a.updatesPending());
+        // Viewed from a copy in a folder of its own that only this user may enter.
+        detalhe().B_VisualizaAnexo->click();
+        ASSERT_EQ(abridor.abertos.size(), 1);
+        const QFileInfo copia(abridor.abertos.first().toLocalFile());
+        EXPECT_EQ(copia.fileName(), "orcamento.pdf");
+        EXPECT_NE(copia.absolutePath(), QDir::tempPath());
+        EXPECT_EQ(QFileInfo(copia.absolutePath()).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
+        QFile lida(copia.filePath());
+        ASSERT_TRUE(lida.open(QIODevice::ReadOnly));
+        EXPECT_EQ(lida.readAll(), "%PDF-1.4 teste");
         // Deleted after the question.
         dialogs->answer(ui::mrNo);
         detalhe().B_ExcluiAnexo->click();
@@ -214,4 +238,7 @@ TEST_F(SolicitacaoTest, AttachmentsAreAddedDescribedAndDeletedAtOnce)
     });
     dialogs->answer(ui::mrNo);
     tela->B_Altera->click();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 }
+
+#include "DetalheSolicitacaoTest.moc"

@@ -21,9 +21,10 @@ INSERT INTO orben_mat.parametro_materiais
    id_auto_texto_ordem_compra, id_auto_texto_processo_web, imprime_prazo_pgto_oc,
    tamanho_maximo_anexo)
 VALUES
-  -- the web quotation service tools/run.sh starts beside the demo
+  -- the web quotation service tools/run.sh starts beside the demo; its pages open only
+  -- with a supplier's token, so the company has no general address for e-mailed forms
   (1, 1, 1, 'http://127.0.0.1:8470/cotacao/',
-   'http://127.0.0.1:8470/token/', 'http://127.0.0.1:8470/', 1,
+   'http://127.0.0.1:8470/token/', NULL, 1,
    'D', 5, 'E',
    'Cotação de compra nº <NUMERO_PROCESSO>', 'Segue anexa a cotação <NUMERO_PROCESSO>.',
    'Cotação de compra nº <NUMERO_PROCESSO> pela internet', 'Acesse <LINK_COTACAO>',
