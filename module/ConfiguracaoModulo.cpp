@@ -49,18 +49,20 @@ ConfiguracaoModulo ConfiguracaoModulo::carrega()
 {
     ConfiguracaoModulo c;
     c.m_arquivo = arquivoConfiguracao();
-    QString senhaRole, usuarioWeb, senhaWeb;
+    QString senhaRole, usuarioWeb, senhaWeb, segredoPlanilha;
     if (!c.m_arquivo.isEmpty()) {
         QSettings s(c.m_arquivo, QSettings::IniFormat);
         s.beginGroup(QStringLiteral("compras"));
         senhaRole = s.value(QStringLiteral("SenhaRole")).toString();
         usuarioWeb = s.value(QStringLiteral("UsuarioProcessoWeb")).toString();
         senhaWeb = s.value(QStringLiteral("SenhaProcessoWeb")).toString();
-        if ((!senhaRole.isEmpty() || !senhaWeb.isEmpty()) && outrosAlcancam(c.m_arquivo)) {
+        segredoPlanilha = s.value(QStringLiteral("SegredoPlanilha")).toString();
+        if ((!senhaRole.isEmpty() || !senhaWeb.isEmpty() || !segredoPlanilha.isEmpty()) && outrosAlcancam(c.m_arquivo)) {
             // The secret may already be known to others: none of the file is used.
             senhaRole.clear();
             usuarioWeb.clear();
             senhaWeb.clear();
+            segredoPlanilha.clear();
             c.m_recusado = true;
             qWarning("%s", qPrintable(c.mensagemRecusa()));
         }
@@ -72,8 +74,10 @@ ConfiguracaoModulo ConfiguracaoModulo::carrega()
     doAmbiente("COMPRAS_SENHA_ROLE", senhaRole);
     doAmbiente("COMPRAS_USUARIO_PROCESSO_WEB", usuarioWeb);
     doAmbiente("COMPRAS_SENHA_PROCESSO_WEB", senhaWeb);
+    doAmbiente("COMPRAS_SEGREDO_PLANILHA", segredoPlanilha);
     c.m_senhaRole = Segredo(senhaRole);
     c.m_usuarioProcessoWeb = usuarioWeb;
     c.m_senhaProcessoWeb = Segredo(senhaWeb);
+    c.m_segredoPlanilha = Segredo(segredoPlanilha);
     return c;
 }

@@ -4,13 +4,16 @@
 // log, a screen or a table.
 //
 // Sources, the first that has a value winning:
-//   1. environment: COMPRAS_SENHA_ROLE, COMPRAS_USUARIO_PROCESSO_WEB, COMPRAS_SENHA_PROCESSO_WEB
+//   1. environment: COMPRAS_SENHA_ROLE, COMPRAS_USUARIO_PROCESSO_WEB, COMPRAS_SENHA_PROCESSO_WEB,
+//      COMPRAS_SEGREDO_PLANILHA
 //   2. the file named by COMPRAS_CONFIG, else $XDG_CONFIG_HOME/orben/compras.conf
 //      (~/.config/orben/compras.conf), else /etc/orben/compras.conf; INI form:
 //          [compras]
 //          SenhaRole=...
 //          UsuarioProcessoWeb=...
 //          SenhaProcessoWeb=...
+//          SegredoPlanilha=...   (signs the invitation sheets; the web service's
+//                                 SegredoPlanilha holds the same value)
 //
 // A file that holds a secret must be the owner's alone (u=rw, 0600, or less), as libpq
 // asks of its password file: one that its group or other users can reach is refused
@@ -46,6 +49,7 @@ public:
     const Segredo &SenhaRole() const { return m_senhaRole; }
     const QString &UsuarioProcessoWeb() const { return m_usuarioProcessoWeb; }
     const Segredo &SenhaProcessoWeb() const { return m_senhaProcessoWeb; }
+    const Segredo &SegredoPlanilha() const { return m_segredoPlanilha; }
 
 private:
     QString m_arquivo;
@@ -53,4 +57,5 @@ private:
     Segredo m_senhaRole;
     QString m_usuarioProcessoWeb;
     Segredo m_senhaProcessoWeb;
+    Segredo m_segredoPlanilha;
 };

@@ -11,6 +11,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace compras {
 
 namespace {
@@ -62,6 +64,33 @@ void GravacaoCotacao::gravaItem(qlonglong material, const QVariant &unidade, con
     gravaJustificativas(material, justificativas);
     gravaLinhas(material, unidade, linhas);
     gravaTotais(linhas);
+    transacao.commit();
+}
+
+void GravacaoCotacao::gravaLinhasMateriais(const std::vector<LinhaMaterial> &linhas, const QString &origem) const
+{
+    db::Transaction transacao(m_base);
+    {
+        auto trava = consulta(F("SELECT set_config('orben.origem_alteracao', CAST(:origem AS text), true) AS origem\n"
+                                "  FROM orben_mat.cotacao_compra\n"
+                                " WHERE id_cotacao_compra = CAST(:id AS bigint) FOR SHARE"));
+        trava->param(F("id")).setAsInteger(m_id);
+        trava->param(F("origem")).setAsString(origem);
+        trava->open();
+    }
+    if (existeVencedor())
+        throw CotacaoEncerrada();
+    std::vector<LinhaOferta> participacoes;
+    for (const LinhaMaterial &l : linhas) {
+        gravaLinhas(l.material, l.unidade, {l.linha});
+        if (std::none_of(participacoes.begin(), participacoes.end(),
+                         [&](const LinhaOferta &p) { return p.participacao == l.linha.participacao; }))
+            participacoes.push_back(l.linha);
+    }
+    gravaTotais(participacoes);
+    // The note ends with the transaction; cleared here for the savepoint case as well.
+    auto limpa = consulta(F("SELECT set_config('orben.origem_alteracao', '', true) AS origem"));
+    limpa->open();
     transacao.commit();
 }
 
