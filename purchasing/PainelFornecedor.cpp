@@ -94,7 +94,7 @@ QList<QWidget *> PainelFornecedor::editoresOferta() const
 {
     return {edtLocalEntrega, btnLocalEntrega, edtMoeda, btnMoeda, edtObservacao, edtValorFrete, edtValidade,
             rdgFretePorConta, ComboProposta, btnEnviarProposta, btnExcluiFornecedor, btnAdicDocumento,
-            btnExcDocumento};
+            btnExcDocumento, btnImportarPlanilha};
 }
 
 void PainelFornecedor::retranslate()
@@ -108,6 +108,8 @@ void PainelFornecedor::retranslate()
     btnAlteraVencedor->setToolTip(QCoreApplication::translate("PainelFornecedor", "Adicionar/Remover Vencedor"));
     btnVencedor->setText(QCoreApplication::translate("PainelFornecedor", "Alterar Vencedor"));
     btnVencedor->setToolTip(QCoreApplication::translate("PainelFornecedor", "Alterar o vencedor"));
+    btnImportarPlanilha->setText(QCoreApplication::translate("PainelFornecedor", "Importar Planilha"));
+    btnImportarPlanilha->setToolTip(QCoreApplication::translate("PainelFornecedor", "Importar os preços da planilha preenchida pelo fornecedor"));
     const int formato = cmbFormatoAnexo->currentIndex();
     cmbFormatoAnexo->clear();
     cmbFormatoAnexo->addItems({QStringLiteral("PDF"), QStringLiteral("Excel")});
@@ -366,6 +368,7 @@ std::unique_ptr<PainelFornecedor> CriaPartesFornecedor(QWidget *dono, QWidget *a
     p->pnlLinha = cria<QFrame>(p->PanelFornecedorBotoes, "pnlLinha", n);
     p->pnlLinha->setFrameShape(QFrame::HLine);
     p->btnEncerrarCotacao = botao(p->PanelFornecedorBotoes, "btnEncerrarCotacao", n);
+    p->btnImportarPlanilha = botao(p->PanelFornecedorBotoes, "btnImportarPlanilha", n);
     bot->addWidget(p->lblCreditoFornecedor, 0, 0);
     bot->addWidget(p->btnAlteraVencedor, 0, 1);
     bot->addWidget(p->btnVencedor, 0, 2);
@@ -373,7 +376,8 @@ std::unique_ptr<PainelFornecedor> CriaPartesFornecedor(QWidget *dono, QWidget *a
     bot->addWidget(p->cmbFormatoAnexo, 1, 1);
     bot->addWidget(p->btnEnviarProposta, 1, 2);
     bot->addWidget(p->pnlLinha, 2, 0, 1, 3);
-    bot->addWidget(p->btnEncerrarCotacao, 3, 0, 1, 3);
+    bot->addWidget(p->btnEncerrarCotacao, 3, 0, 1, 2);
+    bot->addWidget(p->btnImportarPlanilha, 3, 2);
 
     coluna->addWidget(p->pnlMovimentacao);
     coluna->addWidget(p->PanelFornecedor);
