@@ -407,7 +407,7 @@ TEST_F(ConviteDemoTest, ABuyerInvitesEachSupplierOfThePendingProcess)
                 && pdf.contains("ENTREGAR NO ALMOXARIFADO CENTRAL, DOCA 2"))
         << pdf.toStdString();
     const QStringList planilha = linhasPlanilha(anexo("COTACAO.XLSX"), pasta);
-    EXPECT_FALSE(planilha.filter(QRegularExpression("^\\d\\|ENVELOPE SACO KRAFT 240X340MM\\|[0-9.]+\\|\\w+\\|{6}1002$")).isEmpty())
+    EXPECT_FALSE(planilha.filter(QRegularExpression("^\\d\\|ENVELOPE SACO KRAFT 240X340MM\\|[0-9.]+\\|\\w+\\|{8}1002\\|")).isEmpty())
         << planilha.join("\n").toStdString();
     EXPECT_EQ(banco.scalar("SELECT string_agg(cf.enviou_proposta::text, ',' ORDER BY cf.ordem) "
                            "FROM orben_mat.cotacao_compra_fornecedor cf JOIN orben_mat.cotacao_compra c USING (id_cotacao_compra) "
