@@ -197,10 +197,13 @@ TEST_F(ConviteTest, EachSupplierIsInvitedInItsFormat)
         d.painel(2)->btnEnviarProposta->click();
         EXPECT_EQ(visto.value(3), "COTACAO.XLSX");
         const QStringList linhas = linhasPlanilha(anexo("COTACAO.XLSX"), pasta);
-        // Items with quantity, unit, five empty columns to fill in and the internal code.
-        EXPECT_TRUE(linhas.contains("2|ROLAMENTO 6205 2RS|10|PC||||||1003")) << linhas.join("\n").toStdString();
-        EXPECT_TRUE(linhas.contains("1|OLEO LUBRIFICANTE ISO 68|4|L||||||1005")) << linhas.join("\n").toStdString();
-        EXPECT_TRUE(linhas.filter(QString::fromUtf8("PRODUTO|QTDE|UND|UNITÁRIO|IMPOSTO|TOTAL|MARCA|ENTREGA|INTERNO")).size() == 1)
+        // Items with quantity, unit, seven empty columns to fill in, the internal code and
+        // the requests' remark.
+        EXPECT_TRUE(linhas.contains("2|ROLAMENTO 6205 2RS|10|PC||||||||1003|")) << linhas.join("\n").toStdString();
+        EXPECT_TRUE(linhas.contains("1|OLEO LUBRIFICANTE ISO 68|4|L||||||||1005|ENTREGAR NA PORTARIA 2"))
+            << linhas.join("\n").toStdString();
+        EXPECT_TRUE(linhas.filter(QString::fromUtf8("PRODUTO|QTDE|UND|VALOR UNITÁRIO|QTDE OFERTADA|ICMS %|IPI %|"
+                                                    "ICMS ST (VALOR)|MARCA|PRAZO ENTREGA (DIAS)|CÓDIGO INTERNO")).size() == 1)
             << linhas.join("\n").toStdString();
 
         // Web: the personal address from the token service goes into the message.

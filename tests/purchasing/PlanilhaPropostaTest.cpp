@@ -273,11 +273,11 @@ TEST(PlanilhaProposta, RefusalsNameTheirReason)
     encerrada.encerrada = true;
     struct CasoFolha {
         QString referencia;
-        const Oferta &oferta;
+        Oferta oferta;
         RecusaPlanilha recusa;
     } folhasCasos[] = {
         {QString(), oferta(), RecusaPlanilha::SemReferencia},
-        {ref.left(ref.size() - 1) + u'A', oferta(), RecusaPlanilha::SemReferencia},
+        {ref.left(ref.size() - 1) + (ref.endsWith(u'A') ? u'B' : u'A'), oferta(), RecusaPlanilha::SemReferencia},
         {QStringLiteral("v1.7.70.") + QString(43, u'A'), oferta(), RecusaPlanilha::SemReferencia},
         {assinaReferencia({8, 70}, kSegredo), oferta(), RecusaPlanilha::OutraCotacao},
         {assinaReferencia({7, 71}, kSegredo), oferta(), RecusaPlanilha::OutroFornecedor},
@@ -306,10 +306,11 @@ TEST(XlsxReader, RefusesOversizedAndInflatingFiles)
     // A part that inflates from a few kilobytes to 20 MB of the same byte.
     const QString bomba = pasta.filePath(QStringLiteral("bomba.xlsx"));
     python(QStringLiteral(R"(
-import sys, zipfile, shutil
-shutil.copy(sys.argv[1], sys.argv[2])
-z = zipfile.ZipFile(sys.argv[2], 'a', zipfile.ZIP_DEFLATED)
-z.writestr('xl/sharedStrings.xml', b'<sst>' + b' ' * (20 * 1024 * 1024) + b'</sst>')
+import sys, zipfile
+z = zipfile.ZipFile(sys.argv[1]); partes = {n: z.read(n) for n in z.namelist()}; z.close()
+partes['xl/sharedStrings.xml'] = b'<sst>' + b' ' * (20 * 1024 * 1024) + b'</sst>'
+z = zipfile.ZipFile(sys.argv[2], 'w', zipfile.ZIP_DEFLATED)
+for n, b in partes.items(): z.writestr(n, b)
 z.close()
 )"),
            {arquivo, bomba});
