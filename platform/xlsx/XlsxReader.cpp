@@ -1,9 +1,11 @@
-// The container is QuaZip's; each part is inflated into memory under the limits before
+// The container is read by zlib's minizip (Debian's libminizip, the ZIP library
+// libxlsxwriter itself writes with): QuaZip bundles its own copy of minizip's functions
+// under the same names, and in one process with libxlsxwriter the two copies take each
+// other's calls. Each part is inflated into memory under the limits before
 // the stream reader sees it, so that a part that lies about its size is cut off at the
 // bound, not after it has filled the memory.
 #include "XlsxReader.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -11,9 +13,9 @@
 #include <QXmlStreamReader>
 
 #include <optional>
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
-#include <quazip/quazipfileinfo.h>
+#include <QTemporaryFile>
+
+#include <minizip/unzip.h>
 
 namespace xlsx {
 
@@ -32,47 +34,57 @@ constexpr int kMaxEntries = 10000;
 
 class Container {
 public:
-    Container(const QByteArray &bytes, const Limits &limits) : m_limits(limits)
+    Container(const QString &path, const Limits &limits) : m_limits(limits)
     {
-        m_buffer.setData(bytes);
-        m_buffer.open(QIODevice::ReadOnly);
-        m_zip.setIoDevice(&m_buffer);
-        if (!m_zip.open(QuaZip::mdUnzip))
+        m_zip = unzOpen64(QFile::encodeName(path).constData());
+        if (!m_zip)
             damaged();
-        if (m_zip.getEntriesCount() > kMaxEntries)
+        unz_global_info64 global{};
+        if (unzGetGlobalInfo64(m_zip, &global) != UNZ_OK)
+            damaged();
+        if (global.number_entry > ZPOS64_T(kMaxEntries))
             tooBig();
     }
+    ~Container()
+    {
+        if (m_zip)
+            unzClose(m_zip);
+    }
+    Container(const Container &) = delete;
+    Container &operator=(const Container &) = delete;
 
     // The part's bytes, or nothing when the file has no such part.
     std::optional<QByteArray> part(const QString &name)
     {
-        if (!m_zip.setCurrentFile(name, QuaZip::csInsensitive))
+        if (unzLocateFile(m_zip, name.toUtf8().constData(), 2 /* case-insensitive */) != UNZ_OK)
             return std::nullopt;
-        QuaZipFileInfo64 info;
-        if (!m_zip.getCurrentFileInfo(&info))
+        unz_file_info64 info{};
+        if (unzGetCurrentFileInfo64(m_zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
             damaged();
-        QuaZipFile file(&m_zip);
-        if (!file.open(QIODevice::ReadOnly))
+        if (unzOpenCurrentFile(m_zip) != UNZ_OK)
             damaged();
         QByteArray out;
         char chunk[65536];
         for (;;) {
-            const qint64 n = file.read(chunk, sizeof chunk);
-            if (n < 0)
+            const int n = unzReadCurrentFile(m_zip, chunk, sizeof chunk);
+            if (n < 0) {
+                unzCloseCurrentFile(m_zip);
                 damaged();
+            }
             if (n == 0)
                 break;
             out.append(chunk, n);
             m_total += n;
             // The sizes the file declares are not trusted: what actually inflates counts.
-            if (out.size() > m_limits.partBytes || m_total > 2 * m_limits.partBytes)
+            if (out.size() > m_limits.partBytes || m_total > 2 * m_limits.partBytes
+                || (out.size() > 1024 * 1024
+                    && out.size() > m_limits.ratio * std::max<qint64>(qint64(info.compressed_size), 1))) {
+                unzCloseCurrentFile(m_zip);
                 tooBig();
-            if (out.size() > 1024 * 1024 && out.size() > m_limits.ratio * std::max<qint64>(info.compressedSize, 1))
-                tooBig();
+            }
         }
-        file.close();
-        if (file.getZipError() != UNZ_OK)
-            damaged(); // a bad checksum or a truncated entry
+        if (unzCloseCurrentFile(m_zip) != UNZ_OK)
+            damaged(); // a bad checksum
         return out;
     }
 
@@ -82,8 +94,7 @@ public:
     }
 
 private:
-    QBuffer m_buffer;
-    QuaZip m_zip;
+    unzFile m_zip = nullptr;
     const Limits &m_limits;
     qint64 m_total = 0;
 };
@@ -286,6 +297,8 @@ void readSheet(const QByteArray &xml, const std::vector<QString> &shared, const 
 
 } // namespace
 
+std::vector<Sheet> readParts(const QString &path, const Limits &limits);
+
 const Cell *Sheet::cell(int row, int column) const
 {
     const auto it = cells.find({row, column});
@@ -321,7 +334,8 @@ std::vector<Sheet> readXlsx(const QString &path, const Limits &limits)
         throw XlsxError(tr("O arquivo tem %1 MB; o limite é %2 MB.")
                             .arg(file.size() / (1024 * 1024))
                             .arg(limits.fileBytes / (1024 * 1024)));
-    return readXlsx(file.readAll(), limits);
+    file.close();
+    return readParts(path, limits);
 }
 
 std::vector<Sheet> readXlsx(const QByteArray &bytes, const Limits &limits)
@@ -332,7 +346,16 @@ std::vector<Sheet> readXlsx(const QByteArray &bytes, const Limits &limits)
                             .arg(limits.fileBytes / (1024 * 1024)));
     if (!bytes.startsWith("PK"))
         damaged();
-    Container zip(bytes, limits);
+    // The ZIP reader reads files: the bytes go to a private temporary one.
+    QTemporaryFile file;
+    if (!file.open() || file.write(bytes) != bytes.size() || !file.flush())
+        throw XlsxError(tr("Não foi possível abrir o arquivo %1.").arg(QStringLiteral("(temp)")));
+    return readParts(file.fileName(), limits);
+}
+
+std::vector<Sheet> readParts(const QString &path, const Limits &limits)
+{
+    Container zip(path, limits);
     const std::optional<QByteArray> workbook = zip.part(QStringLiteral("xl/workbook.xml"));
     if (!workbook)
         damaged();

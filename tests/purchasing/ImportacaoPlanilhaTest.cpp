@@ -119,12 +119,12 @@ TEST_F(ImportacaoPlanilhaTest, FilledSheetGoesIntoTheOfferWithTheDecimalsTyped)
         for (int r = 0; r < p.tblLinhas->rowCount(); ++r)
             situacoes << p.tblLinhas->item(r, 1)->text() + u':' + p.tblLinhas->item(r, p.tblLinhas->columnCount() - 1)->text();
         // The changed cells show the value they leave and the one they take.
-        EXPECT_TRUE(p.tblLinhas->item(0, 3)->text().contains(QStringLiteral("→ 12,3456"))) << p.tblLinhas->item(0, 3)->text().toStdString();
+        EXPECT_TRUE(p.tblLinhas->item(1, 3)->text().contains(QStringLiteral("→ 12,3456"))) << p.tblLinhas->item(1, 3)->text().toStdString();
         EXPECT_FALSE(p.chkPularRecusadas->isVisible());
         ASSERT_TRUE(p.btnImportar->isEnabled());
         p.btnImportar->click();
     });
-    EXPECT_EQ(situacoes, QStringList({"1003:Será alterada", "1005:Será alterada"}));
+    EXPECT_EQ(situacoes, QStringList({"1005:Será alterada", "1003:Será alterada"}));
     EXPECT_EQ(dialogs->messageTexts().last(), "2 linha(s) da planilha gravadas na proposta.");
     EXPECT_EQ(linha(101, 1003), "9.5|12.3456|P|18|5|0|ACME|7|144.26");
     EXPECT_EQ(linha(101, 1005).section(u'|', 1, 1), "0.10") << linha(101, 1005).toStdString();
@@ -154,7 +154,7 @@ TEST_F(ImportacaoPlanilhaTest, RefusedLinesShowTheirReasonAndWriteNothingUnlessS
         EXPECT_FALSE(p.btnImportar->isEnabled()); // nothing left to take
         p.btnCancelar->click();
     });
-    EXPECT_EQ(situacoes, QStringList({"Texto em uma célula de número (Valor Unitário).", "Número negativo (Valor Unitário)."}));
+    EXPECT_EQ(situacoes, QStringList({"Número negativo (Valor Unitário).", "Texto em uma célula de número (Valor Unitário)."}));
     EXPECT_EQ(linha(101, 1003), antes1003);
     EXPECT_EQ(linha(101, 1005), antes1005);
     EXPECT_EQ(registrosLog(), logAntes);

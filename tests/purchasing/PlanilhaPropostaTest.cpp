@@ -161,17 +161,21 @@ p = int(wb['ORBEN_REF']['A2'].value)
 ws.cell(p, 10).value = 'MARCA'; ws.cell(p, 5).value = '0,5'
 wb.save(sys.argv[1])
 z = zipfile.ZipFile(sys.argv[1]); partes = {n: z.read(n) for n in z.namelist()}; z.close()
-ss = re.findall(rb'<si>(.*?)</si>', partes['xl/sharedStrings.xml'], re.S)
+nome = next((n for n in partes if n.lower().endswith('sharedstrings.xml')), None)
+ss = re.findall(rb'<si>(.*?)</si>', partes[nome], re.S) if nome else []
 def inline(m):
     t = re.sub(rb'<t[^>]*>', b'', ss[int(m.group(2))]).replace(b'</t>', b'')
     return m.group(1) + b' t="inlineStr"><is><t>' + t + b'</t></is></c>'
-partes['xl/worksheets/sheet1.xml'] = re.sub(rb'(<c r="[EJ]%d"[^>]*?) t="s"[^>]*><v>(\d+)</v></c>' % p, inline, partes['xl/worksheets/sheet1.xml'])
+folha = next(n for n in partes if re.search(r'worksheets/sheet1\.xml$', n))
+partes[folha] = re.sub(rb'(<c r="[EJ]%d"[^>]*?) t="s"[^>]*><v>(\d+)</v></c>' % p, inline, partes[folha])
 z = zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED)
 for n, b in partes.items(): z.writestr(n, b)
 z.close()
 )"), {arquivo});
     const Previa p = comparaPlanilha(lePlanilha(xlsx::readXlsx(arquivo), kSegredo), oferta(), kSegredo);
-    ASSERT_EQ(p.linhas.size(), 1u);
+    ASSERT_EQ(p.linhas.size(), 3u); // every line of the sheet; only the first changes
+    EXPECT_TRUE(p.linhas[0].muda);
+    EXPECT_FALSE(p.linhas[1].muda);
     EXPECT_EQ(p.linhas[0].novo.marca, QStringLiteral("MARCA"));
     EXPECT_EQ(p.linhas[0].novo.valorUnitario.toString(), QStringLiteral("0.5"));
 }
