@@ -49,7 +49,7 @@ ConfiguracaoModulo ConfiguracaoModulo::carrega()
 {
     ConfiguracaoModulo c;
     c.m_arquivo = arquivoConfiguracao();
-    QString senhaRole, usuarioWeb, senhaWeb, leituraStandby;
+    QString senhaRole, usuarioWeb, senhaWeb, leituraStandby, segredoPlanilha;
     if (!c.m_arquivo.isEmpty()) {
         QSettings s(c.m_arquivo, QSettings::IniFormat);
         s.beginGroup(QStringLiteral("compras"));
@@ -57,12 +57,14 @@ ConfiguracaoModulo ConfiguracaoModulo::carrega()
         usuarioWeb = s.value(QStringLiteral("UsuarioProcessoWeb")).toString();
         senhaWeb = s.value(QStringLiteral("SenhaProcessoWeb")).toString();
         leituraStandby = s.value(QStringLiteral("LeituraStandby")).toString();
-        if ((!senhaRole.isEmpty() || !senhaWeb.isEmpty()) && outrosAlcancam(c.m_arquivo)) {
+        segredoPlanilha = s.value(QStringLiteral("SegredoPlanilha")).toString();
+        if ((!senhaRole.isEmpty() || !senhaWeb.isEmpty() || !segredoPlanilha.isEmpty()) && outrosAlcancam(c.m_arquivo)) {
             // The secret may already be known to others: none of the file is used.
             senhaRole.clear();
             usuarioWeb.clear();
             leituraStandby.clear();
             senhaWeb.clear();
+            segredoPlanilha.clear();
             c.m_recusado = true;
             qWarning("%s", qPrintable(c.mensagemRecusa()));
         }
@@ -75,9 +77,11 @@ ConfiguracaoModulo ConfiguracaoModulo::carrega()
     doAmbiente("COMPRAS_USUARIO_PROCESSO_WEB", usuarioWeb);
     doAmbiente("COMPRAS_SENHA_PROCESSO_WEB", senhaWeb);
     doAmbiente("COMPRAS_LEITURA_STANDBY", leituraStandby);
+    doAmbiente("COMPRAS_SEGREDO_PLANILHA", segredoPlanilha);
     c.m_senhaRole = Segredo(senhaRole);
     c.m_usuarioProcessoWeb = usuarioWeb;
     c.m_senhaProcessoWeb = Segredo(senhaWeb);
+    c.m_segredoPlanilha = Segredo(segredoPlanilha);
     const QString leitura = leituraStandby.trimmed().toLower();
     c.m_leituraStandby = leitura == QLatin1String("1") || leitura == QLatin1String("true");
     return c;

@@ -8,7 +8,7 @@
 //
 // Sources, the first that has a value winning:
 //   1. environment: COMPRAS_SENHA_ROLE, COMPRAS_USUARIO_PROCESSO_WEB, COMPRAS_SENHA_PROCESSO_WEB,
-//      COMPRAS_LEITURA_STANDBY
+//      COMPRAS_LEITURA_STANDBY, COMPRAS_SEGREDO_PLANILHA
 //   2. the file named by COMPRAS_CONFIG, else $XDG_CONFIG_HOME/orben/compras.conf
 //      (~/.config/orben/compras.conf), else /etc/orben/compras.conf; INI form:
 //          [compras]
@@ -16,6 +16,7 @@
 //          UsuarioProcessoWeb=...
 //          SenhaProcessoWeb=...
 //          LeituraStandby=1
+//          SegredoPlanilha=...   (signs the invitation sheets that come back)
 //
 // A file that holds a secret must be the owner's alone (u=rw, 0600, or less), as libpq
 // asks of its password file: one that its group or other users can reach is refused
@@ -53,6 +54,7 @@ public:
     const Segredo &SenhaProcessoWeb() const { return m_senhaProcessoWeb; }
     bool LeituraStandby() const { return m_leituraStandby; }
     void setLeituraStandby(bool sim) { m_leituraStandby = sim; }
+    const Segredo &SegredoPlanilha() const { return m_segredoPlanilha; }
 
 private:
     QString m_arquivo;
@@ -61,4 +63,5 @@ private:
     QString m_usuarioProcessoWeb;
     Segredo m_senhaProcessoWeb;
     bool m_leituraStandby = false;
+    Segredo m_segredoPlanilha;
 };

@@ -1,5 +1,6 @@
 #include "FabricaCotacaoCompra.h"
 
+#include "AssinaturaPlanilha.h"
 #include "ConfiguracaoModulo.h"
 #include "Dialogs.h"
 #include "Modulo.h"
@@ -16,6 +17,7 @@ QWidget *CriaCotacaoCompra(QWidget *dono)
     if (configuracao.recusado())
         ui::Dialogs::instance().message(ui::MessageKind::Warning, configuracao.mensagemRecusa(), ui::btOk);
     auto *lista = new TF_CotacaoCompra(dono);
+    compras::planilha::defineSegredoPlanilha(configuracao.SegredoPlanilha().revela().toUtf8());
     lista->setCredenciaisProcessoWeb(configuracao.UsuarioProcessoWeb(), configuracao.SenhaProcessoWeb().revela());
     return lista;
 }

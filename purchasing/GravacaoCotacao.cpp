@@ -11,6 +11,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace compras {
 
 namespace {
@@ -65,6 +67,33 @@ void GravacaoCotacao::gravaItem(qlonglong material, const QVariant &unidade, con
     transacao.commit();
 }
 
+void GravacaoCotacao::gravaLinhasMateriais(const std::vector<LinhaMaterial> &linhas, const QString &origem) const
+{
+    db::Transaction transacao(m_base);
+    {
+        auto trava = consulta(F("SELECT set_config('orben.origem_alteracao', CAST(:origem AS text), true) AS origem\n"
+                                "  FROM orben_mat.cotacao_compra\n"
+                                " WHERE id_cotacao_compra = CAST(:id AS bigint) FOR SHARE"));
+        trava->param(F("id")).setAsInteger(m_id);
+        trava->param(F("origem")).setAsString(origem);
+        trava->open();
+    }
+    if (existeVencedor())
+        throw CotacaoEncerrada();
+    gravaLinhas(linhas);
+    std::vector<LinhaOferta> participacoes;
+    for (const LinhaMaterial &l : linhas) {
+        if (std::none_of(participacoes.begin(), participacoes.end(),
+                         [&](const LinhaOferta &p) { return p.participacao == l.linha.participacao; }))
+            participacoes.push_back(l.linha);
+    }
+    gravaTotais(participacoes);
+    // The note ends with the transaction; cleared here for the savepoint case as well.
+    auto limpa = consulta(F("SELECT set_config('orben.origem_alteracao', '', true) AS origem"));
+    limpa->open();
+    transacao.commit();
+}
+
 void GravacaoCotacao::gravaJustificativas(qlonglong material, const std::vector<JustificativaQuantidade> &j) const
 {
     for (const JustificativaQuantidade &x : j) {
@@ -98,11 +127,32 @@ void GravacaoCotacao::gravaJustificativaQuantidade(qlonglong participacao, qlong
 void GravacaoCotacao::gravaLinhas(qlonglong material, const QVariant &unidade,
                                   const std::vector<LinhaOferta> &linhas) const
 {
+    std::vector<LinhaMaterial> l;
+    for (const LinhaOferta &x : linhas)
+        l.push_back({material, unidade, x});
+    gravaLinhas(l);
+}
+
+void GravacaoCotacao::gravaLinhas(const std::vector<LinhaMaterial> &todas) const
+{
+    // At most 1,000 lines a statement: 25 values a line stay under the protocol's
+    // 65,535 parameters.
+    constexpr size_t kPorComando = 1000;
+    for (size_t inicio = 0; inicio < todas.size(); inicio += kPorComando) {
+        const std::vector<LinhaMaterial> linhas(todas.begin() + qsizetype(inicio),
+                                                todas.begin() + qsizetype(std::min(todas.size(), inicio + kPorComando)));
+        gravaLote(linhas);
+    }
+}
+
+void GravacaoCotacao::gravaLote(const std::vector<LinhaMaterial> &linhas) const
+{
     if (linhas.empty())
         return;
     QStringList valores;
     for (size_t i = 0; i < linhas.size(); ++i)
-        valores << QStringLiteral("(CAST(:id_%1 AS bigint), CAST(:q_%1 AS numeric), CAST(:qc_%1 AS numeric),"
+        valores << QStringLiteral("(CAST(:id_%1 AS bigint), CAST(:mat_%1 AS integer), CAST(:un_%1 AS text),"
+                                  " CAST(:q_%1 AS numeric), CAST(:qc_%1 AS numeric),"
                                   " CAST(:vu_%1 AS numeric), CAST(:vi_%1 AS numeric), CAST(:pi_%1 AS numeric),"
                                   " CAST(:ti_%1 AS text), CAST(:vt_%1 AS numeric), CAST(:pe_%1 AS integer),"
                                   " CAST(:ma_%1 AS text), CAST(:va_%1 AS numeric), CAST(:vd_%1 AS numeric),"
@@ -116,14 +166,14 @@ void GravacaoCotacao::gravaLinhas(qlonglong material, const QVariant &unidade,
     q->setSql(QStringList{
         F("UPDATE orben_mat.cotacao_compra_material cm"),
         F("   SET quantidade = v.q, quantidade_compra = v.qc, valor_unitario = v.vu,"),
-        F("       codigo_unidade_medida = :unidade, valor_imposto = v.vi, percentual_icms = v.pi,"),
+        F("       codigo_unidade_medida = v.un, valor_imposto = v.vi, percentual_icms = v.pi,"),
         F("       tipo_imposto = v.ti, valor_total = v.vt, prazo_entrega = v.pe, marca = v.ma,"),
         F("       valor_acrescimo = v.va, valor_desconto = v.vd, valor_icms_st = v.st"),
         F("  FROM (VALUES ") + valores.join(F(",\n               ")),
-        F("       ) AS v(id, q, qc, vu, vi, pi, ti, vt, pe, ma, va, vd, st,"),
+        F("       ) AS v(id, mat, un, q, qc, vu, vi, pi, ti, vt, pe, ma, va, vd, st,"),
         F("              oqc, ovu, ovi, opi, oti, ovt, oma, ova, ovd, ost)"),
         F(" WHERE cm.id_cotacao_compra_fornecedor = v.id"),
-        F("   AND cm.codigo_material = CAST(:material AS integer)"),
+        F("   AND cm.codigo_material = v.mat"),
         // The line as the screen read it (the item query's forms of its values).
         F("   AND COALESCE(cm.quantidade_compra, 0) = COALESCE(v.oqc, 0)"),
         F("   AND COALESCE(cm.valor_unitario, 0) = COALESCE(v.ovu, 0)"),
@@ -135,13 +185,13 @@ void GravacaoCotacao::gravaLinhas(qlonglong material, const QVariant &unidade,
         F("   AND COALESCE(cm.valor_acrescimo, 0) = COALESCE(v.ova, 0)"),
         F("   AND COALESCE(cm.valor_desconto, 0) = COALESCE(v.ovd, 0)"),
         F("   AND COALESCE(cm.valor_icms_st, 0) = COALESCE(v.ost, 0)")});
-    q->param(F("unidade")).setValue(unidade);
-    q->param(F("material")).setAsInteger(material);
     for (size_t i = 0; i < linhas.size(); ++i) {
-        const LinhaOferta &l = linhas[i];
+        const LinhaOferta &l = linhas[i].linha;
         const QString s = QString::number(i);
         const auto p = [&](const char *nome, const QVariant &v) { q->param(QLatin1String(nome) + s).setValue(v); };
         p("id_", l.participacao);
+        p("mat_", linhas[i].material);
+        p("un_", linhas[i].unidade);
         p("q_", l.novo.quantidade);
         p("qc_", l.novo.quantidadeCompra);
         p("vu_", l.novo.valorUnitario);

@@ -39,6 +39,13 @@ struct LinhaOferta {
     ValoresLinha lido; // as the screen read it: the line is written only if it still holds this
 };
 
+// One participation's line of a material, with the unit it is counted in.
+struct LinhaMaterial {
+    qlonglong material = 0;
+    QVariant unidade;
+    LinhaOferta linha;
+};
+
 // What the person decided about a differing offered quantity: a justification to store,
 // or (no text) the stored one to clear because the quantity matches again.
 struct JustificativaQuantidade {
@@ -62,6 +69,12 @@ public:
                    const std::vector<JustificativaQuantidade> &justificativas,
                    const std::function<void()> &participacoes) const;
 
+    // Stores lines of many materials at once (a supplier's filled sheet), through the same
+    // line write as gravaItem, in one transaction under the same lock and checks, with
+    // their participations' totals; `origem` is noted in the log of every changed value.
+    // Throws CotacaoEncerrada and db::ConflictError as gravaItem does.
+    void gravaLinhasMateriais(const std::vector<LinhaMaterial> &linhas, const QString &origem) const;
+
     // A quantity justification edited later, on its own.
     void gravaJustificativaQuantidade(qlonglong participacao, qlonglong material, const QString &texto) const;
 
@@ -80,6 +93,8 @@ private:
     std::unique_ptr<db::Query> consulta(const QString &sql) const;
     void gravaJustificativas(qlonglong material, const std::vector<JustificativaQuantidade> &j) const;
     void gravaLinhas(qlonglong material, const QVariant &unidade, const std::vector<LinhaOferta> &linhas) const;
+    void gravaLinhas(const std::vector<LinhaMaterial> &linhas) const;
+    void gravaLote(const std::vector<LinhaMaterial> &linhas) const;
     void gravaTotais(const std::vector<LinhaOferta> &linhas) const;
 
     db::Database &m_base;

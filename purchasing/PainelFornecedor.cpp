@@ -97,7 +97,7 @@ QList<QWidget *> PainelFornecedor::editoresOferta() const
 {
     return {edtLocalEntrega, btnLocalEntrega, edtMoeda, btnMoeda, edtObservacao, edtValorFrete, edtValidade,
             rdgFretePorConta, ComboProposta, btnEnviarProposta, btnExcluiFornecedor, btnAdicDocumento,
-            btnExcDocumento};
+            btnExcDocumento, btnImportarPlanilha};
 }
 
 void PainelFornecedor::retranslate()
@@ -118,6 +118,8 @@ void PainelFornecedor::retranslate()
         btnEnviarProposta->setText(QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Enviar Convite"));
         btnEnviarProposta->setToolTip(QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Imprimir Proposta Compra"));
     }
+    btnImportarPlanilha->setText(QCoreApplication::translate("PainelFornecedor", "Importar Planilha"));
+    btnImportarPlanilha->setToolTip(QCoreApplication::translate("PainelFornecedor", "Importar os preços da planilha preenchida pelo fornecedor"));
     const int formato = cmbFormatoAnexo->currentIndex();
     cmbFormatoAnexo->clear();
     cmbFormatoAnexo->addItems({QStringLiteral("PDF"), QStringLiteral("Excel")});
@@ -375,6 +377,7 @@ std::unique_ptr<PainelFornecedor> CriaPartesFornecedor(QWidget *dono, QWidget *a
     p->pnlLinha = cria<QFrame>(p->PanelFornecedorBotoes, "pnlLinha", n);
     p->pnlLinha->setFrameShape(QFrame::HLine);
     p->btnEncerrarCotacao = botao(p->PanelFornecedorBotoes, "btnEncerrarCotacao", n);
+    p->btnImportarPlanilha = botao(p->PanelFornecedorBotoes, "btnImportarPlanilha", n);
     bot->addWidget(p->lblCreditoFornecedor, 0, 0);
     bot->addWidget(p->btnAlteraVencedor, 0, 1);
     bot->addWidget(p->btnVencedor, 0, 2);
@@ -382,7 +385,8 @@ std::unique_ptr<PainelFornecedor> CriaPartesFornecedor(QWidget *dono, QWidget *a
     bot->addWidget(p->cmbFormatoAnexo, 1, 1);
     bot->addWidget(p->btnEnviarProposta, 1, 2);
     bot->addWidget(p->pnlLinha, 2, 0, 1, 3);
-    bot->addWidget(p->btnEncerrarCotacao, 3, 0, 1, 3);
+    bot->addWidget(p->btnEncerrarCotacao, 3, 0, 1, 2);
+    bot->addWidget(p->btnImportarPlanilha, 3, 2);
 
     coluna->addWidget(p->pnlMovimentacao);
     coluna->addWidget(p->PanelFornecedor);

@@ -109,6 +109,7 @@ public:
     QToolButton *btnEnviarProposta = nullptr;
     QFrame *pnlLinha = nullptr;
     QToolButton *btnEncerrarCotacao = nullptr;
+    QToolButton *btnImportarPlanilha = nullptr; // the supplier's filled sheet (ImportacaoPlanilhaPainel)
 
     // Editors whose enabling follows the offer's state (closed or open).
     QList<QWidget *> editoresOferta() const;

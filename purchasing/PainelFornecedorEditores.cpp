@@ -8,6 +8,7 @@
 #include "FigurasEnvio.h"
 #include "Dialogs.h"
 #include "Guard.h"
+#include "ImportacaoPlanilhaPainel.h"
 #include "RegrasCotacao.h"
 
 #include <QAction>
@@ -67,6 +68,7 @@ void PainelFornecedor::liga()
     pede(btnLocalEntrega, &PainelFornecedor::pesquisaLocalEntrega);
     pede(btnAdicDocumento, &PainelFornecedor::adicionaDocumento);
     pede(btnExcDocumento, &PainelFornecedor::excluiDocumento);
+    ui::connectGuarded(btnImportarPlanilha, &QToolButton::clicked, this, [this] { ImportaPlanilhaDoPainel(*this); });
     btnObservacao->setEnabled(true);
     // F3 in a code editor is its search button, while that is enabled.
     for (const auto &[editor, botao] : {std::pair<QWidget *, QToolButton *>{edtMoeda, btnMoeda},

@@ -4,10 +4,10 @@
 #include "Consultas.h"
 #include "Engine.h"
 #include "Output.h"
+#include "PlanilhaProposta.h"
 #include "ServicosImpressao.h"
 #include "Sessao.h"
 #include "TF_Preview.h"
-#include "XlsxExport.h"
 
 #include <QCoreApplication>
 
@@ -26,6 +26,7 @@ QStringList sqlProposta()
 {
     return {
         QStringLiteral("SELECT c.ano_processo || '   /   ' || c.numero_processo AS numero_processo,"),
+        QStringLiteral("       c.id_cotacao_compra, cf.id_cotacao_compra_fornecedor,"),
         QStringLiteral("       p.descricao AS descricao_processo,"),
         QStringLiteral("       p.data_abertura + make_interval(days => COALESCE(cf.prazo_entrega, 0)) AS data_entrega,"),
         QStringLiteral("       e.razao_social AS razao_social_empresa,"),
@@ -105,11 +106,42 @@ void RelatorioProposta::visualiza(QWidget *pai)
 
 void RelatorioProposta::exporta(const QString &caminho)
 {
+    if (caminho.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive)) {
+        // The sheet is made to come back filled: its own layout, not the paper's.
+        compras::planilha::gravaPlanilhaProposta(dadosPlanilha(), caminho, compras::planilha::segredoPlanilha());
+        return;
+    }
     const report::Document doc = report::render(ppReportMail, {report::measureTextHeight, ServicosImpressao::agora()});
-    if (caminho.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
-        report::writeXlsx(doc, caminho, tr("Cotação"));
-    else
-        report::writePdf(doc, caminho);
+    report::writePdf(doc, caminho);
+}
+
+compras::planilha::DadosPlanilha RelatorioProposta::dadosPlanilha()
+{
+    compras::planilha::DadosPlanilha d;
+    const auto texto = [this](const char *campo) { return Q_Proposta->field(QLatin1String(campo)).asString(); };
+    Q_Proposta->first();
+    if (!Q_Proposta->eof()) {
+        d.referencia.cotacao = Q_Proposta->field(QStringLiteral("ID_COTACAO_COMPRA")).asInteger();
+        d.referencia.participacao = Q_Proposta->field(QStringLiteral("ID_COTACAO_COMPRA_FORNECEDOR")).asInteger();
+        d.empresa = texto("RAZAO_SOCIAL_EMPRESA");
+        d.processo = texto("NUMERO_PROCESSO");
+        d.fornecedor = texto("NOME_FORNECEDOR");
+        d.dataEntrega = Q_Proposta->field(QStringLiteral("DATA_ENTREGA")).value().toDate();
+        d.localEntrega = texto("DESCRICAO_LOCAL");
+        d.enderecoEntrega = texto("ENDERECO_ENTREGA");
+        d.observacao = texto("DESCRICAO_PROCESSO");
+    }
+    for (; !Q_Proposta->eof(); Q_Proposta->next()) {
+        compras::planilha::DadosPlanilha::Item it;
+        it.material = Q_Proposta->field(QStringLiteral("CODIGO_MATERIAL")).asInteger();
+        it.nome = texto("NOME_PRODUTO");
+        it.unidade = texto("UNIDADE_COMPRA");
+        it.observacao = texto("OBSERVACAO").trimmed();
+        it.quantidade = Q_Proposta->field(QStringLiteral("QUANTIDADE_COMPRA")).value();
+        d.itens.push_back(it);
+    }
+    Q_Proposta->first();
+    return d;
 }
 
 void RelatorioProposta::monta(report::Report &r, bool email)

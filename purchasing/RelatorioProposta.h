@@ -4,6 +4,7 @@
 // (ppReportMail, written without any dialog to a PDF or spreadsheet file).
 #pragma once
 
+#include "PlanilhaProposta.h"
 #include "Query.h"
 #include "Report.h"
 
@@ -26,11 +27,12 @@ public:
     void abre(qint64 idCotacaoCompraFornecedor);
     // Shows the printed layout in the preview ("Visualização").
     void visualiza(QWidget *pai);
-    // Writes the e-mail layout to `caminho`: a spreadsheet for a ".xlsx" name, else a
-    // PDF. The report engine's errors go on to the caller.
+    // Writes the invitation to `caminho`: the spreadsheet made to come back filled for a
+    // ".xlsx" name, else the e-mail layout as a PDF. Write errors go on to the caller.
     void exporta(const QString &caminho);
 
 private:
     void monta(report::Report &r, bool email);
+    compras::planilha::DadosPlanilha dadosPlanilha();
     std::unique_ptr<report::QueryData> m_dados;
 };

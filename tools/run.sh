@@ -48,6 +48,14 @@ if [ -x "$web" ]; then
   echo "Web quotation service on http://127.0.0.1:8470 (log: $cluster/cotacao-web.log)"
 fi
 
+# The secret that signs the invitation sheets (so that a filled sheet can be read back
+# into its offer): made once per demo cluster, kept like the account's password.
+planilha="$cluster/planilha.segredo"
+if [ ! -s "$planilha" ]; then
+  (umask 077; head -c 32 /dev/urandom | base64 | tr -d '/+=' >"$planilha")
+fi
+export COMPRAS_SEGREDO_PLANILHA="${COMPRAS_SEGREDO_PLANILHA:-$(cat "$planilha")}"
+
 # The module runs as the demo's buyer, an ordinary login that holds only the working
 # role's membership; never as the cluster's superuser that loaded the database.
 host="$repo/build/suite/host/suite-host"

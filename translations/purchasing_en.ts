@@ -152,6 +152,14 @@
         <source>dias</source>
         <translation>days</translation>
     </message>
+    <message>
+        <source>Importar Planilha</source>
+        <translation>Import Spreadsheet</translation>
+    </message>
+    <message>
+        <source>Importar os preços da planilha preenchida pelo fornecedor</source>
+        <translation>Import the prices from the spreadsheet filled in by the supplier</translation>
+    </message>
 </context>
 <context>
     <name>RelatorioOrdemCompra</name>
@@ -2830,6 +2838,270 @@
     <message>
         <source>(%1 enviado(s))</source>
         <translation>(%1 sent)</translation>
+    </message>
+</context>
+<context>
+    <name>PlanilhaProposta</name>
+    <message>
+        <source>Não foi possível gravar a planilha %1.</source>
+        <translation>The spreadsheet %1 could not be written.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar a planilha %1: %2</source>
+        <translation>The spreadsheet %1 could not be written: %2</translation>
+    </message>
+    <message>
+        <source>Cotação</source>
+        <translation>Quotation</translation>
+    </message>
+    <message>
+        <source>Processo Compra:</source>
+        <translation>Purchase Process:</translation>
+    </message>
+    <message>
+        <source>Fornecedor:</source>
+        <translation>Supplier:</translation>
+    </message>
+    <message>
+        <source>Data Entrega:</source>
+        <translation>Delivery Date:</translation>
+    </message>
+    <message>
+        <source>Solicitamos proposta para fornecimento de materiais abaixo relacionados. Preencha as células em amarelo (impostos em %, prazo de entrega em dias) e devolva esta mesma planilha.</source>
+        <translation>We request a quotation for the materials listed below. Fill in the yellow cells (taxes in %, delivery term in days) and return this same spreadsheet.</translation>
+    </message>
+    <message>
+        <source>SEQ</source>
+        <translation>SEQ</translation>
+    </message>
+    <message>
+        <source>PRODUTO</source>
+        <translation>PRODUCT</translation>
+    </message>
+    <message>
+        <source>QTDE</source>
+        <translation>QTY</translation>
+    </message>
+    <message>
+        <source>UND</source>
+        <translation>UNIT</translation>
+    </message>
+    <message>
+        <source>VALOR UNITÁRIO</source>
+        <translation>UNIT PRICE</translation>
+    </message>
+    <message>
+        <source>QTDE OFERTADA</source>
+        <translation>QTY OFFERED</translation>
+    </message>
+    <message>
+        <source>ICMS %</source>
+        <translation>ICMS %</translation>
+    </message>
+    <message>
+        <source>IPI %</source>
+        <translation>IPI %</translation>
+    </message>
+    <message>
+        <source>ICMS ST (VALOR)</source>
+        <translation>ICMS ST (AMOUNT)</translation>
+    </message>
+    <message>
+        <source>MARCA</source>
+        <translation>BRAND</translation>
+    </message>
+    <message>
+        <source>PRAZO ENTREGA (DIAS)</source>
+        <translation>DELIVERY TERM (DAYS)</translation>
+    </message>
+    <message>
+        <source>CÓDIGO INTERNO</source>
+        <translation>INTERNAL CODE</translation>
+    </message>
+    <message>
+        <source>OBSERVAÇÃO</source>
+        <translation>REMARKS</translation>
+    </message>
+    <message>
+        <source>Local de Entrega:</source>
+        <translation>Delivery Place:</translation>
+    </message>
+    <message>
+        <source>OBS:</source>
+        <translation>NOTES:</translation>
+    </message>
+</context>
+<context>
+    <name>ImportacaoPlanilha</name>
+    <message>
+        <source>Planilha do fornecedor</source>
+        <translation>Supplier's spreadsheet</translation>
+    </message>
+    <message>
+        <source>Valor Unitário</source>
+        <translation>Unit Price</translation>
+    </message>
+    <message>
+        <source>Qtde Ofertada</source>
+        <translation>Qty Offered</translation>
+    </message>
+    <message>
+        <source>ICMS %</source>
+        <translation>ICMS %</translation>
+    </message>
+    <message>
+        <source>IPI %</source>
+        <translation>IPI %</translation>
+    </message>
+    <message>
+        <source>ICMS ST</source>
+        <translation>ICMS ST</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Brand</translation>
+    </message>
+    <message>
+        <source>Prazo Entrega</source>
+        <translation>Delivery Term</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Texto em uma célula de número (%1).</source>
+        <translation>Text in a number cell (%1).</translation>
+    </message>
+    <message>
+        <source>Número negativo (%1).</source>
+        <translation>Negative number (%1).</translation>
+    </message>
+    <message>
+        <source>Prazo de entrega inválido: informe de 0 a 3650 dias.</source>
+        <translation>Invalid delivery term: enter 0 to 3650 days.</translation>
+    </message>
+    <message>
+        <source>Texto com mais de 100 caracteres (%1).</source>
+        <translation>Text longer than 100 characters (%1).</translation>
+    </message>
+    <message>
+        <source>Código de material que não está nesta proposta.</source>
+        <translation>Material code that is not in this offer.</translation>
+    </message>
+    <message>
+        <source>Linha da planilha de outro fornecedor.</source>
+        <translation>Line from another supplier's spreadsheet.</translation>
+    </message>
+    <message>
+        <source>Material repetido na planilha.</source>
+        <translation>Material repeated in the spreadsheet.</translation>
+    </message>
+    <message>
+        <source>O valor do item vem de um contrato e não pode ser alterado.</source>
+        <translation>The item's price comes from a contract and cannot be changed.</translation>
+    </message>
+    <message>
+        <source>A planilha não é um convite desta instalação ou foi alterada fora das células de preenchimento.</source>
+        <translation>The spreadsheet is not an invitation of this installation or was changed outside the cells to fill in.</translation>
+    </message>
+    <message>
+        <source>A planilha é de outra cotação.</source>
+        <translation>The spreadsheet belongs to another quotation.</translation>
+    </message>
+    <message>
+        <source>A planilha é de outro fornecedor desta cotação.</source>
+        <translation>The spreadsheet belongs to another supplier of this quotation.</translation>
+    </message>
+    <message>
+        <source>A proposta deste fornecedor está encerrada.</source>
+        <translation>This supplier's offer is closed.</translation>
+    </message>
+    <message>
+        <source>A planilha não tem nenhuma linha preenchida desta proposta.</source>
+        <translation>The spreadsheet has no filled line of this offer.</translation>
+    </message>
+    <message>
+        <source>Importar Planilha</source>
+        <translation>Import Spreadsheet</translation>
+    </message>
+    <message>
+        <source>Planilhas (*.xlsx)</source>
+        <translation>Spreadsheets (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>%1 linha(s) da planilha gravadas na proposta.</source>
+        <translation>%1 spreadsheet line(s) written to the offer.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ImportacaoPlanilha</name>
+    <message>
+        <source>Importar Planilha - %1</source>
+        <translation>Import Spreadsheet - %1</translation>
+    </message>
+    <message>
+        <source>Ignorar as linhas recusadas e importar as demais</source>
+        <translation>Skip the refused lines and import the others</translation>
+    </message>
+    <message>
+        <source>Importar</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Será alterada</source>
+        <translation>Will change</translation>
+    </message>
+    <message>
+        <source>Sem alteração</source>
+        <translation>No change</translation>
+    </message>
+    <message>
+        <source>%1 linha(s) serão alteradas.</source>
+        <translation>%1 line(s) will change.</translation>
+    </message>
+    <message>
+        <source>%1 linha(s) recusadas: nada será gravado enquanto houver linha recusada, a menos que as recusadas sejam ignoradas.</source>
+        <translation>%1 line(s) refused: nothing is written while a line is refused, unless the refused lines are skipped.</translation>
+    </message>
+</context>
+<context>
+    <name>xlsx::XlsxReader</name>
+    <message>
+        <source>O arquivo não é uma planilha válida (.xlsx) ou está danificado.</source>
+        <translation>The file is not a valid spreadsheet (.xlsx) or is damaged.</translation>
+    </message>
+    <message>
+        <source>A planilha é grande demais para ser lida (o conteúdo descompactado passa do limite).</source>
+        <translation>The spreadsheet is too large to be read (its uncompressed content exceeds the limit).</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o arquivo %1.</source>
+        <translation>The file %1 could not be opened.</translation>
+    </message>
+    <message>
+        <source>O arquivo tem %1 MB; o limite é %2 MB.</source>
+        <translation>The file has %1 MB; the limit is %2 MB.</translation>
     </message>
 </context>
 </TS>

@@ -152,6 +152,14 @@
         <source>dias</source>
         <translation>días</translation>
     </message>
+    <message>
+        <source>Importar Planilha</source>
+        <translation>Importar Planilla</translation>
+    </message>
+    <message>
+        <source>Importar os preços da planilha preenchida pelo fornecedor</source>
+        <translation>Importar los precios de la planilla completada por el proveedor</translation>
+    </message>
 </context>
 <context>
     <name>RelatorioOrdemCompra</name>
@@ -2830,6 +2838,270 @@
     <message>
         <source>(%1 enviado(s))</source>
         <translation>(%1 enviado(s))</translation>
+    </message>
+</context>
+<context>
+    <name>PlanilhaProposta</name>
+    <message>
+        <source>Não foi possível gravar a planilha %1.</source>
+        <translation>No fue posible grabar la planilla %1.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar a planilha %1: %2</source>
+        <translation>No fue posible grabar la planilla %1: %2</translation>
+    </message>
+    <message>
+        <source>Cotação</source>
+        <translation>Cotización</translation>
+    </message>
+    <message>
+        <source>Processo Compra:</source>
+        <translation>Proceso Compra:</translation>
+    </message>
+    <message>
+        <source>Fornecedor:</source>
+        <translation>Proveedor:</translation>
+    </message>
+    <message>
+        <source>Data Entrega:</source>
+        <translation>Fecha Entrega:</translation>
+    </message>
+    <message>
+        <source>Solicitamos proposta para fornecimento de materiais abaixo relacionados. Preencha as células em amarelo (impostos em %, prazo de entrega em dias) e devolva esta mesma planilha.</source>
+        <translation>Solicitamos propuesta para el suministro de los materiales relacionados abajo. Complete las celdas en amarillo (impuestos en %, plazo de entrega en días) y devuelva esta misma planilla.</translation>
+    </message>
+    <message>
+        <source>SEQ</source>
+        <translation>SEC</translation>
+    </message>
+    <message>
+        <source>PRODUTO</source>
+        <translation>PRODUCTO</translation>
+    </message>
+    <message>
+        <source>QTDE</source>
+        <translation>CANT</translation>
+    </message>
+    <message>
+        <source>UND</source>
+        <translation>UND</translation>
+    </message>
+    <message>
+        <source>VALOR UNITÁRIO</source>
+        <translation>VALOR UNITARIO</translation>
+    </message>
+    <message>
+        <source>QTDE OFERTADA</source>
+        <translation>CANT OFRECIDA</translation>
+    </message>
+    <message>
+        <source>ICMS %</source>
+        <translation>ICMS %</translation>
+    </message>
+    <message>
+        <source>IPI %</source>
+        <translation>IPI %</translation>
+    </message>
+    <message>
+        <source>ICMS ST (VALOR)</source>
+        <translation>ICMS ST (VALOR)</translation>
+    </message>
+    <message>
+        <source>MARCA</source>
+        <translation>MARCA</translation>
+    </message>
+    <message>
+        <source>PRAZO ENTREGA (DIAS)</source>
+        <translation>PLAZO ENTREGA (DÍAS)</translation>
+    </message>
+    <message>
+        <source>CÓDIGO INTERNO</source>
+        <translation>CÓDIGO INTERNO</translation>
+    </message>
+    <message>
+        <source>OBSERVAÇÃO</source>
+        <translation>OBSERVACIÓN</translation>
+    </message>
+    <message>
+        <source>Local de Entrega:</source>
+        <translation>Lugar de Entrega:</translation>
+    </message>
+    <message>
+        <source>OBS:</source>
+        <translation>OBS:</translation>
+    </message>
+</context>
+<context>
+    <name>ImportacaoPlanilha</name>
+    <message>
+        <source>Planilha do fornecedor</source>
+        <translation>Planilla del proveedor</translation>
+    </message>
+    <message>
+        <source>Valor Unitário</source>
+        <translation>Valor Unitario</translation>
+    </message>
+    <message>
+        <source>Qtde Ofertada</source>
+        <translation>Cant. Ofrecida</translation>
+    </message>
+    <message>
+        <source>ICMS %</source>
+        <translation>ICMS %</translation>
+    </message>
+    <message>
+        <source>IPI %</source>
+        <translation>IPI %</translation>
+    </message>
+    <message>
+        <source>ICMS ST</source>
+        <translation>ICMS ST</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>Prazo Entrega</source>
+        <translation>Plazo Entrega</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Texto em uma célula de número (%1).</source>
+        <translation>Texto en una celda de número (%1).</translation>
+    </message>
+    <message>
+        <source>Número negativo (%1).</source>
+        <translation>Número negativo (%1).</translation>
+    </message>
+    <message>
+        <source>Prazo de entrega inválido: informe de 0 a 3650 dias.</source>
+        <translation>Plazo de entrega inválido: informe de 0 a 3650 días.</translation>
+    </message>
+    <message>
+        <source>Texto com mais de 100 caracteres (%1).</source>
+        <translation>Texto con más de 100 caracteres (%1).</translation>
+    </message>
+    <message>
+        <source>Código de material que não está nesta proposta.</source>
+        <translation>Código de material que no está en esta propuesta.</translation>
+    </message>
+    <message>
+        <source>Linha da planilha de outro fornecedor.</source>
+        <translation>Línea de la planilla de otro proveedor.</translation>
+    </message>
+    <message>
+        <source>Material repetido na planilha.</source>
+        <translation>Material repetido en la planilla.</translation>
+    </message>
+    <message>
+        <source>O valor do item vem de um contrato e não pode ser alterado.</source>
+        <translation>El valor del ítem viene de un contrato y no puede ser modificado.</translation>
+    </message>
+    <message>
+        <source>A planilha não é um convite desta instalação ou foi alterada fora das células de preenchimento.</source>
+        <translation>La planilla no es una invitación de esta instalación o fue modificada fuera de las celdas a completar.</translation>
+    </message>
+    <message>
+        <source>A planilha é de outra cotação.</source>
+        <translation>La planilla es de otra cotización.</translation>
+    </message>
+    <message>
+        <source>A planilha é de outro fornecedor desta cotação.</source>
+        <translation>La planilla es de otro proveedor de esta cotización.</translation>
+    </message>
+    <message>
+        <source>A proposta deste fornecedor está encerrada.</source>
+        <translation>La propuesta de este proveedor está cerrada.</translation>
+    </message>
+    <message>
+        <source>A planilha não tem nenhuma linha preenchida desta proposta.</source>
+        <translation>La planilla no tiene ninguna línea completada de esta propuesta.</translation>
+    </message>
+    <message>
+        <source>Importar Planilha</source>
+        <translation>Importar Planilla</translation>
+    </message>
+    <message>
+        <source>Planilhas (*.xlsx)</source>
+        <translation>Planillas (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>%1 linha(s) da planilha gravadas na proposta.</source>
+        <translation>%1 línea(s) de la planilla grabadas en la propuesta.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ImportacaoPlanilha</name>
+    <message>
+        <source>Importar Planilha - %1</source>
+        <translation>Importar Planilla - %1</translation>
+    </message>
+    <message>
+        <source>Ignorar as linhas recusadas e importar as demais</source>
+        <translation>Ignorar las líneas rechazadas e importar las demás</translation>
+    </message>
+    <message>
+        <source>Importar</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <source>Será alterada</source>
+        <translation>Será modificada</translation>
+    </message>
+    <message>
+        <source>Sem alteração</source>
+        <translation>Sin cambios</translation>
+    </message>
+    <message>
+        <source>%1 linha(s) serão alteradas.</source>
+        <translation>%1 línea(s) serán modificadas.</translation>
+    </message>
+    <message>
+        <source>%1 linha(s) recusadas: nada será gravado enquanto houver linha recusada, a menos que as recusadas sejam ignoradas.</source>
+        <translation>%1 línea(s) rechazadas: nada será grabado mientras haya una línea rechazada, a menos que las rechazadas sean ignoradas.</translation>
+    </message>
+</context>
+<context>
+    <name>xlsx::XlsxReader</name>
+    <message>
+        <source>O arquivo não é uma planilha válida (.xlsx) ou está danificado.</source>
+        <translation>El archivo no es una planilla válida (.xlsx) o está dañado.</translation>
+    </message>
+    <message>
+        <source>A planilha é grande demais para ser lida (o conteúdo descompactado passa do limite).</source>
+        <translation>La planilla es demasiado grande para ser leída (el contenido descomprimido supera el límite).</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o arquivo %1.</source>
+        <translation>No fue posible abrir el archivo %1.</translation>
+    </message>
+    <message>
+        <source>O arquivo tem %1 MB; o limite é %2 MB.</source>
+        <translation>El archivo tiene %1 MB; el límite es %2 MB.</translation>
     </message>
 </context>
 </TS>

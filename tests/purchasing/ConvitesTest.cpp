@@ -203,10 +203,13 @@ TEST_F(ConviteTest, EachSupplierIsInvitedInItsFormat)
         d.painel(2)->btnEnviarProposta->click();
         EXPECT_EQ(visto.value(3), "COTACAO.XLSX");
         const QStringList linhas = linhasPlanilha(anexo("COTACAO.XLSX"), pasta);
-        // Items with quantity, unit, five empty columns to fill in and the internal code.
-        EXPECT_TRUE(linhas.contains("2|ROLAMENTO 6205 2RS|10|PC||||||1003")) << linhas.join("\n").toStdString();
-        EXPECT_TRUE(linhas.contains("1|OLEO LUBRIFICANTE ISO 68|4|L||||||1005")) << linhas.join("\n").toStdString();
-        EXPECT_TRUE(linhas.filter(QString::fromUtf8("PRODUTO|QTDE|UND|UNITÁRIO|IMPOSTO|TOTAL|MARCA|ENTREGA|INTERNO")).size() == 1)
+        // Items with quantity, unit, seven empty columns to fill in, the internal code and
+        // the requests' remark.
+        EXPECT_TRUE(linhas.contains("2|ROLAMENTO 6205 2RS|10|PC||||||||1003|")) << linhas.join("\n").toStdString();
+        EXPECT_TRUE(linhas.contains("1|OLEO LUBRIFICANTE ISO 68|4|L||||||||1005|ENTREGAR NA PORTARIA 2"))
+            << linhas.join("\n").toStdString();
+        EXPECT_TRUE(linhas.filter(QString::fromUtf8("PRODUTO|QTDE|UND|VALOR UNITÁRIO|QTDE OFERTADA|ICMS %|IPI %|"
+                                                    "ICMS ST (VALOR)|MARCA|PRAZO ENTREGA (DIAS)|CÓDIGO INTERNO")).size() == 1)
             << linhas.join("\n").toStdString();
 
         // Web: the personal address from the token service goes into the message.
@@ -501,7 +504,7 @@ TEST_F(ConviteDemoTest, ABuyerInvitesEachSupplierOfThePendingProcess)
                 && pdf.contains("ENTREGAR NO ALMOXARIFADO CENTRAL, DOCA 2"))
         << pdf.toStdString();
     const QStringList planilha = linhasPlanilha(anexo("COTACAO.XLSX"), pasta);
-    EXPECT_FALSE(planilha.filter(QRegularExpression("^\\d\\|ENVELOPE SACO KRAFT 240X340MM\\|[0-9.]+\\|\\w+\\|{6}1002$")).isEmpty())
+    EXPECT_FALSE(planilha.filter(QRegularExpression("^\\d\\|ENVELOPE SACO KRAFT 240X340MM\\|[0-9.]+\\|\\w+\\|{8}1002\\|")).isEmpty())
         << planilha.join("\n").toStdString();
     EXPECT_EQ(banco.scalar("SELECT string_agg(cf.enviou_proposta::text, ',' ORDER BY cf.ordem) "
                            "FROM orben_mat.cotacao_compra_fornecedor cf JOIN orben_mat.cotacao_compra c USING (id_cotacao_compra) "

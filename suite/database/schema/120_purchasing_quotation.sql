@@ -462,13 +462,16 @@ BEGIN
                        OR COALESCE(v_linha ->> v_campo, '') = ''
                        OR (jsonb_typeof(v_linha -> v_campo) = 'number' AND (v_linha ->> v_campo)::numeric = 0));
     IF v_antes -> v_campo IS DISTINCT FROM v_depois -> v_campo THEN
+      -- A write on someone else's behalf (the supplier's own sheet, taken in by the
+      -- buyer) says so in the session setting orben.origem_alteracao, for its transaction.
       INSERT INTO orben_mat.cotacao_compra_material_log
         (id_cotacao_compra_material, id_cotacao_compra, id_cotacao_compra_fornecedor,
-         codigo_material, nome_campo, valor_anterior, valor_atual)
+         codigo_material, nome_campo, valor_anterior, valor_atual, observacao)
       VALUES ((v_linha ->> 'id_cotacao_compra_material')::bigint, v_cotacao,
               (v_linha ->> 'id_cotacao_compra_fornecedor')::bigint,
               (v_linha ->> 'codigo_material')::integer, upper(v_campo),
-              v_antes ->> v_campo, v_depois ->> v_campo);
+              v_antes ->> v_campo, v_depois ->> v_campo,
+              NULLIF(current_setting('orben.origem_alteracao', true), ''));
     END IF;
   END LOOP;
   RETURN NULL;
