@@ -17,7 +17,7 @@
 #include <QtCharts/QBarSet>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
-#include <QtCharts/QStackedBarSeries>
+#include <QtCharts/QHorizontalStackedBarSeries>
 #include <QtCharts/QValueAxis>
 
 namespace compras {
@@ -74,11 +74,14 @@ const QString kPreco = QStringLiteral(",0.00###");
 QString rotuloBarra(const compras::BarraGrafico &b, const QString &picture)
 {
     // The position makes two participations of one supplier two categories.
-    return QStringLiteral("%1 - %2\n%3").arg(b.posicao).arg(b.rotulo.left(24), db::formatDecimal(picture, b.valor));
+    // Rich text: the figure under the supplier's name.
+    return QStringLiteral("%1 - %2<br>%3").arg(b.posicao).arg(b.rotulo.left(22).trimmed().toHtmlEscaped(),
+                                                            db::formatDecimal(picture, b.valor));
 }
 
 // A chart of one stacked series of two sets: the plain bars and the marked ones, so that
-// the mark has its own colour and its own entry in the legend.
+// the mark has its own colour and its own entry in the legend. The bars lie across, so
+// that each category's label (supplier and figure) reads whole.
 void desenha(QChart *grafico, const QString &titulo, const QStringList &categorias, const QList<qreal> &normais,
              const QList<qreal> &marcadas, const QString &nomeNormais, const QString &nomeMarcadas,
              const QColor &corMarcadas)
@@ -93,13 +96,13 @@ void desenha(QChart *grafico, const QString &titulo, const QStringList &categori
     auto *marca = new QBarSet(nomeMarcadas);
     marca->append(marcadas);
     marca->setColor(corMarcadas);
-    auto *serie = new QStackedBarSeries;
+    auto *serie = new QHorizontalStackedBarSeries;
     serie->append(plano);
     serie->append(marca);
     grafico->addSeries(serie);
     auto *x = new QBarCategoryAxis;
     x->append(categorias);
-    grafico->addAxis(x, Qt::AlignBottom);
+    grafico->addAxis(x, Qt::AlignLeft);
     serie->attachAxis(x);
     auto *y = new QValueAxis;
     qreal maximo = 0;
@@ -107,7 +110,7 @@ void desenha(QChart *grafico, const QString &titulo, const QStringList &categori
         maximo = std::max(maximo, normais[i] + marcadas[i]);
     y->setRange(0, maximo > 0 ? maximo * 1.1 : 1);
     y->setLabelFormat(QStringLiteral("%.2f"));
-    grafico->addAxis(y, Qt::AlignLeft);
+    grafico->addAxis(y, Qt::AlignBottom);
     serie->attachAxis(y);
 }
 
@@ -133,7 +136,7 @@ GraficoCotacao::GraficoCotacao(ui::QueryModel *modelo, QItemSelectionModel *sele
     m_vistaPrecos = vista(this, "chtPrecosItem");
     l->addWidget(m_vistaTotais);
     l->addWidget(m_vistaPrecos);
-    resize(900, 360);
+    resize(1100, 380);
 
     // Typing changes one row at a time and a reopening resets everything: both come as
     // model signals, gathered into one redraw once the event loop is free.
@@ -186,7 +189,7 @@ void GraficoCotacao::desenhaTotais()
         normais << b.valor.toDouble();
         marcadas << 0;
     }
-    categorias << tr("Valor Ideal") + QLatin1Char('\n') + db::formatDecimal(kDuasCasas, m_dados.totalIdeal);
+    categorias << tr("Valor Ideal") + QStringLiteral("<br>") + db::formatDecimal(kDuasCasas, m_dados.totalIdeal);
     normais << 0;
     marcadas << m_dados.totalIdeal.toDouble();
     desenha(m_vistaTotais->chart(), tr("Total convertido por fornecedor"), categorias, normais, marcadas,
@@ -203,7 +206,7 @@ void GraficoCotacao::desenhaPrecos()
         marcadas << (b.destaque ? b.valor.toDouble() : 0);
     }
     const QString titulo = m_dados.material.isEmpty() ? tr("Preço unitário do item")
-                                                      : tr("Preço unitário: %1").arg(m_dados.material.left(60));
+                                                      : tr("Preço unitário: %1").arg(m_dados.material.left(60).toHtmlEscaped());
     desenha(m_vistaPrecos->chart(), titulo, categorias, normais, marcadas, tr("Preço unitário"), tr("Menor preço"),
             QColor(0x3C, 0xB3, 0x71));
 }

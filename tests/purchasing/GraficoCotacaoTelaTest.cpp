@@ -8,7 +8,7 @@
 #include <QtCharts/QBarSet>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
-#include <QtCharts/QStackedBarSeries>
+#include <QtCharts/QHorizontalStackedBarSeries>
 
 namespace {
 
@@ -24,7 +24,7 @@ QList<qreal> barras(QWidget &g, const char *nome)
     QList<qreal> r;
     if (!v || v->chart()->series().isEmpty())
         return r;
-    auto *s = qobject_cast<QStackedBarSeries *>(v->chart()->series().first());
+    auto *s = qobject_cast<QHorizontalStackedBarSeries *>(v->chart()->series().first());
     const auto conjuntos = s->barSets();
     for (int i = 0; i < conjuntos[0]->count(); ++i)
         r << conjuntos[0]->at(i) + conjuntos[1]->at(i);
