@@ -64,7 +64,8 @@ void GraficoConsumo::desenha()
     QStringList meses;
     for (const auto &m : m_consumo.meses) {
         *barras << m.valor.toDouble();
-        meses << m.mes + QLatin1Char('\n') + db::formatDecimal(kMascara, m.valor).trimmed();
+        // Rich text: the quantity under its month.
+        meses << m.mes + QStringLiteral("<br>") + db::formatDecimal(kMascara, m.valor).trimmed();
     }
     auto *serie = new QBarSeries;
     serie->append(barras);
