@@ -257,6 +257,8 @@ void AlternadorGrafico::alterna(bool mostra)
     if (!m_grafico) {
         m_grafico = m_cria();
         connect(m_grafico, &GraficoCotacao::fechado, this, [this] { setChecked(false); });
+        // The screen is shown again for every process: leaving it takes the chart away.
+        window()->installEventFilter(this);
         // Over the lower part of the screen, where the offer headers are.
         if (QWidget *tela = window()) {
             const QRect r = tela->geometry();
@@ -266,6 +268,13 @@ void AlternadorGrafico::alterna(bool mostra)
     }
     m_grafico->show();
     m_grafico->raise();
+}
+
+bool AlternadorGrafico::eventFilter(QObject *watched, QEvent *e)
+{
+    if (watched == window() && e->type() == QEvent::Hide)
+        setChecked(false);
+    return QToolButton::eventFilter(watched, e);
 }
 
 void AlternadorGrafico::retranslateUi()

@@ -44,6 +44,7 @@ TEST_F(DetalheTest, TheChartShowsTheGridsConvertedFiguresAndFollowsTyping)
     oferta(id, 101, 1003, "10", "5.50000", "55.00");
     oferta(id, 102, 1003, "10", "1.20000", "12.00");
     oferta(id, 101, 1005, "4", "2.00000", "8.00");
+    QPointer<GraficoCotacao> janela;
     abreDetalhe(QStringLiteral("COTACAO TESTE"), [&](TF_CotacaoCompraDetalhe &d) {
         auto *botao = pega<AlternadorGrafico>(d, "btnGrafico");
         EXPECT_TRUE(botao->isCheckable());
@@ -97,5 +98,11 @@ TEST_F(DetalheTest, TheChartShowsTheGridsConvertedFiguresAndFollowsTyping)
         EXPECT_TRUE(g->isVisible());
         g->close();
         EXPECT_FALSE(botao->isChecked());
+        // Shown again, it goes away with the screen.
+        botao->click();
+        janela = g;
     });
+    ASSERT_FALSE(janela.isNull());
+    EXPECT_FALSE(janela->isVisible());
+    EXPECT_FALSE(pega<AlternadorGrafico>(detalhe(), "btnGrafico")->isChecked());
 }
