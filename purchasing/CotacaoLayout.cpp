@@ -3,6 +3,7 @@
 // the texts a person reads.
 #include "TF_CotacaoCompraDetalhe.h"
 
+#include "GraficoCotacao.h"
 #include "PrazoRespostaCotacao.h"
 #include "QueryModel.h"
 
@@ -120,6 +121,13 @@ void TF_CotacaoCompraDetalhe::criaPainelItens(QWidget *pai)
     imgBRCFOOD->hide();
     botoes->addWidget(imgBRCFOOD);
     botoes->addStretch(1);
+    // The comparison as a chart, in a window of its own: hidden, the screen is unchanged.
+    botoes->addWidget(new AlternadorGrafico(topo, [this] {
+        return new GraficoCotacao(m_modelo, m_selecao, [this](int n) {
+            PainelFornecedor *p = painel(n);
+            return p ? p->txtRazaoFornecedor->text() : QString();
+        }, this);
+    }));
 
     cxGridDBTableView5 = new QTableView(pnlLabels);
     cxGridDBTableView5->setObjectName(QStringLiteral("cxGridDBTableView5"));

@@ -6,6 +6,7 @@
 #include "DBGrid.h"
 #include "Dialogs.h"
 #include "Engine.h"
+#include "GraficoConsumo.h"
 #include "Format.h"
 #include "Guard.h"
 #include "HourGlass.h"
@@ -171,6 +172,11 @@ TF_Historico_Consumo_Compras::TF_Historico_Consumo_Compras(QWidget *parent) : TF
     auto *coluna = new QVBoxLayout(area);
     coluna->addLayout(g);
     coluna->addWidget(DBGrid1, 1);
+    // The current request's consumption, as the report prints it.
+    Grafico = new GraficoConsumo(area);
+    coluna->addWidget(Grafico, 1);
+    connect(Q_Solicitacao, &db::Query::currentRowChanged, this, [this] { ui::guarded([this] { atualizaGrafico(); }); });
+    connect(Q_Solicitacao, &db::Query::reset, this, [this] { ui::guarded([this] { atualizaGrafico(); }); });
 
     for (auto [editor, botaoPesquisa] : {std::pair{Edit1, b_material}, std::pair{Edit2, b_Empresa}}) {
         auto *f3 = new QAction(editor);
@@ -186,12 +192,23 @@ TF_Historico_Consumo_Compras::TF_Historico_Consumo_Compras(QWidget *parent) : TF
     ui::connectGuarded(Edit2, &QLineEdit::editingFinished, this, &TF_Historico_Consumo_Compras::Edit2Exit);
     ui::connectGuarded(SpeedButton2, &QToolButton::clicked, this, &TF_Historico_Consumo_Compras::SpeedButton2Click);
     ui::connectGuarded(Button1, &QPushButton::clicked, this, &TF_Historico_Consumo_Compras::SpeedButton1Click);
-    resize(720, 520);
+    resize(720, 720);
     retranslateUi();
     FormCreate();
 }
 
 TF_Historico_Consumo_Compras::~TF_Historico_Consumo_Compras() = default;
+
+void TF_Historico_Consumo_Compras::atualizaGrafico()
+{
+    // Filled for the person looking at the screen only: the quotation's request dialog
+    // goes straight to the preview with the screen hidden.
+    if (!isVisible())
+        return;
+    const bool tem = Q_Solicitacao->isActive() && Q_Solicitacao->row() >= 0 && !Q_Solicitacao->isEmpty();
+    Grafico->mostra(tem ? Q_Solicitacao->field(F("CODIGO_EMPRESA")).value() : QVariant(),
+                    tem ? Q_Solicitacao->field(F("CODIGO_MATERIAL")).value() : QVariant());
+}
 
 void TF_Historico_Consumo_Compras::retranslateUi()
 {

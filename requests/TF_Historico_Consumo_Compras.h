@@ -8,6 +8,7 @@
 
 #include <QList>
 
+class GraficoConsumo;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -32,6 +33,8 @@ public:
     QPushButton *Button1;
     ui::DBGrid *DBGrid1;
     db::Query *Q_Solicitacao;
+    // The current request's six months of consumption and their average.
+    GraficoConsumo *Grafico;
 
     // The report query's designed SQL, kept from the first report on.
     QString sql_test;
@@ -57,4 +60,5 @@ protected:
 
 private:
     QList<int> linhasSelecionadas() const;
+    void atualizaGrafico();
 };

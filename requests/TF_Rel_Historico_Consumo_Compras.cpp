@@ -3,6 +3,7 @@
 // consumption text and stock figures are filled as the section prints.
 #include "TF_Rel_Historico_Consumo_Compras.h"
 
+#include "ConsumoMensal.h"
 #include "Consultas.h"
 #include "Decimal.h"
 #include "Format.h"
@@ -22,6 +23,9 @@ db::Query *consulta(QObject *dono, const char *nome, const QString &sql)
 }
 
 const QString kMascara = QStringLiteral("##,###,###,##0.00");
+// The consumption chart's place in a request's section (millimetres).
+constexpr double kTopoGrafico = 66;
+constexpr double kAlturaGrafico = 28;
 
 db::Decimal dec(const QVariant &v) { return db::toDecimal(v).value_or(db::Decimal(0)); }
 
@@ -40,15 +44,7 @@ TF_Rel_Historico_Consumo_Compras::TF_Rel_Historico_Consumo_Compras(QObject *pare
         " WHERE v.sequencial_solicitacao = ANY (CAST(:sequenciais AS bigint[]))\n"
         "   AND orben.permissao_empresa(v.codigo_empresa) = 1\n"
         " ORDER BY v.codigo_empresa, v.ano_solicitacao, v.numero_solicitacao"));
-    // Newest month first; months without balance rows do not appear.
-    Q_Mes = consulta(this, "Q_Mes", QStringLiteral(
-        "SELECT to_char(se.data_saldo, 'MON/YYYY') AS data, sum(se.quantidade_saida) AS valor\n"
-        "  FROM orben_mat.saldo_estoque se\n"
-        "  JOIN orben_mat.almoxarifado a ON a.codigo_almoxarifado = se.codigo_almoxarifado\n"
-        " WHERE a.codigo_empresa = CAST(:EMPRESA AS integer) AND se.codigo_material = CAST(:MATERIAL AS integer)\n"
-        " GROUP BY se.data_saldo\n"
-        " ORDER BY se.data_saldo DESC\n"
-        " LIMIT 6"));
+    Q_Mes = consulta(this, "Q_Mes", compras::sqlConsumoMensal());
     Q_Dados = consulta(this, "Q_Dados", QStringLiteral(
         "SELECT m.estoque_minimo, m.lead_time,\n"
         "       orben_mat.estoque_atual(m.codigo_material, orben.sysdate(), CAST(:EMPRESA AS numeric)) AS estoque_atual\n"
@@ -121,7 +117,7 @@ void TF_Rel_Historico_Consumo_Compras::monta()
     QuickRep1.setData(m_dados.get());
     const double w = QuickRep1.page.contentWidth();
 
-    report::Band &d = QuickRep1.addDetail(72);
+    report::Band &d = QuickRep1.addDetail(111);
     DetailBand1 = &d;
     d.name = QStringLiteral("DetailBand1");
     const auto rotulo = [&](double x, double y, double l, const QString &t) {
@@ -169,7 +165,18 @@ void TF_Rel_Historico_Consumo_Compras::monta()
     d.addLabel({156, 55, 34, 4.5}, {}).named(QStringLiteral("QRLabelEstoque")).alignRight();
     rotulo(0, 60, 24, tr("Lead Time:"));
     d.addLabel({24, 60, 30, 4.5}, {}).named(QStringLiteral("QRLabelLeadTime"));
-    rotulo(0, 66, 60, tr("3 Últimas Compras"));
+    // The six months as bars, the newest on the right, with the average as a dashed line;
+    // months and quantities are labels under their bars, so that they print as text.
+    d.addLabel({70, 60, w - 70, 4.5}, tr("- - - Média de Consumo")).named(QStringLiteral("QRLabelLegendaMedia")).alignRight();
+    d.addPicture({0, kTopoGrafico, w, kAlturaGrafico}).named(QStringLiteral("QRImageConsumo"));
+    for (int i = 0; i < 6; ++i) {
+        const double x = i * w / 6;
+        d.addLabel({x, kTopoGrafico + kAlturaGrafico + 1, w / 6, 4.5}, {})
+            .named(QStringLiteral("QRLabelMes%1").arg(i + 1)).alignCenter();
+        d.addLabel({x, kTopoGrafico + kAlturaGrafico + 5.5, w / 6, 4.5}, {})
+            .named(QStringLiteral("QRLabelConsumo%1").arg(i + 1)).alignCenter();
+    }
+    rotulo(0, 105, 60, tr("3 Últimas Compras"));
     d.beforePrint = [this](report::BandEvent &e) { DetailBand1BeforePrint(e); };
 
     // The three latest receipts, with their column titles even when there are none.
@@ -225,17 +232,26 @@ void TF_Rel_Historico_Consumo_Compras::DetailBand1BeforePrint(report::BandEvent 
     Q_Mes->param(F("EMPRESA")).setValue(e.row.value(F("CODIGO_EMPRESA")));
     Q_Mes->param(F("MATERIAL")).setValue(e.row.value(F("CODIGO_MATERIAL")));
     Q_Mes->open();
+    std::vector<compras::MesConsumo> meses;
     QString texto;
-    db::Decimal total(0);
     for (int r = 0; r < Q_Mes->recordCount(); ++r) {
-        const db::Decimal v = dec(Q_Mes->valueAt(r, 1));
-        texto += Q_Mes->valueAt(r, 0).toString() + QStringLiteral(": ") + db::formatDecimal(kMascara, v)
+        meses.push_back({Q_Mes->valueAt(r, 0).toString(), dec(Q_Mes->valueAt(r, 1))});
+        texto += meses.back().mes + QStringLiteral(": ") + db::formatDecimal(kMascara, meses.back().valor)
                  + QStringLiteral(" - ");
-        total = total + v;
     }
     Q_Mes->close();
+    const compras::ConsumoSeisMeses consumo = compras::consumoSeisMeses(meses);
     e.element(QStringLiteral("QRMemoConsumo")).text = texto;
-    e.element(QStringLiteral("QRLabelMedia")).text = db::formatDecimal(kMascara, total.divided(db::Decimal(6), 4));
+    e.element(QStringLiteral("QRLabelMedia")).text = db::formatDecimal(kMascara, consumo.media);
+    e.element(QStringLiteral("QRImageConsumo")).image =
+        compras::barrasConsumo(consumo, QSizeF(QuickRep1.page.contentWidth(), kAlturaGrafico));
+    const size_t primeira = 6 - consumo.meses.size();
+    for (size_t i = 0; i < 6; ++i) {
+        const bool tem = i >= primeira;
+        e.element(QStringLiteral("QRLabelMes%1").arg(i + 1)).text = tem ? consumo.meses[i - primeira].mes : QString();
+        e.element(QStringLiteral("QRLabelConsumo%1").arg(i + 1)).text =
+            tem ? db::formatDecimal(kMascara, consumo.meses[i - primeira].valor).trimmed() : QString();
+    }
 
     Q_Dados->close();
     Q_Dados->param(F("EMPRESA")).setValue(e.row.value(F("CODIGO_EMPRESA")));

@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config ccache
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
   libpq-dev postgresql-15 postgresql-client-15
-  libxlsxwriter-dev libquazip1-qt6-dev libminizip-dev qt6-charts-dev
+  libxlsxwriter-dev libminizip-dev qt6-charts-dev libqt6opengl6-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils fonts-dejavu-core
   python3-openpyxl

@@ -3104,4 +3104,50 @@
         <translation>The file has %1 MB; the limit is %2 MB.</translation>
     </message>
 </context>
+<context>
+    <name>GraficoCotacao</name>
+    <message>
+        <source>Valor Ideal</source>
+        <translation>Ideal Value</translation>
+    </message>
+    <message>
+        <source>Total convertido por fornecedor</source>
+        <translation>Converted total per supplier</translation>
+    </message>
+    <message>
+        <source>Total convertido</source>
+        <translation>Converted total</translation>
+    </message>
+    <message>
+        <source>Preço unitário do item</source>
+        <translation>Unit price of the item</translation>
+    </message>
+    <message>
+        <source>Preço unitário: %1</source>
+        <translation>Unit price: %1</translation>
+    </message>
+    <message>
+        <source>Preço unitário</source>
+        <translation>Unit price</translation>
+    </message>
+    <message>
+        <source>Menor preço</source>
+        <translation>Lowest price</translation>
+    </message>
+    <message>
+        <source>Gráfico da Cotação</source>
+        <translation>Quotation Chart</translation>
+    </message>
+</context>
+<context>
+    <name>AlternadorGrafico</name>
+    <message>
+        <source>Gráfico</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>Mostrar ou ocultar o gráfico da comparação</source>
+        <translation>Show or hide the comparison chart</translation>
+    </message>
+</context>
 </TS>

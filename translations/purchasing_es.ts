@@ -3104,4 +3104,50 @@
         <translation>El archivo tiene %1 MB; el límite es %2 MB.</translation>
     </message>
 </context>
+<context>
+    <name>GraficoCotacao</name>
+    <message>
+        <source>Valor Ideal</source>
+        <translation>Valor Ideal</translation>
+    </message>
+    <message>
+        <source>Total convertido por fornecedor</source>
+        <translation>Total convertido por proveedor</translation>
+    </message>
+    <message>
+        <source>Total convertido</source>
+        <translation>Total convertido</translation>
+    </message>
+    <message>
+        <source>Preço unitário do item</source>
+        <translation>Precio unitario del ítem</translation>
+    </message>
+    <message>
+        <source>Preço unitário: %1</source>
+        <translation>Precio unitario: %1</translation>
+    </message>
+    <message>
+        <source>Preço unitário</source>
+        <translation>Precio unitario</translation>
+    </message>
+    <message>
+        <source>Menor preço</source>
+        <translation>Menor precio</translation>
+    </message>
+    <message>
+        <source>Gráfico da Cotação</source>
+        <translation>Gráfico de la Cotización</translation>
+    </message>
+</context>
+<context>
+    <name>AlternadorGrafico</name>
+    <message>
+        <source>Gráfico</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>Mostrar ou ocultar o gráfico da comparação</source>
+        <translation>Mostrar u ocultar el gráfico de la comparación</translation>
+    </message>
+</context>
 </TS>

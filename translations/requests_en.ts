@@ -738,6 +738,10 @@ Only the ledger accounts set up on the &quot;Consumption&quot; tab of this mater
         <source>Situação</source>
         <translation>Status</translation>
     </message>
+    <message>
+        <source>- - - Média de Consumo</source>
+        <translation>- - - Average Consumption</translation>
+    </message>
 </context>
 <context>
     <name>TF_Solicitacao_Compra2_Novo</name>
@@ -1048,6 +1052,25 @@ Only the ledger accounts set up on the &quot;Consumption&quot; tab of this mater
         <location filename="../requests/TF_SolicitacoesPendentes.cpp" line="56"/>
         <source>Quantidade</source>
         <translation>Quantity</translation>
+    </message>
+</context>
+<context>
+    <name>GraficoConsumo</name>
+    <message>
+        <source>Consumo nos últimos 6 meses</source>
+        <translation>Consumption in the last 6 months</translation>
+    </message>
+    <message>
+        <source>Consumo nos últimos 6 meses - Média de Consumo: %1</source>
+        <translation>Consumption in the last 6 months - Average Consumption: %1</translation>
+    </message>
+    <message>
+        <source>Consumo</source>
+        <translation>Consumption</translation>
+    </message>
+    <message>
+        <source>Média de Consumo</source>
+        <translation>Average Consumption</translation>
     </message>
 </context>
 </TS>

@@ -738,6 +738,10 @@ Solo se permitirá el uso de las cuentas contables configuradas en la pestaña &
         <source>Situação</source>
         <translation>Situación</translation>
     </message>
+    <message>
+        <source>- - - Média de Consumo</source>
+        <translation>- - - Promedio de Consumo</translation>
+    </message>
 </context>
 <context>
     <name>TF_Solicitacao_Compra2_Novo</name>
@@ -1048,6 +1052,25 @@ Solo se permitirá el uso de las cuentas contables configuradas en la pestaña &
         <location filename="../requests/TF_SolicitacoesPendentes.cpp" line="56"/>
         <source>Quantidade</source>
         <translation>Cantidad</translation>
+    </message>
+</context>
+<context>
+    <name>GraficoConsumo</name>
+    <message>
+        <source>Consumo nos últimos 6 meses</source>
+        <translation>Consumo en los últimos 6 meses</translation>
+    </message>
+    <message>
+        <source>Consumo nos últimos 6 meses - Média de Consumo: %1</source>
+        <translation>Consumo en los últimos 6 meses - Promedio de Consumo: %1</translation>
+    </message>
+    <message>
+        <source>Consumo</source>
+        <translation>Consumo</translation>
+    </message>
+    <message>
+        <source>Média de Consumo</source>
+        <translation>Promedio de Consumo</translation>
     </message>
 </context>
 </TS>
