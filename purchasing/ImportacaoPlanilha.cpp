@@ -11,7 +11,6 @@ namespace compras {
 
 namespace {
 
-QString tr(const char *texto) { return QCoreApplication::translate("ImportacaoPlanilha", texto); }
 
 QString F(const char *s) { return QString::fromLatin1(s); }
 
@@ -131,21 +130,21 @@ int ImportacaoPlanilha::grava(bool pularRecusadas) const
     }
     if (linhas.empty())
         return 0;
-    GravacaoCotacao(m_base, m_idCotacao).gravaLinhasMateriais(linhas, tr("Planilha do fornecedor"));
+    GravacaoCotacao(m_base, m_idCotacao).gravaLinhasMateriais(linhas, QCoreApplication::translate("ImportacaoPlanilha", "Planilha do fornecedor"));
     return int(linhas.size());
 }
 
 QString ImportacaoPlanilha::tituloColuna(int coluna)
 {
     switch (coluna) {
-    case planilha::ColValorUnitario: return tr("Valor Unitário");
-    case planilha::ColQuantidadeOfertada: return tr("Qtde Ofertada");
-    case planilha::ColIcms: return tr("ICMS %");
-    case planilha::ColIpi: return tr("IPI %");
-    case planilha::ColIcmsSt: return tr("ICMS ST");
-    case planilha::ColMarca: return tr("Marca");
-    case planilha::ColPrazo: return tr("Prazo Entrega");
-    case planilha::ColCodigo: return tr("Código");
+    case planilha::ColValorUnitario: return QCoreApplication::translate("ImportacaoPlanilha", "Valor Unitário");
+    case planilha::ColQuantidadeOfertada: return QCoreApplication::translate("ImportacaoPlanilha", "Qtde Ofertada");
+    case planilha::ColIcms: return QCoreApplication::translate("ImportacaoPlanilha", "ICMS %");
+    case planilha::ColIpi: return QCoreApplication::translate("ImportacaoPlanilha", "IPI %");
+    case planilha::ColIcmsSt: return QCoreApplication::translate("ImportacaoPlanilha", "ICMS ST");
+    case planilha::ColMarca: return QCoreApplication::translate("ImportacaoPlanilha", "Marca");
+    case planilha::ColPrazo: return QCoreApplication::translate("ImportacaoPlanilha", "Prazo Entrega");
+    case planilha::ColCodigo: return QCoreApplication::translate("ImportacaoPlanilha", "Código");
     default: return {};
     }
 }
@@ -156,14 +155,14 @@ QString ImportacaoPlanilha::textoRecusa(planilha::Recusa r, int coluna)
     const QString c = tituloColuna(coluna);
     switch (r) {
     case Recusa::Nenhuma: return {};
-    case Recusa::TextoEmNumero: return tr("Texto em uma célula de número (%1).").arg(c);
-    case Recusa::Negativo: return tr("Número negativo (%1).").arg(c);
-    case Recusa::PrazoInvalido: return tr("Prazo de entrega inválido: informe de 0 a 3650 dias.");
-    case Recusa::TextoLongo: return tr("Texto com mais de 100 caracteres (%1).").arg(c);
-    case Recusa::CodigoDesconhecido: return tr("Código de material que não está nesta proposta.");
-    case Recusa::OutraParticipacao: return tr("Linha da planilha de outro fornecedor.");
-    case Recusa::Repetida: return tr("Material repetido na planilha.");
-    case Recusa::PrecoContrato: return tr("O valor do item vem de um contrato e não pode ser alterado.");
+    case Recusa::TextoEmNumero: return QCoreApplication::translate("ImportacaoPlanilha", "Texto em uma célula de número (%1).").arg(c);
+    case Recusa::Negativo: return QCoreApplication::translate("ImportacaoPlanilha", "Número negativo (%1).").arg(c);
+    case Recusa::PrazoInvalido: return QCoreApplication::translate("ImportacaoPlanilha", "Prazo de entrega inválido: informe de 0 a 3650 dias.");
+    case Recusa::TextoLongo: return QCoreApplication::translate("ImportacaoPlanilha", "Texto com mais de 100 caracteres (%1).").arg(c);
+    case Recusa::CodigoDesconhecido: return QCoreApplication::translate("ImportacaoPlanilha", "Código de material que não está nesta proposta.");
+    case Recusa::OutraParticipacao: return QCoreApplication::translate("ImportacaoPlanilha", "Linha da planilha de outro fornecedor.");
+    case Recusa::Repetida: return QCoreApplication::translate("ImportacaoPlanilha", "Material repetido na planilha.");
+    case Recusa::PrecoContrato: return QCoreApplication::translate("ImportacaoPlanilha", "O valor do item vem de um contrato e não pode ser alterado.");
     }
     return {};
 }
@@ -174,11 +173,11 @@ QString ImportacaoPlanilha::textoRecusaPlanilha(planilha::RecusaPlanilha r)
     switch (r) {
     case RecusaPlanilha::Nenhuma: return {};
     case RecusaPlanilha::SemReferencia:
-        return tr("A planilha não é um convite desta instalação ou foi alterada fora das células de preenchimento.");
-    case RecusaPlanilha::OutraCotacao: return tr("A planilha é de outra cotação.");
-    case RecusaPlanilha::OutroFornecedor: return tr("A planilha é de outro fornecedor desta cotação.");
-    case RecusaPlanilha::OfertaEncerrada: return tr("A proposta deste fornecedor está encerrada.");
-    case RecusaPlanilha::SemLinhas: return tr("A planilha não tem nenhuma linha preenchida desta proposta.");
+        return QCoreApplication::translate("ImportacaoPlanilha", "A planilha não é um convite desta instalação ou foi alterada fora das células de preenchimento.");
+    case RecusaPlanilha::OutraCotacao: return QCoreApplication::translate("ImportacaoPlanilha", "A planilha é de outra cotação.");
+    case RecusaPlanilha::OutroFornecedor: return QCoreApplication::translate("ImportacaoPlanilha", "A planilha é de outro fornecedor desta cotação.");
+    case RecusaPlanilha::OfertaEncerrada: return QCoreApplication::translate("ImportacaoPlanilha", "A proposta deste fornecedor está encerrada.");
+    case RecusaPlanilha::SemLinhas: return QCoreApplication::translate("ImportacaoPlanilha", "A planilha não tem nenhuma linha preenchida desta proposta.");
     }
     return {};
 }

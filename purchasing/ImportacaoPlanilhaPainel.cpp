@@ -12,7 +12,6 @@
 
 namespace {
 
-QString tr(const char *texto) { return QCoreApplication::translate("ImportacaoPlanilha", texto); }
 
 } // namespace
 
@@ -21,8 +20,8 @@ void ImportaPlanilhaFornecedor(TF_CotacaoCompraDetalhe &tela, int posicao)
     PainelFornecedor *p = tela.painel(posicao);
     if (!p || !p->temParticipacao())
         return;
-    const QString arquivo = ui::Dialogs::instance().openFile(tr("Importar Planilha"), QString(),
-                                                             tr("Planilhas (*.xlsx)"), &tela);
+    const QString arquivo = ui::Dialogs::instance().openFile(QCoreApplication::translate("ImportacaoPlanilha", "Importar Planilha"), QString(),
+                                                             QCoreApplication::translate("ImportacaoPlanilha", "Planilhas (*.xlsx)"), &tela);
     if (arquivo.isEmpty())
         return;
     // What the buyer typed on the screen is stored first, so the sheet is compared with it.
@@ -56,7 +55,7 @@ void ImportaPlanilhaFornecedor(TF_CotacaoCompraDetalhe &tela, int posicao)
     p->Q_Fornecedor->reopen();
     tela.itens().reopen();
     tela.AtualizaGradesFornecedores();
-    ui::information(tr("%1 linha(s) da planilha gravadas na proposta.").arg(gravadas), &tela);
+    ui::information(QCoreApplication::translate("ImportacaoPlanilha", "%1 linha(s) da planilha gravadas na proposta.").arg(gravadas), &tela);
 }
 
 void ImportaPlanilhaDoPainel(PainelFornecedor &painel)

@@ -23,8 +23,15 @@ LembreteFornecedor *LembreteFornecedor::instala(PainelFornecedor &p)
     if (auto *g = qobject_cast<QGridLayout *>(p.PanelFornecedorBotoes->layout()))
         g->addWidget(l, g->rowCount(), 0, 1, g->columnCount());
     db::Query *q = p.Q_Fornecedor;
+    // The record comes with the participation's own row, so opening a quotation sends no
+    // statement per supplier for it.
     q->afterOpen += [l, q](db::Query &) {
-        l->carrega(q->isEmpty() ? 0 : q->field(F("ID_COTACAO_COMPRA_FORNECEDOR")).asInteger());
+        if (q->isEmpty())
+            l->mostra(0, true, 0, QString());
+        else
+            l->mostra(q->field(F("ID_COTACAO_COMPRA_FORNECEDOR")).asInteger(),
+                      q->field(F("LEMBRETE_DESATIVADO")).asInteger() == 0,
+                      int(q->field(F("LEMBRETE_QUANTIDADE")).asInteger()), q->field(F("LEMBRETE_ULTIMO")).asString());
     };
     return l;
 }
@@ -72,10 +79,9 @@ void LembreteFornecedor::retranslate()
 
 void LembreteFornecedor::carrega(qint64 idParticipacao)
 {
-    m_id = idParticipacao;
-    m_quantidade = 0;
-    m_ultimo.clear();
     bool ativo = true;
+    int quantidade = 0;
+    QString ultimo;
     if (idParticipacao != 0) {
         std::unique_ptr<db::Query> q = NovaQuery(QStringLiteral(
             "SELECT l.desativado, l.quantidade,\n"
@@ -86,10 +92,18 @@ void LembreteFornecedor::carrega(qint64 idParticipacao)
         q->open();
         if (!q->isEmpty()) {
             ativo = q->field(F("DESATIVADO")).asInteger() == 0;
-            m_quantidade = int(q->field(F("QUANTIDADE")).asInteger());
-            m_ultimo = q->field(F("ULTIMO")).asString();
+            quantidade = int(q->field(F("QUANTIDADE")).asInteger());
+            ultimo = q->field(F("ULTIMO")).asString();
         }
     }
+    mostra(idParticipacao, ativo, quantidade, ultimo);
+}
+
+void LembreteFornecedor::mostra(qint64 idParticipacao, bool ativo, int quantidade, const QString &ultimo)
+{
+    m_id = idParticipacao;
+    m_quantidade = quantidade;
+    m_ultimo = ultimo;
     m_mostrando = true;
     chkLembrete->setEnabled(idParticipacao != 0);
     chkLembrete->setChecked(idParticipacao != 0 && ativo);

@@ -24,6 +24,8 @@ public:
 
     // Reads the participation's record (0: none; the piece is emptied and disabled).
     void carrega(qint64 idParticipacao);
+    // Shows a record already read (with the participation's row).
+    void mostra(qint64 idParticipacao, bool ativo, int quantidade, const QString &ultimo);
     // The text shown, as a person reads it.
     QString texto() const;
 

@@ -79,7 +79,9 @@ QStringList SqlParticipacao()
         QStringLiteral("           AND cr.data_identificacao IS NULL) AS tem_credito,"),
         QStringLiteral("       COALESCE(NULLIF(cf.formato_envio, ''), 'W') AS tipo_envio_proposta,"),
         QStringLiteral("       le.descricao_local, 0 AS ordem_compra,"),
-        QStringLiteral("       pkg_cotacao_compra_fornecedor.homologacao_brc_vigente(cf.codigo_fornecedor) AS homologacao_brc"),
+        QStringLiteral("       pkg_cotacao_compra_fornecedor.homologacao_brc_vigente(cf.codigo_fornecedor) AS homologacao_brc,"),
+        QStringLiteral("       COALESCE(lb.desativado, 0) AS lembrete_desativado, COALESCE(lb.quantidade, 0) AS lembrete_quantidade,"),
+        QStringLiteral("       to_char(lb.ultimo_envio AT TIME ZONE orben.fuso_relogio(), 'DD/MM/YYYY HH24:MI') AS lembrete_ultimo"),
         QStringLiteral("  FROM orben_mat.cotacao_compra c"),
         QStringLiteral("  JOIN orben_mat.cotacao_compra_fornecedor cf ON cf.id_cotacao_compra = c.id_cotacao_compra"),
         QStringLiteral("  JOIN orben_fin.indice i ON i.codigo_indice = cf.codigo_moeda"),
@@ -87,6 +89,8 @@ QStringList SqlParticipacao()
         QStringLiteral("  LEFT JOIN orben_mat.condicao_pagamento_compra cp"),
         QStringLiteral("    ON cp.id_condicao_pagamento_compra = cf.id_condicao_pagamento_compra"),
         QStringLiteral("  LEFT JOIN orben_mat.local_entrega le ON le.sequencial_local_entrega = cf.sequencial_local_entrega"),
+        QStringLiteral("  LEFT JOIN orben_mat.cotacao_compra_lembrete lb"),
+        QStringLiteral("    ON lb.id_cotacao_compra_fornecedor = cf.id_cotacao_compra_fornecedor"),
         QStringLiteral(" WHERE c.ano_processo = CAST(:ano_processo AS integer)"),
         QStringLiteral("   AND c.numero_processo = CAST(:numero_processo AS integer)"),
         QStringLiteral("   AND cf.ordem = CAST(:ordem AS integer)"),
@@ -115,7 +119,7 @@ void PainelFornecedor::retranslate()
     if (temParticipacao()) {
         aplicaFormatoEnvio(false);
     } else {
-        btnEnviarProposta->setText(QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Enviar Convite"));
+        btnEnviarProposta->setText(QCoreApplication::translate("PainelFornecedor", "Enviar Convite"));
         btnEnviarProposta->setToolTip(QCoreApplication::translate("TF_CotacaoCompraDetalhe", "Imprimir Proposta Compra"));
     }
     btnImportarPlanilha->setText(QCoreApplication::translate("PainelFornecedor", "Importar Planilha"));

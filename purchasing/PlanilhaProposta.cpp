@@ -12,7 +12,6 @@ namespace compras::planilha {
 
 namespace {
 
-QString tr(const char *texto) { return QCoreApplication::translate("PlanilhaProposta", texto); }
 
 struct FechaPasta {
     void operator()(lxw_workbook *wb) const
@@ -31,12 +30,12 @@ void gravaPlanilhaProposta(const DadosPlanilha &dados, const QString &caminho, c
     const QByteArray arquivo = caminho.toLocal8Bit();
     std::unique_ptr<lxw_workbook, FechaPasta> wb(workbook_new(arquivo.constData()));
     if (!wb)
-        throw report::ReportError(tr("Não foi possível gravar a planilha %1.").arg(caminho));
-    const QByteArray nomeFolha = u8(tr("Cotação").left(31));
+        throw report::ReportError(QCoreApplication::translate("PlanilhaProposta", "Não foi possível gravar a planilha %1.").arg(caminho));
+    const QByteArray nomeFolha = u8(QCoreApplication::translate("PlanilhaProposta", "Cotação").left(31));
     lxw_worksheet *ws = workbook_add_worksheet(wb.get(), nomeFolha.constData());
     lxw_worksheet *ref = workbook_add_worksheet(wb.get(), u8(nomeFolhaReferencia()).constData());
     if (!ws || !ref)
-        throw report::ReportError(tr("Não foi possível gravar a planilha %1.").arg(caminho));
+        throw report::ReportError(QCoreApplication::translate("PlanilhaProposta", "Não foi possível gravar a planilha %1.").arg(caminho));
 
     lxw_format *negrito = workbook_add_format(wb.get());
     format_set_bold(negrito);
@@ -73,24 +72,24 @@ void gravaPlanilhaProposta(const DadosPlanilha &dados, const QString &caminho, c
 
     lxw_row_t r = 0;
     texto(r++, 0, dados.empresa, negrito);
-    texto(r, 0, tr("Processo Compra:"), negrito);
+    texto(r, 0, QCoreApplication::translate("PlanilhaProposta", "Processo Compra:"), negrito);
     texto(r++, 2, dados.processo, negrito);
-    texto(r, 0, tr("Fornecedor:"), negrito);
+    texto(r, 0, QCoreApplication::translate("PlanilhaProposta", "Fornecedor:"), negrito);
     texto(r++, 2, dados.fornecedor);
-    texto(r, 0, tr("Data Entrega:"), negrito);
+    texto(r, 0, QCoreApplication::translate("PlanilhaProposta", "Data Entrega:"), negrito);
     if (dados.dataEntrega.isValid()) {
         lxw_datetime d{dados.dataEntrega.year(), dados.dataEntrega.month(), dados.dataEntrega.day(), 0, 0, 0};
         worksheet_write_datetime(ws, r, 2, &d, data);
     }
     ++r;
-    texto(r++, 0, tr("Solicitamos proposta para fornecimento de materiais abaixo relacionados. Preencha as células "
+    texto(r++, 0, QCoreApplication::translate("PlanilhaProposta", "Solicitamos proposta para fornecimento de materiais abaixo relacionados. Preencha as células "
                      "em amarelo (impostos em %, prazo de entrega em dias) e devolva esta mesma planilha."));
     ++r;
 
     const QString titulos[NumColunas] = {
-        tr("SEQ"), tr("PRODUTO"), tr("QTDE"), tr("UND"), tr("VALOR UNITÁRIO"), tr("QTDE OFERTADA"), tr("ICMS %"),
-        tr("IPI %"), tr("ICMS ST (VALOR)"), tr("MARCA"), tr("PRAZO ENTREGA (DIAS)"), tr("CÓDIGO INTERNO"),
-        tr("OBSERVAÇÃO"), QString()};
+        QCoreApplication::translate("PlanilhaProposta", "SEQ"), QCoreApplication::translate("PlanilhaProposta", "PRODUTO"), QCoreApplication::translate("PlanilhaProposta", "QTDE"), QCoreApplication::translate("PlanilhaProposta", "UND"), QCoreApplication::translate("PlanilhaProposta", "VALOR UNITÁRIO"), QCoreApplication::translate("PlanilhaProposta", "QTDE OFERTADA"), QCoreApplication::translate("PlanilhaProposta", "ICMS %"),
+        QCoreApplication::translate("PlanilhaProposta", "IPI %"), QCoreApplication::translate("PlanilhaProposta", "ICMS ST (VALOR)"), QCoreApplication::translate("PlanilhaProposta", "MARCA"), QCoreApplication::translate("PlanilhaProposta", "PRAZO ENTREGA (DIAS)"), QCoreApplication::translate("PlanilhaProposta", "CÓDIGO INTERNO"),
+        QCoreApplication::translate("PlanilhaProposta", "OBSERVAÇÃO"), QString()};
     for (int c = 0; c < NumColunas; ++c)
         if (!titulos[c].isEmpty())
             texto(r, lxw_col_t(c), titulos[c], titulo);
@@ -115,12 +114,12 @@ void gravaPlanilhaProposta(const DadosPlanilha &dados, const QString &caminho, c
         ++r;
     }
     ++r;
-    texto(r, 0, tr("Local de Entrega:"), negrito);
+    texto(r, 0, QCoreApplication::translate("PlanilhaProposta", "Local de Entrega:"), negrito);
     texto(r++, 2, dados.localEntrega);
     if (!dados.enderecoEntrega.isEmpty())
         texto(r++, 2, dados.enderecoEntrega);
     if (!dados.observacao.isEmpty()) {
-        texto(r, 0, tr("OBS:"), negrito);
+        texto(r, 0, QCoreApplication::translate("PlanilhaProposta", "OBS:"), negrito);
         texto(r++, 2, dados.observacao);
     }
 
@@ -146,7 +145,7 @@ void gravaPlanilhaProposta(const DadosPlanilha &dados, const QString &caminho, c
     const lxw_error erro = workbook_close(wb.release());
     if (erro != LXW_NO_ERROR)
         throw report::ReportError(
-            tr("Não foi possível gravar a planilha %1: %2").arg(caminho, QString::fromUtf8(lxw_strerror(erro))));
+            QCoreApplication::translate("PlanilhaProposta", "Não foi possível gravar a planilha %1: %2").arg(caminho, QString::fromUtf8(lxw_strerror(erro))));
 }
 
 } // namespace compras::planilha

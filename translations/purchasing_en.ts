@@ -518,11 +518,6 @@
         <translation>Preview</translation>
     </message>
     <message>
-        <location filename="../purchasing/RelatorioProposta.cpp" line="110" />
-        <source>Cotação</source>
-        <translation>Quotation</translation>
-    </message>
-    <message>
         <location filename="../purchasing/RelatorioProposta.cpp" line="119" />
         <source>Proposta de Compra</source>
         <translation>Purchase Proposal</translation>

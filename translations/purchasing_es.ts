@@ -518,11 +518,6 @@
         <translation>Visualización</translation>
     </message>
     <message>
-        <location filename="../purchasing/RelatorioProposta.cpp" line="110" />
-        <source>Cotação</source>
-        <translation>Cotización</translation>
-    </message>
-    <message>
         <location filename="../purchasing/RelatorioProposta.cpp" line="119" />
         <source>Proposta de Compra</source>
         <translation>Propuesta de Compra</translation>

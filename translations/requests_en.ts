@@ -108,11 +108,6 @@
         <translation>Delete the file?</translation>
     </message>
     <message>
-        <location filename="../requests/DetalheSolicitacaoAnexos.cpp" line="198"/>
-        <source>Não foi possível gravar o arquivo %1.</source>
-        <translation>Could not write the file %1.</translation>
-    </message>
-    <message>
         <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="215"/>
         <source>Não é possível realizar esta operação com um material bloqueado !</source>
         <translation>This operation is not possible with a blocked material!</translation>

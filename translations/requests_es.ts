@@ -108,11 +108,6 @@
         <translation>¿Desea eliminar el archivo?</translation>
     </message>
     <message>
-        <location filename="../requests/DetalheSolicitacaoAnexos.cpp" line="198"/>
-        <source>Não foi possível gravar o arquivo %1.</source>
-        <translation>No fue posible grabar el archivo %1.</translation>
-    </message>
-    <message>
         <location filename="../requests/DetalheSolicitacaoCampos.cpp" line="215"/>
         <source>Não é possível realizar esta operação com um material bloqueado !</source>
         <translation>¡No es posible realizar esta operación con un material bloqueado!</translation>

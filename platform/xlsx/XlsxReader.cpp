@@ -21,15 +21,13 @@ namespace xlsx {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("xlsx::XlsxReader", text); }
-
 constexpr int kMaxRows = 1048576;
 constexpr int kMaxColumns = 16384;
 constexpr int kMaxEntries = 10000;
 
 [[noreturn]] void damaged()
 {
-    throw XlsxError(tr("O arquivo não é uma planilha válida (.xlsx) ou está danificado."));
+    throw XlsxError(QCoreApplication::translate("xlsx::XlsxReader", "O arquivo não é uma planilha válida (.xlsx) ou está danificado."));
 }
 
 class Container {
@@ -90,7 +88,7 @@ public:
 
     [[noreturn]] static void tooBig()
     {
-        throw XlsxError(tr("A planilha é grande demais para ser lida (o conteúdo descompactado passa do limite)."));
+        throw XlsxError(QCoreApplication::translate("xlsx::XlsxReader", "A planilha é grande demais para ser lida (o conteúdo descompactado passa do limite)."));
     }
 
 private:
@@ -329,9 +327,9 @@ std::vector<Sheet> readXlsx(const QString &path, const Limits &limits)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw XlsxError(tr("Não foi possível abrir o arquivo %1.").arg(QFileInfo(path).fileName()));
+        throw XlsxError(QCoreApplication::translate("xlsx::XlsxReader", "Não foi possível abrir o arquivo %1.").arg(QFileInfo(path).fileName()));
     if (file.size() > limits.fileBytes)
-        throw XlsxError(tr("O arquivo tem %1 MB; o limite é %2 MB.")
+        throw XlsxError(QCoreApplication::translate("xlsx::XlsxReader", "O arquivo tem %1 MB; o limite é %2 MB.")
                             .arg(file.size() / (1024 * 1024))
                             .arg(limits.fileBytes / (1024 * 1024)));
     file.close();
@@ -341,7 +339,7 @@ std::vector<Sheet> readXlsx(const QString &path, const Limits &limits)
 std::vector<Sheet> readXlsx(const QByteArray &bytes, const Limits &limits)
 {
     if (bytes.size() > limits.fileBytes)
-        throw XlsxError(tr("O arquivo tem %1 MB; o limite é %2 MB.")
+        throw XlsxError(QCoreApplication::translate("xlsx::XlsxReader", "O arquivo tem %1 MB; o limite é %2 MB.")
                             .arg(bytes.size() / (1024 * 1024))
                             .arg(limits.fileBytes / (1024 * 1024)));
     if (!bytes.startsWith("PK"))
@@ -349,7 +347,7 @@ std::vector<Sheet> readXlsx(const QByteArray &bytes, const Limits &limits)
     // The ZIP reader reads files: the bytes go to a private temporary one.
     QTemporaryFile file;
     if (!file.open() || file.write(bytes) != bytes.size() || !file.flush())
-        throw XlsxError(tr("Não foi possível abrir o arquivo %1.").arg(QStringLiteral("(temp)")));
+        throw XlsxError(QCoreApplication::translate("xlsx::XlsxReader", "Não foi possível abrir o arquivo %1.").arg(QStringLiteral("(temp)")));
     return readParts(file.fileName(), limits);
 }
 

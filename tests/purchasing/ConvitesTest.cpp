@@ -432,6 +432,8 @@ protected:
         env.insert("ORBEN_SMTP_PORTA", QString::number(smtp.porta()));
         env.insert("ORBEN_SMTP_TLS", "nenhum");
         env.insert("ORBEN_MAIL_ESPERA", "1");
+        // Only the invitations: the demo's late quotation would get its reminders too.
+        env.insert("ORBEN_MAIL_INTERVALO_LEMBRETES", "0");
         QProcess correio;
         correio.setProcessEnvironment(env);
         correio.setProcessChannelMode(QProcess::MergedChannels);
