@@ -177,11 +177,6 @@
         <translation>The Subject cannot hold line breaks. Entity: </translation>
     </message>
     <message>
-        <location filename="../notifications/FilaNotificacoes.cpp" line="62" />
-        <source>A variável %1 não tem valor para a Entidade: </source>
-        <translation>The variable %1 has no value for the Entity: </translation>
-    </message>
-    <message>
         <location filename="../notifications/FilaNotificacoes.cpp" line="89" />
         <source>O Anexo "%1" tem %2; a fila de notificações aceita anexos de até %3.</source>
         <translation>The Attachment "%1" has %2; the notification queue takes attachments of up to %3.</translation>

@@ -177,11 +177,6 @@
         <translation>El Asunto no puede tener saltos de línea. Entidad: </translation>
     </message>
     <message>
-        <location filename="../notifications/FilaNotificacoes.cpp" line="62" />
-        <source>A variável %1 não tem valor para a Entidade: </source>
-        <translation>La variable %1 no tiene valor para la Entidad: </translation>
-    </message>
-    <message>
         <location filename="../notifications/FilaNotificacoes.cpp" line="89" />
         <source>O Anexo "%1" tem %2; a fila de notificações aceita anexos de até %3.</source>
         <translation>El Anexo "%1" tiene %2; la cola de notificaciones acepta anexos de hasta %3.</translation>
