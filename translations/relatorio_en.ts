@@ -130,4 +130,52 @@
         <translation>Closes the screen</translation>
     </message>
 </context>
+<context>
+    <name>report::XlsxExport</name>
+    <message>
+        <source>Não foi possível gravar a planilha %1.</source>
+        <translation>Could not write the spreadsheet %1.</translation>
+    </message>
+    <message>
+        <source>Relatório</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar a planilha %1: %2</source>
+        <translation>Could not write the spreadsheet %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>report::Output</name>
+    <message>
+        <source>Não foi possível gravar o arquivo %1.</source>
+        <translation>Could not write the file %1.</translation>
+    </message>
+    <message>
+        <source>A página %1 não existe no relatório.</source>
+        <translation>Page %1 does not exist in the report.</translation>
+    </message>
+    <message>
+        <source>Não foi possível iniciar a impressão.</source>
+        <translation>Printing could not be started.</translation>
+    </message>
+</context>
+<context>
+    <name>report::Document</name>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>report::PreviewWidget</name>
+    <message>
+        <source>Nenhuma página</source>
+        <translation>No pages</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+</context>
 </TS>

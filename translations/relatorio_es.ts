@@ -130,4 +130,52 @@
         <translation>Cierra la pantalla</translation>
     </message>
 </context>
+<context>
+    <name>report::XlsxExport</name>
+    <message>
+        <source>Não foi possível gravar a planilha %1.</source>
+        <translation>No fue posible guardar la hoja de cálculo %1.</translation>
+    </message>
+    <message>
+        <source>Relatório</source>
+        <translation>Informe</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar a planilha %1: %2</source>
+        <translation>No fue posible guardar la hoja de cálculo %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>report::Output</name>
+    <message>
+        <source>Não foi possível gravar o arquivo %1.</source>
+        <translation>No fue posible guardar el archivo %1.</translation>
+    </message>
+    <message>
+        <source>A página %1 não existe no relatório.</source>
+        <translation>La página %1 no existe en el informe.</translation>
+    </message>
+    <message>
+        <source>Não foi possível iniciar a impressão.</source>
+        <translation>No fue posible iniciar la impresión.</translation>
+    </message>
+</context>
+<context>
+    <name>report::Document</name>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>report::PreviewWidget</name>
+    <message>
+        <source>Nenhuma página</source>
+        <translation>Ninguna página</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+</context>
 </TS>

@@ -14,8 +14,6 @@ namespace report {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("report::Output", text); }
-
 QPageLayout layoutOf(const Document &doc)
 {
     // No margins: the report's own margins are part of its layout.
@@ -34,14 +32,14 @@ void writePdf(const Document &doc, const QString &path)
     writer.setCreator(QStringLiteral("ORBEN - Sistemas Corporativos"));
     QPainter painter;
     if (!painter.begin(&writer))
-        throw ReportError(tr("Não foi possível gravar o arquivo %1.").arg(path));
+        throw ReportError(QCoreApplication::translate("report::Output", "Não foi possível gravar o arquivo %1.").arg(path));
     for (int i = 0; i < doc.pageCount(); ++i) {
         if (i > 0)
             writer.newPage();
         doc.paintPage(i, painter);
     }
     if (!painter.end())
-        throw ReportError(tr("Não foi possível gravar o arquivo %1.").arg(path));
+        throw ReportError(QCoreApplication::translate("report::Output", "Não foi possível gravar o arquivo %1.").arg(path));
 }
 
 QImage pageImage(const Document &doc, int page, double dpi)
@@ -61,9 +59,9 @@ QImage pageImage(const Document &doc, int page, double dpi)
 void writePageImage(const Document &doc, int page, const QString &path, double dpi)
 {
     if (page < 0 || page >= doc.pageCount())
-        throw ReportError(tr("A página %1 não existe no relatório.").arg(page + 1));
+        throw ReportError(QCoreApplication::translate("report::Output", "A página %1 não existe no relatório.").arg(page + 1));
     if (!pageImage(doc, page, dpi).save(path))
-        throw ReportError(tr("Não foi possível gravar o arquivo %1.").arg(path));
+        throw ReportError(QCoreApplication::translate("report::Output", "Não foi possível gravar o arquivo %1.").arg(path));
 }
 
 bool runQtPrintDialog(QPrinter &printer, int pageCount, QWidget *parent)
@@ -82,10 +80,10 @@ void printPages(const Document &doc, QPrinter &printer, int first, int last)
         return;
     QPainter painter;
     if (!painter.begin(&printer))
-        throw ReportError(tr("Não foi possível iniciar a impressão."));
+        throw ReportError(QCoreApplication::translate("report::Output", "Não foi possível iniciar a impressão."));
     for (int i = first; i <= last; ++i) {
         if (i > first && !printer.newPage())
-            throw ReportError(tr("Não foi possível iniciar a impressão."));
+            throw ReportError(QCoreApplication::translate("report::Output", "Não foi possível iniciar a impressão."));
         doc.paintPage(i, painter);
     }
     painter.end();

@@ -64,8 +64,6 @@ QString excelDateFormat(const QString &qtFormat)
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("report::XlsxExport", text); }
-
 struct WorkbookCloser {
     void operator()(lxw_workbook *wb) const { if (wb) workbook_close(wb); }
 };
@@ -215,11 +213,11 @@ void writeXlsx(const Document &doc, const QString &path, const QString &sheetNam
     const QByteArray file = path.toLocal8Bit();
     std::unique_ptr<lxw_workbook, WorkbookCloser> wb(workbook_new(file.constData()));
     if (!wb)
-        throw ReportError(tr("Não foi possível gravar a planilha %1.").arg(path));
-    const QByteArray name = (sheetName.isEmpty() ? tr("Relatório") : sheetName).left(31).toUtf8();
+        throw ReportError(QCoreApplication::translate("report::XlsxExport", "Não foi possível gravar a planilha %1.").arg(path));
+    const QByteArray name = (sheetName.isEmpty() ? QCoreApplication::translate("report::XlsxExport", "Relatório") : sheetName).left(31).toUtf8();
     lxw_worksheet *ws = workbook_add_worksheet(wb.get(), name.constData());
     if (!ws)
-        throw ReportError(tr("Não foi possível gravar a planilha %1.").arg(path));
+        throw ReportError(QCoreApplication::translate("report::XlsxExport", "Não foi possível gravar a planilha %1.").arg(path));
 
     // The columns: where the detail's (and the column header's) texts begin.
     std::map<long, double> widths; // left edge in tenths of a millimetre -> width
@@ -260,7 +258,7 @@ void writeXlsx(const Document &doc, const QString &path, const QString &sheetNam
         }
     const lxw_error err = workbook_close(wb.release());
     if (err != LXW_NO_ERROR)
-        throw ReportError(tr("Não foi possível gravar a planilha %1: %2")
+        throw ReportError(QCoreApplication::translate("report::XlsxExport", "Não foi possível gravar a planilha %1: %2")
                               .arg(path, QString::fromUtf8(lxw_strerror(err))));
 }
 

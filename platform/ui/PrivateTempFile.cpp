@@ -30,8 +30,6 @@ std::vector<std::unique_ptr<QTemporaryDir>> &pastas()
     return todas;
 }
 
-QString tr(const char *texto) { return QCoreApplication::translate("ui::PrivateTempFile", texto); }
-
 } // namespace
 
 QString writePrivateTempFile(const QString &fileName, const QByteArray &bytes)
@@ -43,14 +41,14 @@ QString writePrivateTempFile(const QString &fileName, const QByteArray &bytes)
     // mkdtemp: a new folder with a name no one could guess in advance, mode 0700.
     auto pasta = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("orben-XXXXXX")));
     if (!pasta->isValid())
-        throw std::runtime_error(tr("Não foi possível criar uma pasta temporária: %1").arg(pasta->errorString()).toStdString());
+        throw std::runtime_error(QCoreApplication::translate("ui::PrivateTempFile", "Não foi possível criar uma pasta temporária: %1").arg(pasta->errorString()).toStdString());
     ::chmod(QFile::encodeName(pasta->path()).constData(), S_IRWXU);
     const QString caminho = pasta->filePath(nome);
 
     const int fd = ::open(QFile::encodeName(caminho).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                           S_IRUSR | S_IWUSR);
     if (fd < 0)
-        throw std::runtime_error(tr("Não foi possível gravar o arquivo %1: %2")
+        throw std::runtime_error(QCoreApplication::translate("ui::PrivateTempFile", "Não foi possível gravar o arquivo %1: %2")
                                      .arg(caminho, QString::fromLocal8Bit(std::strerror(errno)))
                                      .toStdString());
     qsizetype feito = 0;
@@ -61,7 +59,7 @@ QString writePrivateTempFile(const QString &fileName, const QByteArray &bytes)
         if (n <= 0) {
             const int e = errno;
             ::close(fd);
-            throw std::runtime_error(tr("Não foi possível gravar o arquivo %1: %2")
+            throw std::runtime_error(QCoreApplication::translate("ui::PrivateTempFile", "Não foi possível gravar o arquivo %1: %2")
                                          .arg(caminho, QString::fromLocal8Bit(std::strerror(e)))
                                          .toStdString());
         }

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Every text a person reads in an area's sources has its Spanish and English translation.
 
-    traducoes_completas.py LUPDATE TS_DIR AREA SOURCE_DIR...
+    traducoes_completas.py LUPDATE TS_DIR AREA[+AREA...] SOURCE_DIR...
 
 Runs lupdate over the sources on a copy of TS_DIR/AREA_es.ts and AREA_en.ts (the files
 themselves are left alone) and fails, naming them, on the texts lupdate finds without a
@@ -10,6 +10,9 @@ another class changes its translation context: it shows as both, the new context
 text untranslated and the old one's translation left over, which at run time means the
 Portuguese text on a Spanish or English screen. A text passed to a helper that lupdate
 does not know (a function of one's own that calls translate) shows as left over too.
+
+Areas joined by "+" share their sources and keep apart by context (the framework's
+screens, filters and reports): their files are checked as one.
 """
 import shutil
 import subprocess
@@ -33,6 +36,18 @@ def faltas(ts: Path):
                 yield nome, texto, "in the sources, without a translation"
 
 
+def junta(destino: Path, arquivos):
+    """One translation file holding the contexts of every file given."""
+    shutil.copy(arquivos[0], destino)
+    if len(arquivos) == 1:
+        return
+    arvore = ET.parse(destino)
+    raiz = arvore.getroot()
+    for outro in arquivos[1:]:
+        raiz.extend(ET.parse(outro).getroot().iter("context"))
+    arvore.write(destino, encoding="utf-8", xml_declaration=True)
+
+
 def main():
     if len(sys.argv) < 5:
         sys.exit(__doc__)
@@ -41,7 +56,7 @@ def main():
     with tempfile.TemporaryDirectory() as tmp:
         for idioma in ("es", "en"):
             copia = Path(tmp) / f"{area}_{idioma}.ts"
-            shutil.copy(pasta / copia.name, copia)
+            junta(copia, [pasta / f"{a}_{idioma}.ts" for a in area.split("+")])
             r = subprocess.run([lupdate, "-silent", *fontes, "-ts", str(copia)], capture_output=True, text=True)
             if r.returncode != 0:
                 sys.exit(f"lupdate failed on {copia.name}:\n{r.stdout}{r.stderr}")
