@@ -95,6 +95,11 @@ SELECT pg_temp.relogio('2026-12-22 10:01');
 SELECT test.assert_eq(pg_temp.roda(), 2, 'within 24 h of the deadline');
 SELECT test.assert_eq(pg_temp.lembrados(), '9201:1 9202:1', 'web and e-mail; not printed, finished or turned off');
 SELECT test.assert_eq(pg_temp.roda(), 0, 'not again within the interval');
+SELECT test.assert_eq(
+  (SELECT count(*) FROM orben_mat.cotacao_compra_lembrete l
+     JOIN orben.notificacao n ON n.id_notificacao = l.id_notificacao
+    WHERE n.chave = l.id_cotacao_compra_fornecedor::text),
+  2::bigint, 'each record points at its own message');
 
 SELECT test.assert_eq(
   (SELECT string_agg(n.destinatario || '|' || n.remetente || '|' || n.assunto || '|' || n.usuario_criacao || '|' || n.tabela,

@@ -246,17 +246,16 @@ $$;
 -- waits for this short transaction, and whatever they committed before is seen by the
 -- statement that claims. Rows someone is changing this moment are skipped, for the next
 -- run.
+--
+-- The claim, the messages and their web links are one statement over every due
+-- participation; the records then point at their messages.
 CREATE FUNCTION pkg_cotacao_compra.envia_lembretes() RETURNS integer
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
   v_agora timestamp with time zone := orben.agora();
   v_ids bigint[];
-  v_n integer := 0;
-  v_link text;
-  v_token text;
-  v_id_notificacao bigint;
-  v_participacao bigint;
-  r record;
+  v_participacoes bigint[];
+  v_notificacoes bigint[];
 BEGIN
   IF NOT pg_try_advisory_xact_lock(hashtext('pkg_cotacao_compra.envia_lembretes')) THEN
     RETURN 0;
@@ -274,10 +273,9 @@ BEGIN
 
   -- Chosen again now that the rows are held: this statement sees every commit made
   -- before the locks were taken.
-  FOR v_participacao IN
-    WITH devidas AS (
-      SELECT d.id, d.intervalo FROM pkg_cotacao_compra.lembretes_devidos(v_agora) d WHERE d.id = ANY (v_ids)
-    )
+  WITH devidas AS (
+    SELECT d.id, d.intervalo FROM pkg_cotacao_compra.lembretes_devidos(v_agora) d WHERE d.id = ANY (v_ids)
+  ), reclamadas AS (
     INSERT INTO orben_mat.cotacao_compra_lembrete AS l
       (id_cotacao_compra_fornecedor, quantidade, ultimo_envio, intervalo)
     SELECT d.id, 1, v_agora, d.intervalo FROM devidas d ORDER BY d.id
@@ -285,9 +283,9 @@ BEGIN
        SET quantidade = l.quantidade + 1, ultimo_envio = excluded.ultimo_envio, intervalo = excluded.intervalo
      WHERE l.desativado = 0
        AND (l.ultimo_envio IS NULL OR l.ultimo_envio <= excluded.ultimo_envio - excluded.intervalo)
-    RETURNING l.id_cotacao_compra_fornecedor
-  LOOP
-    SELECT cf.id_cotacao_compra_fornecedor, cf.formato_envio, c.prazo_resposta,
+    RETURNING l.id_cotacao_compra_fornecedor AS id
+  ), dados AS MATERIALIZED (
+    SELECT cf.id_cotacao_compra_fornecedor AS id, c.prazo_resposta,
            p.ano_processo || '/' || p.numero_processo AS numero_processo, p.codigo_empresa,
            pkg_cotacao_compra.concatena_ordem_compra(p.ano_processo, p.numero_processo) AS ordens,
            COALESCE(NULLIF(f.nome_fantasia, ''), f.razao_social) AS razao_social_fornecedor, f.nome_vendedor,
@@ -299,9 +297,14 @@ BEGIN
            e.razao_social AS razao_social_empresa,
            btrim(COALESCE(e.endereco, '') || ', ' || COALESCE(e.numero, '')) AS endereco_empresa,
            e.fone AS fone_empresa, comprador.nome AS nome_comprador, comprador.e_mail AS e_mail_comprador,
-           pm.utiliza_processo_web, pm.url_processo_web, pm.link_cotacao_web, t.assunto, t.mensagem
-      INTO r
-      FROM orben_mat.cotacao_compra_fornecedor cf
+           pm.link_cotacao_web, pm.url_processo_web, t.assunto, t.mensagem,
+           -- A web invitation's own address gets a fresh token, for the old one may have
+           -- been lost with the message; others carry the company's link.
+           CASE WHEN COALESCE(cf.formato_envio, 'W') = 'W' AND pm.utiliza_processo_web = 1
+                     AND pm.url_processo_web IS NOT NULL
+                THEN web_cotacao.novo_token() END AS token
+      FROM reclamadas rc
+      JOIN orben_mat.cotacao_compra_fornecedor cf ON cf.id_cotacao_compra_fornecedor = rc.id
       JOIN orben_mat.cotacao_compra c ON c.id_cotacao_compra = cf.id_cotacao_compra
       JOIN orben_mat.processo_compra p
         ON p.ano_processo = c.ano_processo AND p.numero_processo = c.numero_processo
@@ -313,39 +316,41 @@ BEGIN
                            JOIN orben_ven.entidade en ON en.id_entidade = fu.id_entidade
                           WHERE upper(btrim(fu.username)) = upper(btrim(p.codigo_usuario))
                           LIMIT 1) comprador ON true
-     WHERE cf.id_cotacao_compra_fornecedor = v_participacao;
-
-    -- The link the invitation carried: a web invitation's own address (a fresh token,
-    -- for the old one may have been lost with the message), else the company's link.
-    v_link := r.link_cotacao_web;
-    IF COALESCE(r.formato_envio, 'W') = 'W' AND r.utiliza_processo_web = 1 AND r.url_processo_web IS NOT NULL THEN
-      v_token := web_cotacao.novo_token();
-      IF web_cotacao.emite_acesso(r.id_cotacao_compra_fornecedor, sha256(convert_to(v_token, 'UTF8'))) THEN
-        v_link := r.url_processo_web || v_token;
-      END IF;
-    END IF;
-
+  ), com_link AS MATERIALIZED (
+    SELECT d.*,
+           CASE WHEN d.token IS NOT NULL
+                     AND web_cotacao.emite_acesso(d.id, sha256(convert_to(d.token, 'UTF8')))
+                THEN d.url_processo_web || d.token
+                ELSE d.link_cotacao_web END AS link
+      FROM dados d
+  ), enviadas AS (
     INSERT INTO orben.notificacao (id_processo_notificacao, tipo, remetente, destinatario, assunto, mensagem,
                                    enviado, tabela, chave, codigo_empresa)
     SELECT 2, 'E', r.remetente, r.destinatario,
            btrim(regexp_replace(orben.substitui_variaveis(COALESCE(r.assunto, ''), v.nomes, v.valores), '[\r\n]+', ' ', 'g')),
            orben.substitui_variaveis(COALESCE(r.mensagem, ''), v.nomes, v.valores),
-           0, 'ORBEN_MAT.COTACAO_COMPRA_FORNECEDOR', r.id_cotacao_compra_fornecedor::text, r.codigo_empresa
-      FROM (SELECT ARRAY['<NUMERO_PROCESSO>', '<NUMERO_ORDEM_COMPRA>', '<NOME_COMPRADOR>', '<E_MAIL_COMPRADOR>',
+           0, 'ORBEN_MAT.COTACAO_COMPRA_FORNECEDOR', r.id::text, r.codigo_empresa
+      FROM com_link r
+     CROSS JOIN LATERAL
+           (SELECT ARRAY['<NUMERO_PROCESSO>', '<NUMERO_ORDEM_COMPRA>', '<NOME_COMPRADOR>', '<E_MAIL_COMPRADOR>',
                          '<RAZAO_SOCIAL_EMPRESA>', '<ENDERECO_EMPRESA>', '<FONE_EMPRESA>',
                          '<RAZAO_SOCIAL_FORNECEDOR>', '<NOME_VENDEDOR>', '<PRAZO_RESPOSTA>', '<LINK_COTACAO>'] AS nomes,
                    ARRAY[r.numero_processo, r.ordens, r.nome_comprador, r.e_mail_comprador,
                          r.razao_social_empresa, r.endereco_empresa, r.fone_empresa,
                          r.razao_social_fornecedor, r.nome_vendedor,
                          to_char(r.prazo_resposta AT TIME ZONE orben.fuso_relogio(), 'DD/MM/YYYY HH24:MI'),
-                         v_link] AS valores) v
-    RETURNING id_notificacao INTO v_id_notificacao;
+                         r.link] AS valores) v
+     ORDER BY r.id
+    RETURNING id_notificacao, chave
+  )
+  SELECT array_agg(en.chave::bigint), array_agg(en.id_notificacao) INTO v_participacoes, v_notificacoes
+    FROM enviadas en;
 
-    UPDATE orben_mat.cotacao_compra_lembrete SET id_notificacao = v_id_notificacao
-     WHERE id_cotacao_compra_fornecedor = r.id_cotacao_compra_fornecedor;
-    v_n := v_n + 1;
-  END LOOP;
-  RETURN v_n;
+  -- Rows inserted by the statement above are seen only by the next one.
+  UPDATE orben_mat.cotacao_compra_lembrete l SET id_notificacao = u.id_notificacao
+    FROM unnest(v_participacoes, v_notificacoes) AS u(id, id_notificacao)
+   WHERE l.id_cotacao_compra_fornecedor = u.id;
+  RETURN COALESCE(cardinality(v_participacoes), 0);
 END $$;
 
 -- ---------------------------------------------------------------------------------------
