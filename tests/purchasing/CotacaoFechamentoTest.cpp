@@ -318,8 +318,10 @@ TEST_F(FechamentoTest, AMovedDueDatePassesWithinTheToleranceAndMovesToAValidDay)
         int desvio;
         bool aceito;
     };
-    // 30 and 60 days: an average of 45; 10% of it allows 4,5 days.
-    const Caso casos[] = {{"D", 5, 5, true}, {"D", 5, 6, false}, {"P", 10, 4, true}, {"P", 10, 5, false}};
+    // 30 and 60 days: an average of 45; 10% of it allows 4,5 days. The refused moves come
+    // first: an accepted one stays stored (moved to a valid day), and a later move to that
+    // same day would be no change and so not checked at all.
+    const Caso casos[] = {{"D", 5, 6, false}, {"P", 10, 5, false}, {"D", 5, 5, true}, {"P", 10, 4, true}};
     for (const Caso &c : casos) {
         SCOPED_TRACE(std::string(c.tipo) + " " + std::to_string(c.desvio));
         tolerancia(QString::fromLatin1(c.tipo), c.valor);
