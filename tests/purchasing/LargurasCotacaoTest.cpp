@@ -58,9 +58,10 @@ TEST(LargurasCotacao, TheStoredTextIsReadBackWithinLimitsAndAnythingElseKeepsThe
         const LargurasCotacao l = LargurasCotacao::deTexto(QString::fromUtf8(c.texto));
         EXPECT_EQ(l.largura(unitario), c.unitario) << c.texto;
         EXPECT_EQ(l.largura(marca), c.marca) << c.texto;
-        for (int f = 0; f < l.campos(); ++f)
+        for (int f = 0; f < l.campos(); ++f) {
             if (f != unitario && f != marca)
                 EXPECT_EQ(l.largura(f), p.largura(f)) << c.texto << " " << f;
+        }
     }
 }
 

@@ -16,7 +16,7 @@
 
 namespace {
 
-const QString kChave = compras::AjusteLargurasCotacao::kChave;
+const QString &kChave = compras::AjusteLargurasCotacao::kChave;
 
 QTableView *grade(TF_CotacaoCompraDetalhe &d, int n)
 {
@@ -121,6 +121,7 @@ TEST_F(LargurasGradeTest, ACutValueShowsWholeAsItsTipAndOtherCellsKeepTheirs)
         auto *itens = pega<QTableView>(d, "cxGridDBTableView5");
         const QModelIndex und = itens->model()->index(r, d.itens().fieldIndex(QStringLiteral("CODIGO_UNIDADE_MEDIDA")));
         EXPECT_FALSE(cortado(itens, und));
+        itens->horizontalHeader()->setMinimumSectionSize(4);
         itens->setColumnWidth(und.column(), 8);
         EXPECT_TRUE(cortado(itens, und));
         EXPECT_EQ(dica(itens, und), und.data().toString());
