@@ -6,6 +6,7 @@
 
 #include "AjusteLargurasCotacao.h"
 #include "DelegadoTextoCortado.h"
+#include "LanguageDispatcher.h"
 #include "LargurasCotacao.h"
 
 #include <QAction>
@@ -224,6 +225,15 @@ TEST_F(LargurasGradeTest, TheHeadersMenuBringsTheDefaultWidthsBack)
         // Offered on every supplier grid's header.
         for (int n : {1, 2})
             EXPECT_TRUE(grade(d, n)->horizontalHeader()->actions().contains(restaurar)) << n;
+        // In the buyer's language.
+        const struct { int idioma; const char *texto; } idiomas[] = {
+            {i18n::Spanish, "Restaurar anchos predeterminados"}, {i18n::English, "Restore default widths"},
+            {i18n::Portuguese, "Restaurar larguras padrão"}};
+        for (const auto &i : idiomas) {
+            i18n::setActiveLanguage(i.idioma);
+            QApplication::processEvents();
+            EXPECT_EQ(restaurar->text(), QString::fromUtf8(i.texto)) << i.idioma;
+        }
         restaurar->trigger();
         for (int n : {1, 2}) {
             EXPECT_EQ(largura(d, n, "VALOR_UNITARIO"), padrao.largura(1)) << n;
