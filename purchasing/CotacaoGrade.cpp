@@ -5,8 +5,10 @@
 // them is stored (checks, totals, offer lines) before another row becomes current.
 #include "TF_CotacaoCompraDetalhe.h"
 
+#include "AjusteLargurasCotacao.h"
 #include "ConsultaMateriais.h"
 #include "Consultas.h"
+#include "DelegadoTextoCortado.h"
 #include "Format.h"
 #include "Guard.h"
 
@@ -18,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -27,10 +30,11 @@
 namespace {
 
 // The tax type column is a list of its two values. Enter and Tab in a cell editor are
-// the screen's (teclaGrade): the value is stored and the next cell typed in.
-class DelegadoOferta : public QStyledItemDelegate {
+// the screen's (teclaGrade): the value is stored and the next cell typed in. A cell
+// too narrow for its value shows the whole value as its tip.
+class DelegadoOferta : public ui::DelegadoTextoCortado {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using ui::DelegadoTextoCortado::DelegadoTextoCortado;
     std::function<bool(const QModelIndex &)> ehLista;
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
@@ -88,6 +92,7 @@ void TF_CotacaoCompraDetalhe::configuraGrade()
     });
     connect(Q_Material, &db::Query::reset, this, [this] { configuraColunas(); });
 
+    m_larguras = new compras::AjusteLargurasCotacao(this, m_modelo, ScrollBox1->widget());
     ligaVisao(cxGridDBTableView5);
     ligaVisao(cxGridValorIdeal);
     cxGridValorIdeal->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -137,6 +142,10 @@ void TF_CotacaoCompraDetalhe::ligaVisao(QTableView *v)
     delegado->ehLista = [this](const QModelIndex &i) {
         return m_colunas.nomeCampo(i.column()) == QLatin1String("TIPO_IMPOSTO");
     };
+    // The screen's own hint of a cell, while it shows, is not replaced by the cell's text.
+    delegado->dicaPropria = [this](const QModelIndex &i) {
+        return FHintDisplayed && i.row() == FGridRecord && i.column() == FItem;
+    };
     v->setItemDelegate(delegado);
     // Its events (and its viewport's) reach eventFilter through the base screen, which
     // watches the whole application; no filter of its own, or each would come twice.
@@ -150,6 +159,7 @@ void TF_CotacaoCompraDetalhe::configuraVisaoFornecedor(int n)
     ligaVisao(p->cxGridFor);
     p->cxGridFor->setMouseTracking(false);
     p->cxGridFor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_larguras->acompanha(n, p->cxGridFor, p->pnlFornecedor);
     if (Q_Material->isActive())
         configuraColunas();
 }
@@ -209,17 +219,18 @@ void TF_CotacaoCompraDetalhe::configuraColunas()
                                 {QStringLiteral("QUANTIDADE_SOLICITACAO"), 60},
                                 {QStringLiteral("CODIGO_UNIDADE_MEDIDA"), 40}});
     mostra(cxGridValorIdeal, {{QStringLiteral("MENOR_VALOR"), 104}});
-    for (const auto &[n, p] : m_paineis) {
-        std::vector<std::pair<QString, int>> visiveis;
-        // Widths in the template's proportions, scaled to the column's width.
-        const int largura = LayoutCotacao::kLarguraColuna - 8;
-        int soma = 0;
-        for (const auto &c : compras::ColunasCotacao::colunasOferta())
-            soma += c.largura;
-        for (const auto &c : compras::ColunasCotacao::colunasOferta())
-            visiveis.emplace_back(compras::colunaPosicao(maiusculo(c.campo), n), c.largura * largura / soma);
-        mostra(p->cxGridFor, visiveis);
+    {
+        // The buyer's widths (the template's by default), the same in every supplier's grid.
+        compras::AjusteLargurasCotacao::Aplicando aplicando(*m_larguras);
+        const auto &oferta = compras::ColunasCotacao::colunasOferta();
+        for (const auto &[n, p] : m_paineis) {
+            std::vector<std::pair<QString, int>> visiveis;
+            for (size_t c = 0; c < oferta.size(); ++c)
+                visiveis.emplace_back(compras::colunaPosicao(maiusculo(oferta[c].campo), n), m_larguras->largura(int(c)));
+            mostra(p->cxGridFor, visiveis);
+        }
     }
+    m_larguras->ajustaColunas();
 }
 
 bool TF_CotacaoCompraDetalhe::celulaEditavel(int linha, int coluna) const
@@ -422,6 +433,10 @@ void TF_CotacaoCompraDetalhe::mostraDica(QTableView *v, const QPoint &pos, bool 
             texto = textoDicaPercentual(n, i.row());
         }
     }
+    // A cell without a hint of its own whose value does not fit shows the whole value.
+    if (texto.isEmpty())
+        if (auto *d = qobject_cast<ui::DelegadoTextoCortado *>(v->itemDelegateForIndex(i)); d && d->textoCortado(v, i))
+            texto = d->textoCelula(v, i);
     if (texto.isEmpty()) {
         QToolTip::hideText();
         FHintDisplayed = false;

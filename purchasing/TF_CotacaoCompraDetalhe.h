@@ -35,6 +35,9 @@
 #include <vector>
 
 struct EscolhaVencedores;
+namespace compras {
+class AjusteLargurasCotacao;
+}
 class ListaEntidade;
 class PrazoRespostaCotacao;
 class QFrame;
@@ -275,6 +278,7 @@ private:
     int FGridRecord = -1;
     int FItem = -1;
     QTimer *FHintTimer;
+    compras::AjusteLargurasCotacao *m_larguras = nullptr; // the offer grids' widths (the buyer's)
 
     std::function<QString(qint64)> LinkCotacaoWeb;
     std::function<void(db::Query &)> CriaCotacaoDoProcesso;

@@ -1049,6 +1049,10 @@
 <context>
     <name>TF_CotacaoCompraDetalhe</name>
     <message>
+        <source>Restaurar larguras padrão</source>
+        <translation>Restaurar anchos predeterminados</translation>
+    </message>
+    <message>
         <location filename="../purchasing/TF_CotacaoCompraDetalhe.cpp" line="302" />
         <source>Atualiza Tela</source>
         <translation>Actualiza Pantalla</translation>

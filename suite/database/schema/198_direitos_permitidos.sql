@@ -47,6 +47,7 @@ INSERT INTO orben.direito_permitido (papel, tipo, objeto, direitos) VALUES
   ('orben_user', 'visao', 'orben.orben_session', 'DELETE,INSERT,SELECT,UPDATE'),
   ('orben_user', 'rotina', 'orben.permissao_empresa(numeric)', 'EXECUTE'),
   ('orben_user', 'tabela', 'orben.permissao_tela', 'SELECT'),
+  ('orben_user', 'tabela', 'orben.preferencia_usuario', 'DELETE,INSERT,SELECT,UPDATE'),
   ('orben_user', 'sequencia', 'orben.permissao_tela_id_permissao_tela_seq', 'SELECT,USAGE'),
   ('orben_user', 'tabela', 'orben.processo_notificacao', 'SELECT'),
   ('orben_user', 'tabela', 'orben.relogio_servidor', 'SELECT'),
