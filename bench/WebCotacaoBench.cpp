@@ -5,6 +5,13 @@
 // transaction under the quotation's lock) over as many connections as the service has
 // workers. Both report throughput (offers per second) and the 99th percentile time; the
 // service's beside the bare writes' of the same run and its target (at most 3x).
+//
+// Both sides get the same load: the 200 offers are handed over at one instant, and an
+// offer's time runs from then to its end, waiting for a free worker (the service) or a
+// free connection (the bare writes) included. Each side first runs one round untimed
+// (connections opened, routines compiled); the figures are the medians of the timed
+// rounds. The bare writes also report their transactions' own 99th percentile
+// (p99_transacao_ms), which leaves the waiting out.
 #include "Configuracao.h"
 #include "Servico.h"
 
@@ -21,6 +28,8 @@
 #include <cstdio>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -111,17 +120,72 @@ std::string formulario(const std::string &token, int rodada)
     return f;
 }
 
-// The 99th percentile of the bare writes' rounds, for the service's figure beside it
-// (the bare writes run first).
-double g_p99Direto = 0;
-
-double relata(benchmark::State &state, std::vector<double> tempos, double parede)
+double p99De(std::vector<double> tempos)
 {
     std::sort(tempos.begin(), tempos.end());
-    const double p99 = tempos[size_t(0.99 * double(tempos.size() - 1))] * 1000;
-    state.counters["p99_ms"] = p99;
-    state.counters["ofertas_por_s"] = double(tempos.size()) / parede;
-    return p99;
+    return tempos[size_t(0.99 * double(tempos.size() - 1))] * 1000;
+}
+
+double mediana(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+// The timed rounds' figures: the 99th percentile and the offers per second of each.
+struct Rodadas {
+    std::vector<double> p99, taxa;
+    void conta(benchmark::State &state, const std::vector<double> &tempos, double parede)
+    {
+        state.SetIterationTime(parede);
+        p99.push_back(p99De(tempos));
+        taxa.push_back(double(tempos.size()) / parede);
+    }
+    double relata(benchmark::State &state) const
+    {
+        state.counters["p99_ms"] = mediana(p99);
+        state.counters["ofertas_por_s"] = mediana(taxa);
+        return mediana(p99);
+    }
+};
+
+// The bare writes' median 99th percentile, for the service's figure beside it (the bare
+// writes run first).
+double g_p99Direto = 0;
+
+// One round of the bare writes: every offer's time from the round's start to its commit,
+// and in `transacoes` the time of its transaction alone.
+std::vector<double> rodadaDireta(std::vector<std::unique_ptr<Conexao>> &conexoes, int rodada,
+                                 std::vector<double> &transacoes, double &parede)
+{
+    std::vector<double> tempos(Fornecedores);
+    transacoes.assign(Fornecedores, 0);
+    std::atomic<int> proxima{0};
+    const auto inicio = std::chrono::steady_clock::now();
+    std::vector<std::thread> trabalhadores;
+    for (size_t w = 0; w < conexoes.size(); ++w)
+        trabalhadores.emplace_back([&, w] {
+            for (int k; (k = proxima++) < Fornecedores;) {
+                const std::string &p = dados().participacoes[size_t(k)];
+                const std::string preco = std::to_string(1 + rodada % 90) + ".25";
+                const auto t0 = std::chrono::steady_clock::now();
+                conexoes[w]->coluna(
+                    "BEGIN; SELECT 1 FROM orben_mat.cotacao_compra WHERE id_cotacao_compra = " + dados().cotacao
+                    + " FOR SHARE; UPDATE orben_mat.cotacao_compra_material SET quantidade_compra = 10, valor_unitario = "
+                    + preco + ", tipo_imposto = 'P', percentual_icms = 18, valor_imposto = 5, marca = 'ACME', "
+                    "prazo_entrega = 7, valor_total = 10 * " + preco + " * 1.23 WHERE id_cotacao_compra_fornecedor = " + p
+                    + "; UPDATE orben_mat.cotacao_compra_fornecedor SET valor_frete = 12.5, valor_total = 12.5 + "
+                    "(SELECT sum(valor_total) FROM orben_mat.cotacao_compra_material WHERE id_cotacao_compra_fornecedor = "
+                    + p + ") WHERE id_cotacao_compra_fornecedor = " + p + "; COMMIT");
+                const auto fim = std::chrono::steady_clock::now();
+                transacoes[size_t(k)] = std::chrono::duration<double>(fim - t0).count();
+                tempos[size_t(k)] = std::chrono::duration<double>(fim - inicio).count();
+            }
+        });
+    for (std::thread &t : trabalhadores)
+        t.join();
+    parede = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    return tempos;
 }
 
 // The same 200 offers written straight into the database, set-based, each in its own
@@ -134,37 +198,61 @@ void BancoDireto200x50(benchmark::State &state)
     for (int k = 0; k < Trabalhadores; ++k)
         conexoes.push_back(std::make_unique<Conexao>());
     int rodada = 0;
+    std::vector<double> transacoes, p99Transacoes;
+    double parede = 0;
+    rodadaDireta(conexoes, ++rodada, transacoes, parede);
+    Rodadas rodadas;
     for (auto _ : state) {
-        ++rodada;
-        std::vector<double> tempos(Fornecedores);
-        std::atomic<int> proxima{0};
-        const auto inicio = std::chrono::steady_clock::now();
-        std::vector<std::thread> trabalhadores;
-        for (int w = 0; w < Trabalhadores; ++w)
-            trabalhadores.emplace_back([&, w] {
-                for (int k; (k = proxima++) < Fornecedores;) {
-                    const std::string &p = dados().participacoes[size_t(k)];
-                    const std::string preco = std::to_string(1 + rodada % 90) + ".25";
-                    const auto t0 = std::chrono::steady_clock::now();
-                    conexoes[size_t(w)]->coluna(
-                        "BEGIN; SELECT 1 FROM orben_mat.cotacao_compra WHERE id_cotacao_compra = " + dados().cotacao
-                        + " FOR SHARE; UPDATE orben_mat.cotacao_compra_material SET quantidade_compra = 10, valor_unitario = "
-                        + preco + ", tipo_imposto = 'P', percentual_icms = 18, valor_imposto = 5, marca = 'ACME', "
-                        "prazo_entrega = 7, valor_total = 10 * " + preco + " * 1.23 WHERE id_cotacao_compra_fornecedor = " + p
-                        + "; UPDATE orben_mat.cotacao_compra_fornecedor SET valor_frete = 12.5, valor_total = 12.5 + "
-                        "(SELECT sum(valor_total) FROM orben_mat.cotacao_compra_material WHERE id_cotacao_compra_fornecedor = "
-                        + p + ") WHERE id_cotacao_compra_fornecedor = " + p + "; COMMIT");
-                    tempos[size_t(k)] = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-                }
-            });
-        for (std::thread &t : trabalhadores)
-            t.join();
-        const double parede = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-        state.SetIterationTime(parede);
-        g_p99Direto = relata(state, tempos, parede);
+        const std::vector<double> tempos = rodadaDireta(conexoes, ++rodada, transacoes, parede);
+        rodadas.conta(state, tempos, parede);
+        p99Transacoes.push_back(p99De(transacoes));
     }
+    g_p99Direto = rodadas.relata(state);
+    state.counters["p99_transacao_ms"] = mediana(p99Transacoes);
 }
 BENCHMARK(BancoDireto200x50)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// One round of the service: the 200 clients connect and post at one signal; every
+// offer's time from its post to its answer. Failures are counted in `falhas`.
+std::vector<double> rodadaServico(int porta, int rodada, std::atomic<int> &falhas, double &parede)
+{
+    std::vector<double> tempos(Fornecedores);
+    std::vector<std::string> corpos;
+    for (const std::string &t : dados().tokens)
+        corpos.push_back(formulario(t, rodada));
+    std::mutex mutex;
+    std::condition_variable sinal;
+    bool largada = false;
+    std::vector<std::thread> clientes;
+    for (int k = 0; k < Fornecedores; ++k)
+        clientes.emplace_back([&, k] {
+            httplib::Client cli("127.0.0.1", porta);
+            cli.set_read_timeout(300, 0);
+            {
+                std::unique_lock<std::mutex> trava(mutex);
+                sinal.wait(trava, [&] { return largada; });
+            }
+            const auto t0 = std::chrono::steady_clock::now();
+            auto r = cli.Post(("/cotacao/" + dados().tokens[size_t(k)]).c_str(), corpos[size_t(k)],
+                              "application/x-www-form-urlencoded");
+            tempos[size_t(k)] = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+            if (!r || r->status != 303) {
+                ++falhas;
+                std::fprintf(stderr, "offer %d: %s %d\n", k, r ? "status" : httplib::to_string(r.error()).c_str(),
+                             r ? r->status : 0);
+            }
+        });
+    const auto inicio = std::chrono::steady_clock::now();
+    {
+        std::lock_guard<std::mutex> trava(mutex);
+        largada = true;
+    }
+    sinal.notify_all();
+    for (std::thread &c : clientes)
+        c.join();
+    parede = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    return tempos;
+}
 
 void Servico200x50(benchmark::State &state)
 {
@@ -180,40 +268,21 @@ void Servico200x50(benchmark::State &state)
     const int porta = servico.vincula();
     std::thread servidor([&] { servico.escuta(); });
     int rodada = 0;
+    std::atomic<int> falhas{0};
+    double parede = 0;
+    rodadaServico(porta, ++rodada, falhas, parede);
+    Rodadas rodadas;
     for (auto _ : state) {
-        ++rodada;
-        std::vector<double> tempos(Fornecedores);
-        std::vector<std::string> corpos;
-        for (const std::string &t : dados().tokens)
-            corpos.push_back(formulario(t, rodada));
-        std::atomic<int> falhas{0};
-        const auto inicio = std::chrono::steady_clock::now();
-        std::vector<std::thread> clientes;
-        for (int k = 0; k < Fornecedores; ++k)
-            clientes.emplace_back([&, k] {
-                httplib::Client cli("127.0.0.1", porta);
-                cli.set_read_timeout(300, 0);
-                const auto t0 = std::chrono::steady_clock::now();
-                auto r = cli.Post(("/cotacao/" + dados().tokens[k]).c_str(), corpos[k], "application/x-www-form-urlencoded");
-                tempos[k] = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-                if (!r || r->status != 303) {
-                    ++falhas;
-                    std::fprintf(stderr, "offer %d: %s %d\n", k, r ? "status" : httplib::to_string(r.error()).c_str(),
-                                 r ? r->status : 0);
-                }
-            });
-        for (std::thread &c : clientes)
-            c.join();
-        const double parede = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-        if (falhas > 0)
-            state.SkipWithError("some offers were not stored");
-        state.SetIterationTime(parede);
-        const double p99 = relata(state, tempos, parede);
-        if (g_p99Direto > 0) {
-            state.counters["p99_direto_ms"] = g_p99Direto;
-            state.counters["razao_p99"] = p99 / g_p99Direto;
-            state.counters["alvo_razao"] = 3;
-        }
+        const std::vector<double> tempos = rodadaServico(porta, ++rodada, falhas, parede);
+        rodadas.conta(state, tempos, parede);
+    }
+    if (falhas > 0)
+        state.SkipWithError("some offers were not stored");
+    const double p99 = rodadas.relata(state);
+    if (g_p99Direto > 0) {
+        state.counters["p99_direto_ms"] = g_p99Direto;
+        state.counters["razao_p99"] = p99 / g_p99Direto;
+        state.counters["alvo_razao"] = 3;
     }
     servico.para();
     servidor.join();

@@ -21,20 +21,26 @@ CREATE INDEX ix_web_acesso_participacao ON web_cotacao.acesso (id_cotacao_compra
 
 -- Why an offer cannot be written now: 'vencedor' (the quotation has winners), 'encerrada'
 -- (the buyer closed the offer), 'finalizada' (the supplier finished it), or NULL.
+--
+-- The small routines below that every call of the service runs (bloqueio, participacao,
+-- envio) are PL/pgSQL rather than SQL: with a pinned search_path an SQL routine is never
+-- inlined, and its query is then planned again on every call, which cost more than the
+-- query itself; PL/pgSQL keeps the plan for the connection's life.
 CREATE FUNCTION web_cotacao.bloqueio(p_id bigint) RETURNS text
-LANGUAGE sql STABLE SET search_path = pg_catalog, pg_temp AS $$
-  SELECT CASE
-           WHEN EXISTS (SELECT 1 FROM orben_mat.cotacao_compra_fornecedor o
-                          JOIN orben_mat.cotacao_compra_material m
-                            ON m.id_cotacao_compra_fornecedor = o.id_cotacao_compra_fornecedor
-                         WHERE o.id_cotacao_compra = cf.id_cotacao_compra AND m.vencedor = 1)
-             THEN 'vencedor'
-           WHEN cf.encerrada = 1 THEN 'encerrada'
-           WHEN cf.encerrada_web = 1 THEN 'finalizada'
-         END
-    FROM orben_mat.cotacao_compra_fornecedor cf
-   WHERE cf.id_cotacao_compra_fornecedor = p_id
-$$;
+LANGUAGE plpgsql STABLE SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+  RETURN (SELECT CASE
+                   WHEN EXISTS (SELECT 1 FROM orben_mat.cotacao_compra_fornecedor o
+                                  JOIN orben_mat.cotacao_compra_material m
+                                    ON m.id_cotacao_compra_fornecedor = o.id_cotacao_compra_fornecedor
+                                 WHERE o.id_cotacao_compra = cf.id_cotacao_compra AND m.vencedor = 1)
+                     THEN 'vencedor'
+                   WHEN cf.encerrada = 1 THEN 'encerrada'
+                   WHEN cf.encerrada_web = 1 THEN 'finalizada'
+                 END
+            FROM orben_mat.cotacao_compra_fornecedor cf
+           WHERE cf.id_cotacao_compra_fornecedor = p_id);
+END $$;
 
 -- Records a new link for a participation. Refused (false) for an unknown participation,
 -- one whose offer the buyer closed, or a quotation with winners.
@@ -58,10 +64,11 @@ END $$;
 
 -- The participation a valid token opens, or NULL.
 CREATE FUNCTION web_cotacao.participacao(p_hash bytea) RETURNS bigint
-LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
-  SELECT id_cotacao_compra_fornecedor FROM web_cotacao.acesso
-   WHERE hash_token = p_hash AND valido_ate >= orben.sysdate()
-$$;
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+  RETURN (SELECT id_cotacao_compra_fornecedor FROM web_cotacao.acesso
+           WHERE hash_token = p_hash AND valido_ate >= orben.sysdate());
+END $$;
 
 -- Everything the page shows, as one document (numbers as exact decimal texts), or NULL
 -- for an unknown or lapsed token.
@@ -142,23 +149,24 @@ END $$;
 -- price, which a contract line keeps). NULL for an unknown or lapsed token. Saving reads
 -- this instead of the whole offer; the page itself is read again only to be shown.
 CREATE FUNCTION web_cotacao.envio(p_hash bytea) RETURNS jsonb
-LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
-  SELECT jsonb_build_object(
-           'condicoes', COALESCE((SELECT jsonb_agg(jsonb_build_object('id', cp.id_condicao_pagamento_compra))
-                                    FROM orben_mat.condicao_pagamento_compra cp
-                                   WHERE cp.codigo_fornecedor IS NULL
-                                      OR cp.codigo_fornecedor = cf.codigo_fornecedor), '[]'::jsonb),
-           'itens', COALESCE((SELECT jsonb_agg(jsonb_build_object(
-                                'codigo_material', m.codigo_material,
-                                'valor_unitario', COALESCE(m.valor_unitario, 0)::text,
-                                'contrato', m.id_contrato_fornecedor_item IS NOT NULL)
-                              ORDER BY m.codigo_material)
-                                FROM orben_mat.cotacao_compra_material m
-                               WHERE m.id_cotacao_compra_fornecedor = cf.id_cotacao_compra_fornecedor),
-                             '[]'::jsonb))
-    FROM orben_mat.cotacao_compra_fornecedor cf
-   WHERE cf.id_cotacao_compra_fornecedor = web_cotacao.participacao(p_hash)
-$$;
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+  RETURN (SELECT jsonb_build_object(
+             'condicoes', COALESCE((SELECT jsonb_agg(jsonb_build_object('id', cp.id_condicao_pagamento_compra))
+                                      FROM orben_mat.condicao_pagamento_compra cp
+                                     WHERE cp.codigo_fornecedor IS NULL
+                                        OR cp.codigo_fornecedor = cf.codigo_fornecedor), '[]'::jsonb),
+             'itens', COALESCE((SELECT jsonb_agg(jsonb_build_object(
+                                  'codigo_material', m.codigo_material,
+                                  'valor_unitario', COALESCE(m.valor_unitario, 0)::text,
+                                  'contrato', m.id_contrato_fornecedor_item IS NOT NULL)
+                                ORDER BY m.codigo_material)
+                                  FROM orben_mat.cotacao_compra_material m
+                                 WHERE m.id_cotacao_compra_fornecedor = cf.id_cotacao_compra_fornecedor),
+                               '[]'::jsonb))
+      FROM orben_mat.cotacao_compra_fornecedor cf
+     WHERE cf.id_cotacao_compra_fornecedor = web_cotacao.participacao(p_hash));
+END $$;
 
 -- Stores what the supplier typed: the header terms and the offer lines, every total
 -- recomputed here, all in one transaction under the lock the quotation screen takes
@@ -184,6 +192,10 @@ DECLARE
   v_validade date := NULLIF(p_cabecalho ->> 'data_validade', '')::date;
   v_condicao integer := NULLIF(p_cabecalho ->> 'id_condicao_pagamento_compra', '')::integer;
   v_frete text := p_cabecalho ->> 'tipo_frete';
+  v_condicao_antes integer;
+  v_desconto numeric;
+  v_tipo_desconto text;
+  v_valor_frete numeric;
   v_linhas integer;
   v_t numeric;
   v_desconto_condicao numeric;
@@ -194,7 +206,9 @@ BEGIN
   SELECT id_cotacao_compra, codigo_fornecedor INTO v_cotacao, v_fornecedor
     FROM orben_mat.cotacao_compra_fornecedor WHERE id_cotacao_compra_fornecedor = v_id;
   PERFORM 1 FROM orben_mat.cotacao_compra WHERE id_cotacao_compra = v_cotacao FOR SHARE;
-  PERFORM 1 FROM orben_mat.cotacao_compra_fornecedor WHERE id_cotacao_compra_fornecedor = v_id FOR UPDATE;
+  SELECT id_condicao_pagamento_compra, desconto, tipo_desconto
+    INTO v_condicao_antes, v_desconto, v_tipo_desconto
+    FROM orben_mat.cotacao_compra_fornecedor WHERE id_cotacao_compra_fornecedor = v_id FOR UPDATE;
   v_bloqueio := web_cotacao.bloqueio(v_id);
   IF v_bloqueio IS NOT NULL THEN
     RETURN v_bloqueio;
@@ -210,6 +224,13 @@ BEGIN
   END IF;
   SELECT desconto INTO v_desconto_condicao FROM orben_mat.condicao_pagamento_compra
    WHERE id_condicao_pagamento_compra = v_condicao;
+  -- Choosing another payment condition that grants a discount gives the offer that
+  -- discount, as the quotation screen does; the same condition again keeps the discount
+  -- the offer has.
+  IF v_condicao IS DISTINCT FROM v_condicao_antes AND v_desconto_condicao > 0 THEN
+    v_desconto := v_desconto_condicao;
+    v_tipo_desconto := 'P';
+  END IF;
   IF v_frete NOT IN ('C', 'F', 'R') THEN
     RAISE EXCEPTION 'tipo de frete inválido';
   END IF;
@@ -249,24 +270,20 @@ BEGIN
 
   SELECT COALESCE(sum(valor_total), 0) INTO v_t
     FROM orben_mat.cotacao_compra_material WHERE id_cotacao_compra_fornecedor = v_id;
+  v_valor_frete := CASE WHEN v_frete = 'F' THEN (p_cabecalho ->> 'valor_frete')::numeric ELSE 0 END;
+  -- The terms and the total in one write: a second update of the row would make another
+  -- version of it and check its foreign keys again.
   UPDATE orben_mat.cotacao_compra_fornecedor cf
      SET prazo_entrega = (p_cabecalho ->> 'prazo_entrega')::integer,
          data_validade = v_validade,
          id_condicao_pagamento_compra = v_condicao,
-         -- Choosing another payment condition that grants a discount gives the offer that
-         -- discount, as the quotation screen does; the same condition again keeps the
-         -- discount the offer has.
-         desconto = CASE WHEN v_condicao IS DISTINCT FROM cf.id_condicao_pagamento_compra
-                          AND v_desconto_condicao > 0 THEN v_desconto_condicao ELSE cf.desconto END,
-         tipo_desconto = CASE WHEN v_condicao IS DISTINCT FROM cf.id_condicao_pagamento_compra
-                               AND v_desconto_condicao > 0 THEN 'P' ELSE cf.tipo_desconto END,
+         desconto = v_desconto,
+         tipo_desconto = v_tipo_desconto,
          tipo_frete = v_frete,
-         valor_frete = CASE WHEN v_frete = 'F' THEN (p_cabecalho ->> 'valor_frete')::numeric ELSE 0 END,
+         valor_frete = v_valor_frete,
          observacao_fornecedor = NULLIF(p_cabecalho ->> 'observacao_fornecedor', ''),
-         encerrada_web = CASE WHEN p_finaliza THEN 1 ELSE cf.encerrada_web END
-   WHERE cf.id_cotacao_compra_fornecedor = v_id;
-  UPDATE orben_mat.cotacao_compra_fornecedor cf
-     SET valor_total = pkg_cotacao_compra.total_oferta(cf.valor_frete, v_t, cf.desconto, cf.tipo_desconto,
+         encerrada_web = CASE WHEN p_finaliza THEN 1 ELSE cf.encerrada_web END,
+         valor_total = pkg_cotacao_compra.total_oferta(v_valor_frete, v_t, v_desconto, v_tipo_desconto,
                                                        cf.acrescimo, cf.tipo_acrescimo)
    WHERE cf.id_cotacao_compra_fornecedor = v_id;
   RETURN 'ok';
