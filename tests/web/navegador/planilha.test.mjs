@@ -85,7 +85,7 @@ async function entradas(page) {
 }
 function linhasGravadas(participacao) {
   return sql(`SELECT string_agg(concat_ws('|', codigo_material, quantidade_compra, valor_unitario, tipo_imposto, percentual_icms,
-                                          valor_imposto, valor_icms_st, marca, prazo_entrega, valor_total), ' ' ORDER BY codigo_material)
+                                          valor_imposto, valor_icms_st, marca, prazo_entrega, valor_total), ';' ORDER BY codigo_material)
                 FROM orben_mat.cotacao_compra_material WHERE id_cotacao_compra_fornecedor = ${participacao}`);
 }
 function abertura(participacao) {
@@ -137,7 +137,7 @@ test('a sheet filled by openpyxl fills the draft with the decimals typed, and sa
   assert.equal(linhasGravadas(q1), antes, 'nothing stored before the supplier saves');
 
   await Promise.all([page.waitForURL(/m=salvo/), page.click('#salvar')]);
-  const [l9101, l9102] = linhasGravadas(q1).split(' ');
+  const [l9101, l9102] = linhasGravadas(q1).split(';');
   assert.equal(l9101, '9101|4.5|12.3456|P|18|5.25|0|ACME|20|68.47');
   assert.match(l9102, /^9102\|[0-9.]+\|1234\.56789\|P\|0\|0\|0\.75\|MINHA MARCA\|7\|/);
   await page.context().close();
