@@ -269,6 +269,40 @@ TEST(PlanilhaProposta, ADateInTheDaysColumnBecomesDaysFromTheOpening)
     }
 }
 
+// The sheet's taxes are percentages: a tax typed there makes the line's type a
+// percentage; the other tax, an amount until then, means nothing as a percentage and is
+// cleared, while on a line already in percent it stays. A sheet without taxes keeps the
+// line's type.
+TEST(PlanilhaProposta, ATaxTypedInTheSheetMakesTheLinePercent)
+{
+    const QString ref = assinaReferencia({7, 70}, kSegredo);
+    struct Caso {
+        const char *nome;
+        bool percentualAntes;
+        std::map<int, xlsx::Cell> celulas;
+        bool percentual;
+        const char *icms, *ipi;
+    } casos[] = {
+        {"amounts, ICMS typed", false, {{ColIcms, num("18")}}, true, "18", "0"},
+        {"amounts, IPI typed", false, {{ColIpi, num("5.25")}}, true, "0", "5.25"},
+        {"percent, ICMS typed", true, {{ColIcms, num("18")}}, true, "18", "2"},
+        {"amounts, no tax typed", false, {{ColValorUnitario, num("1")}}, false, "3", "2"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        Oferta o = oferta();
+        o.linhas[0].valores.impostoPercentual = c.percentualAntes;
+        o.linhas[0].valores.percentualIcms = Decimal(3);
+        o.linhas[0].valores.valorImposto = Decimal(2);
+        const Previa p = comparaPlanilha(lePlanilha(folhas(ref, {linha(1003, c.celulas)}), kSegredo), o, kSegredo);
+        ASSERT_EQ(p.linhas.size(), 1u);
+        EXPECT_EQ(p.linhas[0].recusa, Recusa::Nenhuma);
+        EXPECT_EQ(p.linhas[0].novo.impostoPercentual, c.percentual);
+        EXPECT_EQ(p.linhas[0].novo.percentualIcms, dec(c.icms));
+        EXPECT_EQ(p.linhas[0].novo.valorImposto, dec(c.ipi));
+    }
+}
+
 TEST(PlanilhaProposta, RefusalsNameTheirReason)
 {
     const QString ref = assinaReferencia({7, 70}, kSegredo);

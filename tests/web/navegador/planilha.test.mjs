@@ -63,10 +63,11 @@ async function pagina(url, idioma = 'pt-BR') {
   return page;
 }
 
-// Sends a file with the page's own control and waits for the answer's message.
+// Sends a file (a path, or a name with its bytes) with the page's own control and waits
+// for the message; the service's answer comes with it, or null when the page itself
+// refused to send the file.
 async function envia(page, arquivo) {
-  const arquivoOuBuffer = typeof arquivo === 'string' ? arquivo : arquivo;
-  await page.setInputFiles('#arquivo_planilha', arquivoOuBuffer);
+  await page.setInputFiles('#arquivo_planilha', arquivo);
   const resposta = page.waitForResponse((r) => r.url().endsWith('/planilha')).catch(() => null);
   await page.click('#enviar_planilha');
   await page.waitForFunction(() => {
