@@ -25,6 +25,18 @@ QVariant codigoTipo(const QVariant &v)
     return v.toString() == QLatin1String("%") ? F("P") : F("V");
 }
 
+// A value as an element of an array literal: NULL, or its text as bound to a statement,
+// quoted (every element, so that texts with commas, braces or spaces stay whole).
+QString elementoArray(const QVariant &v)
+{
+    const db::BoundValue b = db::bindValue(v);
+    if (b.null)
+        return F("NULL");
+    QString t = QString::fromUtf8(b.bytes);
+    t.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\""));
+    return u'"' + t + u'"';
+}
+
 } // namespace
 
 std::unique_ptr<db::Query> GravacaoCotacao::consulta(const QString &sql) const
@@ -135,33 +147,47 @@ void GravacaoCotacao::gravaLinhas(qlonglong material, const QVariant &unidade,
 
 void GravacaoCotacao::gravaLinhas(const std::vector<LinhaMaterial> &todas) const
 {
-    // At most 1,000 lines a statement: 25 values a line stay under the protocol's
-    // 65,535 parameters.
-    constexpr size_t kPorComando = 1000;
-    for (size_t inicio = 0; inicio < todas.size(); inicio += kPorComando) {
-        const std::vector<LinhaMaterial> linhas(todas.begin() + qsizetype(inicio),
-                                                todas.begin() + qsizetype(std::min(todas.size(), inicio + kPorComando)));
-        gravaLote(linhas);
-    }
+    gravaLote(todas);
 }
 
 void GravacaoCotacao::gravaLote(const std::vector<LinhaMaterial> &linhas) const
 {
     if (linhas.empty())
         return;
-    QStringList valores;
-    for (size_t i = 0; i < linhas.size(); ++i)
-        valores << QStringLiteral("(CAST(:id_%1 AS bigint), CAST(:mat_%1 AS integer), CAST(:un_%1 AS text),"
-                                  " CAST(:q_%1 AS numeric), CAST(:qc_%1 AS numeric),"
-                                  " CAST(:vu_%1 AS numeric), CAST(:vi_%1 AS numeric), CAST(:pi_%1 AS numeric),"
-                                  " CAST(:ti_%1 AS text), CAST(:vt_%1 AS numeric), CAST(:pe_%1 AS integer),"
-                                  " CAST(:ma_%1 AS text), CAST(:va_%1 AS numeric), CAST(:vd_%1 AS numeric),"
-                                  " CAST(:st_%1 AS numeric),"
-                                  " CAST(:oqc_%1 AS numeric), CAST(:ovu_%1 AS numeric), CAST(:ovi_%1 AS numeric),"
-                                  " CAST(:opi_%1 AS numeric), CAST(:oti_%1 AS text), CAST(:ovt_%1 AS numeric),"
-                                  " CAST(:oma_%1 AS text), CAST(:ova_%1 AS numeric), CAST(:ovd_%1 AS numeric),"
-                                  " CAST(:ost_%1 AS numeric))")
-                       .arg(i);
+    // One array a column, whatever the number of lines: a parameter a value would make
+    // tens of thousands of named parameters for a supplier's 2,000-line sheet, which
+    // both the client (finding each by name) and the server (planning a VALUES list of
+    // casts) pay for far more than for the rows themselves.
+    struct Coluna {
+        const char *nome, *tipo;
+        QStringList valores;
+    };
+    std::vector<Coluna> c{{"id", "bigint"},    {"mat", "integer"}, {"un", "text"},     {"q", "numeric"},
+                          {"qc", "numeric"},   {"vu", "numeric"},  {"vi", "numeric"},  {"pi", "numeric"},
+                          {"ti", "text"},      {"vt", "numeric"},  {"pe", "integer"},  {"ma", "text"},
+                          {"va", "numeric"},   {"vd", "numeric"},  {"st", "numeric"},  {"oqc", "numeric"},
+                          {"ovu", "numeric"},  {"ovi", "numeric"}, {"opi", "numeric"}, {"oti", "text"},
+                          {"ovt", "numeric"},  {"oma", "text"},    {"ova", "numeric"}, {"ovd", "numeric"},
+                          {"ost", "numeric"}};
+    for (const LinhaMaterial &m : linhas) {
+        const LinhaOferta &l = m.linha;
+        const QVariant valores[] = {l.participacao,        m.material,           m.unidade,
+                                    l.novo.quantidade,     l.novo.quantidadeCompra, l.novo.valorUnitario,
+                                    l.novo.valorImposto,   l.novo.percentualIcms, codigoTipo(l.novo.tipoImposto),
+                                    l.novo.valorTotal,     l.novo.prazoEntrega,  l.novo.marca,
+                                    l.novo.valorAcrescimo, l.novo.valorDesconto, l.novo.valorIcmsSt,
+                                    l.lido.quantidadeCompra, l.lido.valorUnitario, l.lido.valorImposto,
+                                    l.lido.percentualIcms, l.lido.tipoImposto,   l.lido.valorTotal,
+                                    l.lido.marca,          l.lido.valorAcrescimo, l.lido.valorDesconto,
+                                    l.lido.valorIcmsSt};
+        for (size_t k = 0; k < c.size(); ++k)
+            c[k].valores << elementoArray(valores[k]);
+    }
+    QStringList arrays, nomes;
+    for (const Coluna &x : c) {
+        arrays << QStringLiteral("CAST(:%1 AS %2[])").arg(QLatin1String(x.nome), QLatin1String(x.tipo));
+        nomes << QLatin1String(x.nome);
+    }
     auto q = consulta(QString());
     q->setSql(QStringList{
         F("UPDATE orben_mat.cotacao_compra_material cm"),
@@ -169,9 +195,8 @@ void GravacaoCotacao::gravaLote(const std::vector<LinhaMaterial> &linhas) const
         F("       codigo_unidade_medida = v.un, valor_imposto = v.vi, percentual_icms = v.pi,"),
         F("       tipo_imposto = v.ti, valor_total = v.vt, prazo_entrega = v.pe, marca = v.ma,"),
         F("       valor_acrescimo = v.va, valor_desconto = v.vd, valor_icms_st = v.st"),
-        F("  FROM (VALUES ") + valores.join(F(",\n               ")),
-        F("       ) AS v(id, mat, un, q, qc, vu, vi, pi, ti, vt, pe, ma, va, vd, st,"),
-        F("              oqc, ovu, ovi, opi, oti, ovt, oma, ova, ovd, ost)"),
+        F("  FROM unnest(") + arrays.join(F(",\n               ")) + F(")"),
+        F("       AS v(") + nomes.join(F(", ")) + F(")"),
         F(" WHERE cm.id_cotacao_compra_fornecedor = v.id"),
         F("   AND cm.codigo_material = v.mat"),
         // The line as the screen read it (the item query's forms of its values).
@@ -185,36 +210,8 @@ void GravacaoCotacao::gravaLote(const std::vector<LinhaMaterial> &linhas) const
         F("   AND COALESCE(cm.valor_acrescimo, 0) = COALESCE(v.ova, 0)"),
         F("   AND COALESCE(cm.valor_desconto, 0) = COALESCE(v.ovd, 0)"),
         F("   AND COALESCE(cm.valor_icms_st, 0) = COALESCE(v.ost, 0)")});
-    for (size_t i = 0; i < linhas.size(); ++i) {
-        const LinhaOferta &l = linhas[i].linha;
-        const QString s = QString::number(i);
-        const auto p = [&](const char *nome, const QVariant &v) { q->param(QLatin1String(nome) + s).setValue(v); };
-        p("id_", l.participacao);
-        p("mat_", linhas[i].material);
-        p("un_", linhas[i].unidade);
-        p("q_", l.novo.quantidade);
-        p("qc_", l.novo.quantidadeCompra);
-        p("vu_", l.novo.valorUnitario);
-        p("vi_", l.novo.valorImposto);
-        p("pi_", l.novo.percentualIcms);
-        p("ti_", codigoTipo(l.novo.tipoImposto));
-        p("vt_", l.novo.valorTotal);
-        p("pe_", l.novo.prazoEntrega);
-        p("ma_", l.novo.marca);
-        p("va_", l.novo.valorAcrescimo);
-        p("vd_", l.novo.valorDesconto);
-        p("st_", l.novo.valorIcmsSt);
-        p("oqc_", l.lido.quantidadeCompra);
-        p("ovu_", l.lido.valorUnitario);
-        p("ovi_", l.lido.valorImposto);
-        p("opi_", l.lido.percentualIcms);
-        p("oti_", l.lido.tipoImposto);
-        p("ovt_", l.lido.valorTotal);
-        p("oma_", l.lido.marca);
-        p("ova_", l.lido.valorAcrescimo);
-        p("ovd_", l.lido.valorDesconto);
-        p("ost_", l.lido.valorIcmsSt);
-    }
+    for (const Coluna &x : c)
+        q->param(QLatin1String(x.nome)).setAsString(u'{' + x.valores.join(u',') + u'}');
     if (q->execSql() != int(linhas.size()))
         throw db::ConflictError(QString());
 }

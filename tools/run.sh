@@ -29,6 +29,16 @@ if [ ! -f "$stamp" ] || [ -n "$(find "$repo/suite/database" -name '*.sql' -newer
   touch "$stamp"
 fi
 
+# The secret that signs the invitation sheets (so that a filled sheet can be read back
+# into its offer, by the buyer or on the web page): made once per demo cluster, kept like
+# the account's password; the module and the web quotation service read it from the
+# environment.
+planilha="$cluster/planilha.segredo"
+if [ ! -s "$planilha" ]; then
+  (umask 077; head -c 32 /dev/urandom | base64 | tr -d '/+=' >"$planilha")
+fi
+export COMPRAS_SEGREDO_PLANILHA="${COMPRAS_SEGREDO_PLANILHA:-$(cat "$planilha")}"
+
 # The suppliers' web quotation service, beside the demo on http://127.0.0.1:8470 (the
 # demo company's purchasing parameters point there). It logs in as its own database user
 # and shares with the module a token-service account whose password is made once per
@@ -47,14 +57,6 @@ if [ -x "$web" ]; then
   trap '[ -n "$web_pid" ] && kill "$web_pid" 2>/dev/null || true' EXIT
   echo "Web quotation service on http://127.0.0.1:8470 (log: $cluster/cotacao-web.log)"
 fi
-
-# The secret that signs the invitation sheets (so that a filled sheet can be read back
-# into its offer): made once per demo cluster, kept like the account's password.
-planilha="$cluster/planilha.segredo"
-if [ ! -s "$planilha" ]; then
-  (umask 077; head -c 32 /dev/urandom | base64 | tr -d '/+=' >"$planilha")
-fi
-export COMPRAS_SEGREDO_PLANILHA="${COMPRAS_SEGREDO_PLANILHA:-$(cat "$planilha")}"
 
 # The module runs as the demo's buyer, an ordinary login that holds only the working
 # role's membership; never as the cluster's superuser that loaded the database.

@@ -10,7 +10,7 @@ packages=(
   libxlsxwriter-dev libminizip-dev qt6-charts-dev libqt6opengl6-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils fonts-dejavu-core
-  python3-openpyxl
+  python3-openpyxl libreoffice-calc-nogui
   libcpp-httplib-dev chromium libcurl4-openssl-dev python3-aiosmtpd
   dpkg-dev lintian
 )

@@ -88,7 +88,8 @@ public:
 
     [[noreturn]] static void tooBig()
     {
-        throw XlsxError(QCoreApplication::translate("xlsx::XlsxReader", "A planilha é grande demais para ser lida (o conteúdo descompactado passa do limite)."));
+        throw XlsxError(QCoreApplication::translate("xlsx::XlsxReader", "A planilha é grande demais para ser lida (o conteúdo descompactado passa do limite)."),
+                        XlsxError::Reason::ContentTooLarge);
     }
 
 private:
@@ -331,7 +332,8 @@ std::vector<Sheet> readXlsx(const QString &path, const Limits &limits)
     if (file.size() > limits.fileBytes)
         throw XlsxError(QCoreApplication::translate("xlsx::XlsxReader", "O arquivo tem %1 MB; o limite é %2 MB.")
                             .arg(file.size() / (1024 * 1024))
-                            .arg(limits.fileBytes / (1024 * 1024)));
+                            .arg(limits.fileBytes / (1024 * 1024)),
+                        XlsxError::Reason::FileTooLarge);
     file.close();
     return readParts(path, limits);
 }
@@ -341,7 +343,8 @@ std::vector<Sheet> readXlsx(const QByteArray &bytes, const Limits &limits)
     if (bytes.size() > limits.fileBytes)
         throw XlsxError(QCoreApplication::translate("xlsx::XlsxReader", "O arquivo tem %1 MB; o limite é %2 MB.")
                             .arg(bytes.size() / (1024 * 1024))
-                            .arg(limits.fileBytes / (1024 * 1024)));
+                            .arg(limits.fileBytes / (1024 * 1024)),
+                        XlsxError::Reason::FileTooLarge);
     if (!bytes.startsWith("PK"))
         damaged();
     // The ZIP reader reads files: the bytes go to a private temporary one.

@@ -21,11 +21,20 @@ namespace xlsx {
 
 class XlsxError : public std::runtime_error {
 public:
-    explicit XlsxError(const QString &message) : std::runtime_error(message.toStdString()), m_message(message) {}
+    // What went wrong, for callers that word it their own way (a web page in the
+    // supplier's language): not a workbook or damaged, the file past its limit, or its
+    // content inflating past the limits (a ZIP bomb).
+    enum class Reason { Unreadable, FileTooLarge, ContentTooLarge };
+    explicit XlsxError(const QString &message, Reason reason = Reason::Unreadable)
+        : std::runtime_error(message.toStdString()), m_message(message), m_reason(reason)
+    {
+    }
     const QString &message() const { return m_message; }
+    Reason reason() const { return m_reason; }
 
 private:
     QString m_message;
+    Reason m_reason;
 };
 
 struct Limits {

@@ -27,7 +27,7 @@ Configuracao Configuracao::carrega()
     QString arquivo = qEnvironmentVariable("COTACAO_WEB_CONFIG");
     if (arquivo.isEmpty() && QFile::exists(QStringLiteral("/etc/orben/cotacao-web.conf")))
         arquivo = QStringLiteral("/etc/orben/cotacao-web.conf");
-    QString senha, segredo, porta, tamanho;
+    QString senha, segredo, porta, tamanho, segredoPlanilha, tamanhoPlanilha;
     if (!arquivo.isEmpty()) {
         if (!QFile::exists(arquivo))
             throw std::runtime_error("settings file not found: " + arquivo.toStdString());
@@ -44,6 +44,8 @@ Configuracao Configuracao::carrega()
         segredo = s.value(QStringLiteral("SegredoFormulario")).toString();
         c.proxy = s.value(QStringLiteral("Proxy")).toString();
         tamanho = s.value(QStringLiteral("TamanhoMaximoAnexo")).toString();
+        segredoPlanilha = s.value(QStringLiteral("SegredoPlanilha")).toString();
+        tamanhoPlanilha = s.value(QStringLiteral("TamanhoMaximoPlanilha")).toString();
     }
     auto doAmbiente = [](const char *nome, QString &valor) {
         if (qEnvironmentVariableIsSet(nome))
@@ -57,6 +59,8 @@ Configuracao Configuracao::carrega()
     doAmbiente("COTACAO_WEB_SEGREDO_FORMULARIO", segredo);
     doAmbiente("COTACAO_WEB_PROXY", c.proxy);
     doAmbiente("COTACAO_WEB_TAMANHO_ANEXO", tamanho);
+    doAmbiente("COMPRAS_SEGREDO_PLANILHA", segredoPlanilha);
+    doAmbiente("COTACAO_WEB_TAMANHO_PLANILHA", tamanhoPlanilha);
 
     bool ok = true;
     if (!porta.isEmpty()) {
@@ -69,6 +73,12 @@ Configuracao Configuracao::carrega()
         if (!ok || c.tamanhoMaximoAnexo <= 0)
             throw std::runtime_error("invalid attachment size");
     }
+    if (!tamanhoPlanilha.isEmpty()) {
+        c.tamanhoMaximoPlanilha = tamanhoPlanilha.toLongLong(&ok);
+        if (!ok || c.tamanhoMaximoPlanilha <= 0 || c.tamanhoMaximoPlanilha > 50LL * 1024 * 1024)
+            throw std::runtime_error("invalid spreadsheet size (at most 52428800 bytes, the reader's own limit)");
+    }
+    c.segredoPlanilha = segredoPlanilha.toUtf8();
     if (c.usuarioToken.isEmpty() || senha.isEmpty())
         throw std::runtime_error("the token service's user and password are not set "
                                  "(COMPRAS_USUARIO_PROCESSO_WEB, COMPRAS_SENHA_PROCESSO_WEB)");

@@ -5,7 +5,8 @@
 // Sources, the first that has a value winning:
 //   1. environment: COTACAO_WEB_CONEXAO (libpq connection string), COTACAO_WEB_ENDERECO,
 //      COTACAO_WEB_PORTA, COMPRAS_USUARIO_PROCESSO_WEB, COMPRAS_SENHA_PROCESSO_WEB,
-//      COTACAO_WEB_SEGREDO_FORMULARIO, COTACAO_WEB_PROXY, COTACAO_WEB_TAMANHO_ANEXO
+//      COTACAO_WEB_SEGREDO_FORMULARIO, COTACAO_WEB_PROXY, COTACAO_WEB_TAMANHO_ANEXO,
+//      COMPRAS_SEGREDO_PLANILHA, COTACAO_WEB_TAMANHO_PLANILHA
 //   2. the file named by COTACAO_WEB_CONFIG, else /etc/orben/cotacao-web.conf; INI form:
 //          [cotacao-web]
 //          Conexao=host=... dbname=orben user=orben_web
@@ -16,6 +17,8 @@
 //          SegredoFormulario=...        (several instances side by side share it)
 //          Proxy=127.0.0.1              (the reverse proxy whose X-Forwarded-For is believed)
 //          TamanhoMaximoAnexo=5242880   (bytes)
+//          SegredoPlanilha=...          (the module's SegredoPlanilha: the same value on both)
+//          TamanhoMaximoPlanilha=52428800 (bytes, a filled invitation sheet sent back)
 // A file holding a secret must be its owner's alone (0600 or less), or it is refused.
 #pragma once
 
@@ -35,6 +38,10 @@ struct Configuracao {
     QByteArray segredoFormulario; // random per process when not set
     QString proxy;
     qint64 tamanhoMaximoAnexo = 5 * 1024 * 1024;
+    // Checks the invitation sheets the suppliers send back filled. None built in: without
+    // it the page offers no upload and the service refuses sheets.
+    QByteArray segredoPlanilha;
+    qint64 tamanhoMaximoPlanilha = 50 * 1024 * 1024;
     int threads = 16;
 
     // Reads the sources above; throws std::runtime_error naming what is wrong (never a

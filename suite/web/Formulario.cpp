@@ -14,7 +14,7 @@ std::string FormularioPostado::valor(const std::string &nome) const
 }
 
 FormularioPostado leFormulario(const httplib::Request &req, const httplib::ContentReader &leitor,
-                               const httplib::Response &res, size_t limite)
+                               const httplib::Response &res, size_t limite, size_t limiteMultipart)
 {
     FormularioPostado f;
     f.multipart = req.is_multipart_form_data();
@@ -22,18 +22,29 @@ FormularioPostado leFormulario(const httplib::Request &req, const httplib::Conte
         // The library bounds the whole body (its payload limit); a repeated name keeps
         // its first part.
         httplib::MultipartFormData *atual = nullptr;
+        size_t guardado = 0;
         const bool lido = leitor(
             [&](const httplib::MultipartFormData &cabeca) {
+                if (f.grandeDemais) {
+                    atual = nullptr;
+                    return true;
+                }
                 const auto [it, nova] = f.partes.emplace(cabeca.name, cabeca);
                 atual = nova ? &it->second : nullptr;
                 return true;
             },
             [&](const char *dados, size_t n) {
+                guardado += n;
+                if (guardado > limiteMultipart) {
+                    f.grandeDemais = true;
+                    f.partes.clear();
+                    atual = nullptr;
+                }
                 if (atual)
                     atual->content.append(dados, n);
                 return true;
             });
-        f.grandeDemais = !lido && res.status == 413;
+        f.grandeDemais = f.grandeDemais || (!lido && res.status == 413);
         f.interrompido = !lido && !f.grandeDemais;
         return f;
     }

@@ -26,8 +26,11 @@ struct FormularioPostado {
     std::string valor(const std::string &nome) const;
 };
 
-// `res` is where the library notes a body past its own limit (413).
+// `res` is where the library notes a body past its own limit (413). A multipart form past
+// `limiteMultipart` is read to its end but not kept (the library's limit is wider, for
+// the filled sheets' route).
 FormularioPostado leFormulario(const httplib::Request &req, const httplib::ContentReader &leitor,
-                               const httplib::Response &res, size_t limite = LimiteFormulario);
+                               const httplib::Response &res, size_t limite = LimiteFormulario,
+                               size_t limiteMultipart = LimiteFormulario);
 
 } // namespace web

@@ -25,6 +25,12 @@ enum class Texto {
     ErrosFormulario, ErroNumero, ErroNumeroSeparador, ErroInteiro, ErroData, ErroTexto, ErroPercentual, ErroValidade,
     ErroCondicao, ErroEscolha, ErroItem, ErroAnexoTamanho, ErroFormularioGrande, ErroAnexoTipo, ErroAnexoVazio, ErroFormularioExpirado,
     LinkInvalido, LinkInvalidoDetalhe, MuitasTentativas, Indisponivel, Contrato, Selecione,
+    // the filled invitation sheet sent back on the page
+    Planilha, PlanilhaExplica, EnviarPlanilha, PlanilhaEnviando, PlanilhaLida, PlanilhaRecusadas, PlanilhaLinha,
+    PlanilhaFalhaRede, CodigoMaterial, PlanilhaIndisponivel, PlanilhaEscolha, PlanilhaTamanho, PlanilhaIlegivel,
+    PlanilhaConteudoGrande, PlanilhaSemReferencia, PlanilhaOutraCotacao, PlanilhaOutroFornecedor,
+    PlanilhaEncerrada, PlanilhaSemLinhas, RecusaTextoEmNumero, RecusaNegativo, RecusaPrazo, RecusaTextoLongo,
+    RecusaCodigo, RecusaOutraParticipacao, RecusaRepetida, RecusaContrato,
 };
 
 QString texto(Idioma i, Texto t);

@@ -91,6 +91,8 @@ public:
                       escapaHtml(m_o.descricao), t(Texto::Fornecedor), escapaHtml(m_o.fornecedor));
         h += avisos();
         h += formulario();
+        if (!m_somenteLeitura)
+            h += secaoPlanilha(m_v);
         h += anexo();
         h += QLatin1String("<script src=\"static/cotacao.js\"></script>\n</body></html>\n");
         return h;

@@ -30,9 +30,13 @@ struct VistaOferta {
     std::map<QString, Texto> erros;              // by field name
     std::optional<Aviso> aviso;
     qint64 tamanhoMaximoAnexo = 0;
+    qint64 tamanhoMaximoPlanilha = 0; // 0: the service takes no filled sheets
 };
 
 QString paginaOferta(const VistaOferta &v);
+// The part of an editable page where the supplier sends the invitation's filled sheet
+// (PaginaPlanilha.cpp); empty when the service takes none.
+QString secaoPlanilha(const VistaOferta &v);
 QString paginaSimples(Idioma idioma, Texto titulo, Texto detalhe);
 
 } // namespace web

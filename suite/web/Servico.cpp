@@ -5,6 +5,7 @@
 #include "Idioma.h"
 #include "Oferta.h"
 #include "Pagina.h"
+#include "PlanilhaEnviada.h"
 #include "ServidorHttp.h"
 
 #include <httplib.h>
@@ -63,7 +64,7 @@ QByteArray hashToken(const std::string &t)
 void cabecalhosSeguros(httplib::Response &res)
 {
     res.set_header("Content-Security-Policy",
-                   "default-src 'none'; script-src 'self'; style-src 'self'; img-src 'self'; "
+                   "default-src 'none'; script-src 'self'; style-src 'self'; img-src 'self'; connect-src 'self'; "
                    "form-action 'self'; frame-ancestors 'none'; base-uri 'none'");
     res.set_header("X-Content-Type-Options", "nosniff");
     res.set_header("X-Frame-Options", "DENY");
@@ -189,8 +190,10 @@ bool Servico::executa()
 void Servico::rotas()
 {
     httplib::Server &s = *m_servidor;
-    // The body of any request: an attachment with its form, or a large offer.
-    s.set_payload_max_length(std::max(size_t(m_configuracao.tamanhoMaximoAnexo) + 256 * 1024, LimiteFormulario));
+    // The body of any request: an attachment with its form, a large offer, or a filled
+    // sheet (whose route refuses one past its own limit before reading it).
+    const size_t limiteFormularios = std::max(size_t(m_configuracao.tamanhoMaximoAnexo) + 256 * 1024, LimiteFormulario);
+    s.set_payload_max_length(std::max(limiteFormularios, size_t(m_configuracao.tamanhoMaximoPlanilha)));
 
     // The address the request came from: the reverse proxy's forwarded one only when the
     // request comes from the configured proxy.
@@ -325,6 +328,7 @@ void Servico::rotas()
         v.token = QString::fromStdString(token);
         v.csrf = QString::fromLatin1(csrfDe(token));
         v.tamanhoMaximoAnexo = m_configuracao.tamanhoMaximoAnexo;
+        v.tamanhoMaximoPlanilha = m_configuracao.segredoPlanilha.isEmpty() ? 0 : m_configuracao.tamanhoMaximoPlanilha;
         const std::string m = req.get_param_value("m");
         if (m == "salvo")
             v.aviso = Aviso{Texto::Salvo};
@@ -337,10 +341,10 @@ void Servico::rotas()
         html(res, 200, paginaOferta(v));
     });
 
-    s.Post(R"(/cotacao/([^/]*))", [this, abre, csrfDe](const httplib::Request &req, httplib::Response &res,
-                                                        const httplib::ContentReader &leitor) {
+    s.Post(R"(/cotacao/([^/]*))", [this, abre, csrfDe, limiteFormularios](const httplib::Request &req, httplib::Response &res,
+                                                                           const httplib::ContentReader &leitor) {
         const std::string token = req.matches[1].str();
-        const FormularioPostado formulario = leFormulario(req, leitor, res);
+        const FormularioPostado formulario = leFormulario(req, leitor, res, LimiteFormulario, limiteFormularios);
         const Idioma idioma = idiomaDe(req);
         if (req.get_header_value("Sec-Fetch-Site") == "cross-site") {
             cabecalhosSeguros(res);
@@ -372,6 +376,7 @@ void Servico::rotas()
         v.token = QString::fromStdString(token);
         v.csrf = QString::fromLatin1(csrfDe(token));
         v.tamanhoMaximoAnexo = m_configuracao.tamanhoMaximoAnexo;
+        v.tamanhoMaximoPlanilha = m_configuracao.segredoPlanilha.isEmpty() ? 0 : m_configuracao.tamanhoMaximoPlanilha;
         const QByteArray hash = hashToken(token);
         auto mostra = [&](int status) {
             if (!completa) {
@@ -469,6 +474,69 @@ void Servico::rotas()
         } else {
             recarregaBloqueada();
         }
+    });
+
+    // --- the filled invitation sheet --------------------------------------------------
+    // The page's script posts the file as the body (X-Csrf-Token: the page's signed field)
+    // and puts what comes back into the inputs; nothing is stored here. The answer is
+    // JSON with a message in the page's language, whatever the outcome.
+    s.Post(R"(/cotacao/([^/]*)/planilha)", [this, endereco, csrfDe](const httplib::Request &req, httplib::Response &res,
+                                                                   const httplib::ContentReader &leitor) {
+        const Idioma idioma = idiomaDe(req);
+        res.set_header("Cache-Control", "no-store");
+        res.set_header("X-Content-Type-Options", "nosniff");
+        auto responde = [&res](const RespostaPlanilha &r) {
+            res.status = r.status;
+            res.set_content(QJsonDocument(r.corpo).toJson(QJsonDocument::Compact).toStdString(),
+                            "application/json; charset=utf-8");
+        };
+        auto recusa = [&](int status, Texto t) { responde(recusaPlanilha(status, texto(idioma, t))); };
+        const qint64 limite = m_configuracao.tamanhoMaximoPlanilha;
+        const QString tamanho = texto(idioma, Texto::PlanilhaTamanho).arg(limite / (1024 * 1024));
+        // A declared length past the limit is refused before any of the body is kept; the
+        // body is still read and dropped, so that the browser gets the answer.
+        if (req.has_header("Content-Length") && req.get_header_value<uint64_t>("Content-Length") > uint64_t(limite)) {
+            leitor([](const char *, size_t) { return true; });
+            return responde(recusaPlanilha(413, tamanho));
+        }
+        if (req.get_header_value("Sec-Fetch-Site") == "cross-site")
+            return recusa(403, Texto::ErroFormularioExpirado);
+        if (m_configuracao.segredoPlanilha.isEmpty())
+            return recusa(503, Texto::PlanilhaIndisponivel);
+
+        const std::string token = req.matches[1].str();
+        Limitador::Tentativa tentativa(m_limitador, endereco(req));
+        if (!tentativa)
+            return recusa(429, Texto::MuitasTentativas);
+        std::optional<QByteArray> oferta;
+        if (formaDeToken(token))
+            oferta = m_banco.valor("SELECT web_cotacao.planilha($1::bytea)", {Parametro::bytes(hashToken(token))});
+        if (!oferta) {
+            tentativa.falhou();
+            return recusa(404, Texto::LinkInvalidoDetalhe);
+        }
+        if (!iguais(QByteArray::fromStdString(req.get_header_value("X-Csrf-Token")), csrfDe(token)))
+            return recusa(403, Texto::ErroFormularioExpirado);
+
+        QByteArray arquivo;
+        bool grande = false;
+        const bool lido = leitor([&](const char *dados, size_t n) {
+            if (arquivo.size() + qint64(n) > limite) {
+                grande = true;
+                return false;
+            }
+            arquivo.append(dados, qsizetype(n));
+            return true;
+        });
+        if (grande || (!lido && res.status == 413))
+            return responde(recusaPlanilha(413, tamanho));
+        if (!lido) {
+            res.status = 400;
+            return;
+        }
+        if (arquivo.isEmpty())
+            return recusa(422, Texto::PlanilhaEscolha);
+        responde(lePlanilhaEnviada(arquivo, *oferta, m_configuracao.segredoPlanilha, idioma));
     });
 }
 

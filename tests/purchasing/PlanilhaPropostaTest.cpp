@@ -223,6 +223,86 @@ TEST(PlanilhaProposta, CellsBecomeExactDecimals)
     EXPECT_FALSE(dataDoNumero(-5).isValid());
 }
 
+// A date typed in the days column counts from the process's opening (the offer's base
+// date, from which the invitation's delivery date is counted too): the same day is 0
+// days; a date before it, past the 3650 days a term may have, the calendar's phantom
+// 29 February 1900, or an offer without a base date is refused; a time of day is dropped;
+// a date typed as text is text in a number cell.
+TEST(PlanilhaProposta, ADateInTheDaysColumnBecomesDaysFromTheOpening)
+{
+    const QString ref = assinaReferencia({7, 70}, kSegredo);
+    const QDate base = oferta().dataBase;
+    auto serial = [](QDate d) { return QString::number(QDate(1899, 12, 30).daysTo(d)); };
+    struct Caso {
+        const char *nome;
+        xlsx::Cell celula;
+        int dias;      // expected days when accepted
+        Recusa recusa;
+        bool semBase = false;
+    } casos[] = {
+        {"the opening day", {xlsx::Cell::Kind::Number, serial(base), true}, 0, Recusa::Nenhuma},
+        {"30 days on", {xlsx::Cell::Kind::Number, serial(base.addDays(30)), true}, 30, Recusa::Nenhuma},
+        {"a year on, across February", {xlsx::Cell::Kind::Number, serial(base.addYears(1)), true}, 365, Recusa::Nenhuma},
+        {"with a time of day", {xlsx::Cell::Kind::Number, serial(base.addDays(10)) + QStringLiteral(".75"), true}, 10,
+         Recusa::Nenhuma},
+        {"the last day allowed", {xlsx::Cell::Kind::Number, serial(base.addDays(3650)), true}, 3650, Recusa::Nenhuma},
+        {"one day past it", {xlsx::Cell::Kind::Number, serial(base.addDays(3651)), true}, 0, Recusa::PrazoInvalido},
+        {"the day before the opening", {xlsx::Cell::Kind::Number, serial(base.addDays(-1)), true}, 0, Recusa::PrazoInvalido},
+        {"the phantom 29 February 1900", {xlsx::Cell::Kind::Number, QStringLiteral("60"), true}, 0, Recusa::PrazoInvalido},
+        {"no base date", {xlsx::Cell::Kind::Number, serial(base.addDays(5)), true}, 0, Recusa::PrazoInvalido, true},
+        {"a date typed as text", txt(QStringLiteral("31/12/2026")), 0, Recusa::TextoEmNumero},
+        {"a plain number of days", num("45"), 45, Recusa::Nenhuma},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        Oferta o = oferta();
+        if (c.semBase)
+            o.dataBase = QDate();
+        const Previa p = comparaPlanilha(lePlanilha(folhas(ref, {linha(1003, {{ColPrazo, c.celula}})}), kSegredo), o, kSegredo);
+        ASSERT_EQ(p.recusa, RecusaPlanilha::Nenhuma);
+        ASSERT_EQ(p.linhas.size(), 1u);
+        EXPECT_EQ(p.linhas[0].recusa, c.recusa);
+        if (c.recusa == Recusa::Nenhuma)
+            EXPECT_EQ(p.linhas[0].novo.prazo, c.dias);
+        else
+            EXPECT_EQ(p.linhas[0].coluna, ColPrazo);
+    }
+}
+
+// The sheet's taxes are percentages: a tax typed there makes the line's type a
+// percentage; the other tax, an amount until then, means nothing as a percentage and is
+// cleared, while on a line already in percent it stays. A sheet without taxes keeps the
+// line's type.
+TEST(PlanilhaProposta, ATaxTypedInTheSheetMakesTheLinePercent)
+{
+    const QString ref = assinaReferencia({7, 70}, kSegredo);
+    struct Caso {
+        const char *nome;
+        bool percentualAntes;
+        std::map<int, xlsx::Cell> celulas;
+        bool percentual;
+        const char *icms, *ipi;
+    } casos[] = {
+        {"amounts, ICMS typed", false, {{ColIcms, num("18")}}, true, "18", "0"},
+        {"amounts, IPI typed", false, {{ColIpi, num("5.25")}}, true, "0", "5.25"},
+        {"percent, ICMS typed", true, {{ColIcms, num("18")}}, true, "18", "2"},
+        {"amounts, no tax typed", false, {{ColValorUnitario, num("1")}}, false, "3", "2"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        Oferta o = oferta();
+        o.linhas[0].valores.impostoPercentual = c.percentualAntes;
+        o.linhas[0].valores.percentualIcms = Decimal(3);
+        o.linhas[0].valores.valorImposto = Decimal(2);
+        const Previa p = comparaPlanilha(lePlanilha(folhas(ref, {linha(1003, c.celulas)}), kSegredo), o, kSegredo);
+        ASSERT_EQ(p.linhas.size(), 1u);
+        EXPECT_EQ(p.linhas[0].recusa, Recusa::Nenhuma);
+        EXPECT_EQ(p.linhas[0].novo.impostoPercentual, c.percentual);
+        EXPECT_EQ(p.linhas[0].novo.percentualIcms, dec(c.icms));
+        EXPECT_EQ(p.linhas[0].novo.valorImposto, dec(c.ipi));
+    }
+}
+
 TEST(PlanilhaProposta, RefusalsNameTheirReason)
 {
     const QString ref = assinaReferencia({7, 70}, kSegredo);

@@ -126,6 +126,40 @@ TEST_F(WebServicoTest, APriceInTheOtherConventionIsRefusedNextToItsFieldAndNothi
     }
 }
 
+// Without the sheets' secret the page offers no upload, and a sheet sent anyway is
+// refused with a message that says so; with it, the section is there, and a sheet for a
+// link that opens nothing is refused like any other guess.
+TEST_F(WebServicoTest, FilledSheetsNeedTheInstallationsSecret)
+{
+    const long long p = participacao("'{9101}'", "'{10}'");
+    for (const bool comSegredo : {false, true}) {
+        SCOPED_TRACE(comSegredo);
+        ServicoWeb web(tdb.conninfo(), comSegredo ? QStringList{QStringLiteral("COMPRAS_SEGREDO_PLANILHA=segredo-de-teste")}
+                                                  : QStringList{QStringLiteral("COMPRAS_SEGREDO_PLANILHA=")});
+        const std::string link = web.link(p);
+        auto cli = web.cliente();
+        const auto pagina = cli->Get(link.c_str());
+        ASSERT_TRUE(pagina && pagina->status == 200);
+        EXPECT_EQ(pagina->body.find("id=\"planilha\"") != std::string::npos, comSegredo);
+        const httplib::Headers csrf{{"X-Csrf-Token", ServicoWeb::csrf(pagina->body)}};
+        const auto r = cli->Post((link + "/planilha").c_str(), csrf, "PK\x03\x04", "application/octet-stream");
+        ASSERT_TRUE(r);
+        if (!comSegredo) {
+            EXPECT_EQ(r->status, 503);
+            EXPECT_NE(r->body.find("não está configurado para receber planilhas"), std::string::npos) << r->body;
+        } else {
+            EXPECT_EQ(r->status, 422);
+            EXPECT_NE(r->body.find("não é uma planilha .xlsx válida"), std::string::npos) << r->body;
+            const auto outro = cli->Post(("/cotacao/" + std::string(43, 'A') + "/planilha").c_str(), csrf, "PK", "application/octet-stream");
+            ASSERT_TRUE(outro);
+            EXPECT_EQ(outro->status, 404);
+        }
+    }
+    EXPECT_EQ(valor("SELECT valor_unitario::text FROM orben_mat.cotacao_compra_material WHERE id_cotacao_compra_fornecedor = "
+                    + std::to_string(p)),
+              "0");
+}
+
 TEST_F(WebServicoTest, AnOfferOfTwoThousandLinesSavesAndAnOversizedFormGetsItsOwnMessage)
 {
     tdb.exec("INSERT INTO orben_mat.material (codigo_material, nome, codigo_unidade_medida, codigo_familia, codigo_grupo)"

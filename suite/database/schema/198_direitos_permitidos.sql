@@ -312,7 +312,8 @@ INSERT INTO orben.direito_permitido (papel, tipo, objeto, direitos) VALUES
   ('orben_web', 'rotina', 'web_cotacao.envio(bytea)', 'EXECUTE'),
   ('orben_web', 'rotina', 'web_cotacao.grava(bytea,jsonb,jsonb,boolean)', 'EXECUTE'),
   ('orben_web', 'rotina', 'web_cotacao.grava_anexo(bytea,text,bytea)', 'EXECUTE'),
-  ('orben_web', 'rotina', 'web_cotacao.oferta(bytea)', 'EXECUTE');
+  ('orben_web', 'rotina', 'web_cotacao.oferta(bytea)', 'EXECUTE'),
+  ('orben_web', 'rotina', 'web_cotacao.planilha(bytea)', 'EXECUTE');
 
 -- Reminders of unanswered quotations (188_lembrete_cotacao.sql).
 INSERT INTO orben.direito_permitido (papel, tipo, objeto, direitos) VALUES

@@ -120,3 +120,75 @@ if (typeof module !== 'undefined' && module.exports) module.exports = RegrasCota
   }
   recalcula();
 })();
+
+// The invitation's filled sheet sent back: the service reads it with the module's rules
+// and answers, line by line, what goes into which input (or why a line was left out).
+// The inputs take it as if typed, so the totals follow and nothing is stored until the
+// supplier saves; the lines whose inputs changed are marked.
+(function () {
+  'use strict';
+  if (typeof document === 'undefined') return;
+  var secao = document.getElementById('planilha');
+  var form = document.getElementById('oferta');
+  if (!secao || !form) return;
+  var entrada = document.getElementById('arquivo_planilha');
+  var botao = document.getElementById('enviar_planilha');
+  var aviso = document.getElementById('planilha_aviso');
+  var recusas = document.getElementById('planilha_recusas');
+  var lista = document.getElementById('planilha_lista');
+  secao.hidden = false;
+
+  function mostra(texto, erro) {
+    aviso.textContent = texto;
+    aviso.className = erro ? 'aviso erro' : 'aviso';
+  }
+
+  function aplica(resposta) {
+    form.querySelectorAll('tr.planilha-alterada').forEach(function (tr) { tr.classList.remove('planilha-alterada'); });
+    (resposta.linhas || []).forEach(function (l) {
+      if (l.recusa) {
+        var li = document.createElement('li');
+        li.textContent = l.recusa;
+        li.dataset.material = l.material;
+        lista.appendChild(li);
+        return;
+      }
+      var tr = form.querySelector('tr[data-item="' + Number(l.material) + '"]');
+      if (!tr) return;
+      var mudou = false;
+      Object.keys(l.campos || {}).forEach(function (prefixo) {
+        var e = form.elements.namedItem(prefixo + '_' + Number(l.material));
+        if (!e || e.disabled || e.readOnly || e.value === l.campos[prefixo]) return;
+        e.value = l.campos[prefixo];
+        mudou = true;
+      });
+      if (mudou) tr.classList.add('planilha-alterada');
+    });
+    recusas.hidden = lista.children.length === 0;
+    mostra(resposta.mensagem || '', !!resposta.erro);
+    form.dispatchEvent(new Event('change'));
+  }
+
+  botao.addEventListener('click', function () {
+    var arquivo = entrada.files && entrada.files[0];
+    lista.textContent = '';
+    recusas.hidden = true;
+    if (!arquivo) { mostra(secao.dataset.msgEscolha, true); return; }
+    if (arquivo.size > Number(secao.dataset.limite)) { mostra(secao.dataset.msgTamanho, true); return; }
+    botao.disabled = true;
+    mostra(secao.dataset.msgEnviando, false);
+    fetch(secao.dataset.endereco, {
+      method: 'POST',
+      body: arquivo,
+      credentials: 'same-origin',
+      headers: { 'Content-Type': 'application/octet-stream',
+                 'X-Csrf-Token': form.elements.namedItem('csrf').value },
+    }).then(function (r) {
+      return r.json();
+    }).then(aplica, function () {
+      mostra(secao.dataset.msgFalha, true);
+    }).finally(function () {
+      botao.disabled = false;
+    });
+  });
+})();
