@@ -147,9 +147,9 @@ void TF_CotacaoCompraDetalhe::ligaVisao(QTableView *v)
 void TF_CotacaoCompraDetalhe::configuraVisaoFornecedor(int n)
 {
     PainelFornecedor *p = painel(n);
-    ligaVisao(p->cxGridFor);
-    p->cxGridFor->setMouseTracking(false);
-    p->cxGridFor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ligaVisao(p->grade());
+    p->grade()->setMouseTracking(false);
+    p->grade()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     if (Q_Material->isActive())
         configuraColunas();
 }
@@ -218,7 +218,7 @@ void TF_CotacaoCompraDetalhe::configuraColunas()
             soma += c.largura;
         for (const auto &c : compras::ColunasCotacao::colunasOferta())
             visiveis.emplace_back(compras::colunaPosicao(maiusculo(c.campo), n), c.largura * largura / soma);
-        mostra(p->cxGridFor, visiveis);
+        mostra(p->grade(), visiveis);
     }
 }
 

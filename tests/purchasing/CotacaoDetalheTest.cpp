@@ -310,7 +310,7 @@ TEST_F(DetalheTest, ASupplierFinishingOnTheWebPageShowsAfterLocaliza)
                       "'prazo_entrega', 5)), true)")),
                   "ok");
         pega<QToolButton>(d, "B_Localiza")->click();
-        EXPECT_EQ(d.painel(1)->imgFornecedor->toolTip(), "Fornecedor finalizou digitação");
+        EXPECT_EQ(parte<QLabel>(d, "imgFornecedor", 1)->toolTip(), "Fornecedor finalizou digitação");
         EXPECT_EQ(valor(d, 1003, "VALOR_UNITARIO_1"), "2,5");
         EXPECT_EQ(valor(d, 1003, "VALOR_TOTAL_1"), "25");
         EXPECT_EQ(valor(d, 1003, "MENOR_VALOR"), "25");
@@ -331,13 +331,15 @@ TEST_F(DetalheTest, TheOfferHeaderTotalsFreightAndDiscountAndRefusesAnUnknownCur
     const qlonglong id = cotacao({101});
     oferta(id, 101, 1003, "10", "10", "100");
     abreDetalhe(QStringLiteral("COTACAO TESTE"), [&](TF_CotacaoCompraDetalhe &d) {
-        PainelFornecedor &p = *d.painel(1);
-        db::Query &q = *p.Q_Fornecedor;
+        db::Query &q = d.painel(1)->participacao();
+        auto *frete = parte<ui::DBRadioGroup>(d, "rdgFretePorConta", 1);
+        auto *valorFrete = parte<ui::DBEdit>(d, "edtValorFrete", 1);
+        auto *moeda = parte<ui::DBEdit>(d, "edtMoeda", 1);
         // Freight paid by the buyer, a 10 % discount and a 5,50 surcharge on 100 of lines.
         q.edit();
         q.field("TIPO_FRETE").setValue(QStringLiteral("F"));
-        p.rdgFretePorConta->onClick(p.rdgFretePorConta);
-        EXPECT_TRUE(p.edtValorFrete->isEnabled());
+        frete->onClick(frete);
+        EXPECT_TRUE(valorFrete->isEnabled());
         q.field("VALOR_FRETE").setValue(QVariant::fromValue(db::Decimal::fromParts(1250, 2)));
         q.field("DESCONTO").setValue(QVariant::fromValue(db::Decimal(10)));
         q.field("DESCRICAO_TIPO_DESCONTO").setValue(QStringLiteral("%"));
@@ -348,7 +350,7 @@ TEST_F(DetalheTest, TheOfferHeaderTotalsFreightAndDiscountAndRefusesAnUnknownCur
         // An unknown currency is refused on leaving the code, keeping the one it had.
         q.field("CODIGO_MOEDA").setValue(99999);
         dialogs->clear();
-        p.edtMoeda->onExit(p.edtMoeda);
+        moeda->onExit(moeda);
         ASSERT_EQ(dialogs->messageTexts().size(), 1);
         EXPECT_TRUE(dialogs->messageTexts().first().contains("99999"));
         EXPECT_EQ(q.field("CODIGO_MOEDA").asInteger(), 1);
@@ -356,8 +358,8 @@ TEST_F(DetalheTest, TheOfferHeaderTotalsFreightAndDiscountAndRefusesAnUnknownCur
         // Freight back to the supplier clears its value.
         q.edit();
         q.field("TIPO_FRETE").setValue(QStringLiteral("C"));
-        p.rdgFretePorConta->onClick(p.rdgFretePorConta);
-        EXPECT_FALSE(p.edtValorFrete->isEnabled());
+        frete->onClick(frete);
+        EXPECT_FALSE(valorFrete->isEnabled());
         EXPECT_EQ(db::textOf(q.field("VALOR_TOTAL").value()), "95,5");
         d.AtualizaDadosFornecedor(1);
     });
@@ -386,23 +388,25 @@ TEST_F(DetalheTest, AnAttachmentIsStoredOpenedFromItsCopyAndRemovedAndAnUnreadab
         "FROM orben_mat.cotacao_compra_fornecedor "
         "WHERE id_cotacao_compra_fornecedor = compras_teste.participacao(CAST(:id AS bigint), 101)");
     abreDetalhe(QStringLiteral("COTACAO TESTE"), [&](TF_CotacaoCompraDetalhe &d) {
-        PainelFornecedor &p = *d.painel(1);
+        QToolButton *adiciona = parte<QToolButton>(d, "btnAdicDocumento", 1);
+        QToolButton *exclui = parte<QToolButton>(d, "btnExcDocumento", 1);
+        QLabel *anexo = parte<QLabel>(d, "txtAnexo", 1);
         // Neither a missing file nor a folder becomes an attachment.
         for (const QString &ruim : {pasta.filePath(QStringLiteral("nao existe.pdf")), pasta.path()}) {
             dialogs->clear();
             dialogs->answerFile(ruim);
-            p.btnAdicDocumento->click();
+            adiciona->click();
             EXPECT_EQ(dialogs->messageTexts().size(), 1) << ruim.toStdString();
             EXPECT_EQ(texto(sql, {id}), "-|-");
         }
         dialogs->clear();
         dialogs->answerFile(arquivo);
-        p.btnAdicDocumento->click();
+        adiciona->click();
         EXPECT_TRUE(dialogs->messageTexts().isEmpty()) << dialogs->messageTexts().join(" | ").toStdString();
         EXPECT_EQ(texto(sql, {id}), QString::fromLatin1(bytes.toHex()) + "|proposta fornecedor.pdf");
-        EXPECT_EQ(p.txtAnexo->text(), "proposta fornecedor.pdf");
+        EXPECT_EQ(anexo->text(), "proposta fornecedor.pdf");
         // Opening writes a copy under its own name and hands it to the desktop.
-        QTest::mouseClick(p.txtAnexo, Qt::LeftButton);
+        QTest::mouseClick(anexo, Qt::LeftButton);
         ASSERT_EQ(abridor.abertos.size(), 1);
         QFile copia(abridor.abertos.first().toLocalFile());
         EXPECT_EQ(QFileInfo(copia).fileName(), "proposta fornecedor.pdf");
@@ -410,7 +414,7 @@ TEST_F(DetalheTest, AnAttachmentIsStoredOpenedFromItsCopyAndRemovedAndAnUnreadab
         EXPECT_EQ(copia.readAll(), bytes);
         copia.close();
         copia.remove();
-        p.btnExcDocumento->click();
+        exclui->click();
         EXPECT_EQ(texto(sql, {id}), "-|-");
     });
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));

@@ -107,13 +107,13 @@ TEST_F(FechamentoTest, AnOfferClosesWithTermsAndOnePricedLineAndRefusesWhatAnoth
     const qlonglong id = cotacao({101});
     termos(id, 101, QVariant(), 10);
     abreDetalhe(QStringLiteral("COTACAO TESTE"), [&](TF_CotacaoCompraDetalhe &d) {
-        QToolButton *b = d.painel(1)->btnEncerrarCotacao;
+        QToolButton *b = parte<QToolButton>(d, "btnEncerrarCotacao", 1);
         EXPECT_EQ(b->text(), "Encerrar Cotação");
         dialogs->clear();
         b->click();
         EXPECT_EQ(ultimaMensagem(), "É necessário informar os Prazos! ");
         termos(id, 101, 9401, 10);
-        d.painel(1)->Q_Fornecedor->reopen();
+        d.painel(1)->participacao().reopen();
         // Every line still at zero.
         dialogs->clear();
         b->click();
@@ -200,7 +200,7 @@ TEST_F(FechamentoTest, ClosingMakesAnOrderPerWinnerAndReleaseWaitsForInstalments
         EXPECT_EQ(ordens(id), 2);
         EXPECT_EQ(pega<QToolButton>(d, "b_FecharCotacao")->text(), "&Reabrir Compra");
         EXPECT_FALSE(pega<QToolButton>(d, "b_vencedor")->isEnabled());
-        EXPECT_FALSE(d.painel(1)->PanelFornecedorBotoes->isEnabled());
+        EXPECT_FALSE(parte<QWidget>(d, "PanelFornecedorBotoes", 1)->isEnabled());
         EXPECT_FALSE(pega<ui::DBCheckBox>(d, "DBCkB_Redespacho")->isEnabled());
         EXPECT_TRUE(pega<ui::DBText>(d, "DBTxtOrdemCompra")->isVisible() || !d.isVisible());
         // The list now shows released processes, this one with its new status.
@@ -256,8 +256,8 @@ TEST_F(FechamentoTest, TwoBuyersClosingOrReopeningAtOnceActOnceAndTheSecondIsTol
         EXPECT_EQ(ordens(id), 0);
         EXPECT_EQ(pega<QToolButton>(d, "b_FecharCotacao")->text(), "&Fechar Compra");
         EXPECT_TRUE(pega<QToolButton>(d, "b_vencedor")->isEnabled());
-        EXPECT_TRUE(d.painel(1)->PanelFornecedorBotoes->isEnabled());
-        EXPECT_FALSE(d.painel(1)->btnEncerrarCotacao->isEnabled());
+        EXPECT_TRUE(parte<QWidget>(d, "PanelFornecedorBotoes", 1)->isEnabled());
+        EXPECT_FALSE(parte<QToolButton>(d, "btnEncerrarCotacao", 1)->isEnabled());
         EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM orben.log_orben WHERE form = 'F_CotacaoCompraDetalhe' "
                                        "AND observacao LIKE 'Reaberto a cotaçao do Processo de Compra: %Excluída as "
                                        "ordens de compra: %'")),

@@ -391,7 +391,7 @@ TEST_F(SolicitacoesTest, ContractSuppliersJoinAndOneOfTwoRequestsIsTakenOut)
         });
         // The contract supplier takes position 3, with a line of every item.
         ASSERT_NE(d.painel(3), nullptr);
-        EXPECT_EQ(d.painel(3)->Q_Fornecedor->field("CODIGO_FORNECEDOR").asInteger(), 103);
+        EXPECT_EQ(d.painel(3)->participacao().field("CODIGO_FORNECEDOR").asInteger(), 103);
         EXPECT_EQ(linhas(), "1003@1 1003@2 1003@3 1004@1 1004@2 1004@3 1005@1 1005@2 1005@3");
 
         // Two requests of 1003: the buyer picks the one of 6 in the search.

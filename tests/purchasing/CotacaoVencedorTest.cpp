@@ -117,8 +117,8 @@ TEST_F(VencedorTest, DeterminationWaitsForClosedOffersPricedItemsAndEnoughSuppli
         EXPECT_TRUE(pega<QToolButton>(d, "b_FecharCotacao")->isEnabled());
         EXPECT_FALSE(pega<QToolButton>(d, "b_EnviarConvite")->isEnabled());
         EXPECT_FALSE(pega<QToolButton>(d, "btnAdicionaFornecedor")->isEnabled());
-        EXPECT_TRUE(d.painel(1)->btnVencedor->isEnabled());
-        EXPECT_FALSE(d.painel(1)->btnEncerrarCotacao->isEnabled());
+        EXPECT_TRUE(parte<QToolButton>(d, "btnVencedor", 1)->isEnabled());
+        EXPECT_FALSE(parte<QToolButton>(d, "btnEncerrarCotacao", 1)->isEnabled());
         EXPECT_EQ(valor(d, 1003, "VENCEDOR"), "2");
         // Undone.
         dialogs->clear();
@@ -126,7 +126,7 @@ TEST_F(VencedorTest, DeterminationWaitsForClosedOffersPricedItemsAndEnoughSuppli
         pega<QToolButton>(d, "b_vencedor")->click();
         EXPECT_EQ(vencedores(id), "");
         EXPECT_EQ(pega<QToolButton>(d, "b_vencedor")->text(), "&Obter Vencedor");
-        EXPECT_FALSE(d.painel(1)->btnVencedor->isEnabled());
+        EXPECT_FALSE(parte<QToolButton>(d, "btnVencedor", 1)->isEnabled());
         EXPECT_EQ(valor(d, 1003, "VENCEDOR"), "0");
     });
 }
@@ -254,7 +254,7 @@ TEST_F(VencedorTest, AChangedWinnerNeedsFifteenCharactersOfJustificationAndIsAud
         // 102 priced nothing for 1005: it cannot win it.
         vaiParaItem(d, 1005);
         dialogs->clear();
-        d.painel(2)->btnVencedor->click();
+        parte<QToolButton>(d, "btnVencedor", 2)->click();
         EXPECT_EQ(ultima(),
                   "Este fornecedor não poderá ser o vencedor, pois não foram digitados os valores para o mesmo !");
 
@@ -269,7 +269,7 @@ TEST_F(VencedorTest, AChangedWinnerNeedsFifteenCharactersOfJustificationAndIsAud
             j.B_OK->click();
             EXPECT_FALSE(j.isVisible());
         });
-        d.painel(1)->btnVencedor->click();
+        parte<QToolButton>(d, "btnVencedor", 1)->click();
         EXPECT_EQ(vencedores(id), "1003:102 1005:101");
 
         vaiParaItem(d, 1003);
@@ -285,7 +285,7 @@ TEST_F(VencedorTest, AChangedWinnerNeedsFifteenCharactersOfJustificationAndIsAud
             dialogs->answer(ui::mrYes);
             j.B_OK->click();
         });
-        d.painel(1)->btnVencedor->click();
+        parte<QToolButton>(d, "btnVencedor", 1)->click();
         EXPECT_EQ(vencedores(id), "1003:101 1005:101");
         EXPECT_EQ(valor(d, 1003, "VENCEDOR"), "1");
     });
@@ -304,7 +304,7 @@ TEST_F(VencedorTest, SeveralWinnersWithQuantitiesAboveTheRequestNeedBothJustific
                                 "CAST(orben.sysdate() AS date), 'N')"),
                  {id});
     abreDetalhe(QStringLiteral("COTACAO TESTE"), [&](TF_CotacaoCompraDetalhe &d) {
-        EXPECT_TRUE(d.painel(1)->btnAlteraVencedor->isVisible());
+        EXPECT_TRUE(parte<QToolButton>(d, "btnAlteraVencedor", 1)->isVisible());
         vaiParaItem(d, 1003);
         // 102 keeps its 10 and 101 is added with 0,01 more than the 10 requested in all.
         dialogs->clear();
@@ -333,7 +333,7 @@ TEST_F(VencedorTest, SeveralWinnersWithQuantitiesAboveTheRequestNeedBothJustific
             });
             v.B_OK->click();
         });
-        d.painel(1)->btnAlteraVencedor->click();
+        parte<QToolButton>(d, "btnAlteraVencedor", 1)->click();
         EXPECT_EQ(vencedores(id), "1003:101 1003:102 1005:101");
     });
     EXPECT_EQ(texto(QStringLiteral("SELECT string_agg(cf.codigo_fornecedor || '=' || cm.quantidade || '/' || "
