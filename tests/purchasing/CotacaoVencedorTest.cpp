@@ -310,7 +310,7 @@ TEST_F(VencedorTest, SeveralWinnersWithQuantitiesAboveTheRequestNeedBothJustific
         dialogs->clear();
         dialogs->onModal([&](QDialog &dlg) {
             auto &v = static_cast<TF_CotacaoCompraDetalheVencedores &>(dlg);
-            db::Query &q = *v.Q_Vencedores;
+            db::Query &q = *pega<db::Query>(v, "Q_Vencedores");
             ASSERT_EQ(q.recordCount(), 2);
             ASSERT_TRUE(q.locate(QStringLiteral("CODIGO_FORNECEDOR"), {101}));
             q.edit();
