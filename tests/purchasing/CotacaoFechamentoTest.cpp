@@ -358,6 +358,14 @@ TEST_F(FechamentoTest, AMovedDueDatePassesWithinTheToleranceAndMovesToAValidDay)
             });
             pega<QToolButton>(d, "b_FecharCotacao")->click();
         });
+        // The next case moves the instalment from its expected due date again: a date an
+        // earlier case stored is no move at all.
+        banco.scalar(QStringLiteral(
+            "UPDATE orben_mat.pagamento_compra SET data_vencimento = CAST(:d AS timestamp) "
+            "WHERE codigo_fornecedor = 101 AND codigo_forma_pagamento = 9301 RETURNING 1"),
+            {banco.scalar(QStringLiteral(
+                "SELECT pkg_financeiro.vencimento_prorrogado(1, date_trunc('day', o.previsao_entrega) + interval '30 days') "
+                "FROM orben_mat.ordem_compra o WHERE o.codigo_fornecedor = 101"))});
     }
 }
 
