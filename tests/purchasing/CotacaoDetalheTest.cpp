@@ -18,6 +18,7 @@
 #include <QDesktopServices>
 #include <QTemporaryDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTableView>
 #include <QTest>
 
@@ -254,13 +255,14 @@ TEST_F(DetalheTest, TheAddDialogSuggestsRegisteredSuppliersSearchesAndAddsTheCho
             visto = true;
             auto &p = dynamic_cast<TF_CotacaoCompraDetalheParticipante &>(dlg);
             EXPECT_EQ(p.windowTitle(), "Adiciona Participante na Cotação de Compra");
-            EXPECT_EQ(p.ComboBox1->currentText(), "Razão Social");
-            EXPECT_EQ(p.ComboBox2->currentText(), "Contendo");
+            EXPECT_EQ(pega<QComboBox>(p, "ComboBox1")->currentText(), "Razão Social");
+            EXPECT_EQ(pega<QComboBox>(p, "ComboBox2")->currentText(), "Contendo");
             // 102 sells 1003; the blocked 104 and the participant 101 are never offered.
-            ASSERT_EQ(p.Q_Sugerido->recordCount(), 1);
-            EXPECT_EQ(p.Q_Sugerido->field("Fornecedor").asInteger(), 102);
-            for (int r = 0; r < p.Q_Todos->recordCount(); ++r) {
-                const int f = p.Q_Todos->valueAt(r, p.Q_Todos->fieldIndex("Fornecedor")).toInt();
+            ASSERT_EQ(pega<db::Query>(p, "Q_Sugerido")->recordCount(), 1);
+            EXPECT_EQ(pega<db::Query>(p, "Q_Sugerido")->field("Fornecedor").asInteger(), 102);
+            db::Query &todos = *pega<db::Query>(p, "Q_Todos");
+            for (int r = 0; r < todos.recordCount(); ++r) {
+                const int f = todos.valueAt(r, todos.fieldIndex("Fornecedor")).toInt();
                 EXPECT_NE(f, 104);
                 EXPECT_NE(f, 101);
                 EXPECT_NE(f, 102);
@@ -270,13 +272,13 @@ TEST_F(DetalheTest, TheAddDialogSuggestsRegisteredSuppliersSearchesAndAddsTheCho
             ASSERT_FALSE(dialogs->messageTexts().isEmpty());
             EXPECT_EQ(dialogs->messageTexts().last(), "Selecione pelo menos um Fornecedor");
             // A search bound as a value: a quote in the word is just text.
-            p.Word_Search2->setText("JOAO' OR '1'='1");
-            p.B_PesquisaTodos->click();
-            EXPECT_EQ(p.Q_Todos->recordCount(), 0);
-            p.Word_Search2->setText("JOAO");
-            p.B_PesquisaTodos->click();
-            ASSERT_EQ(p.Q_Todos->recordCount(), 1);
-            p.DBGrid2->selectRow(0);
+            pega<QLineEdit>(p, "Word_Search2")->setText("JOAO' OR '1'='1");
+            pega<QToolButton>(p, "B_PesquisaTodos")->click();
+            EXPECT_EQ(todos.recordCount(), 0);
+            pega<QLineEdit>(p, "Word_Search2")->setText("JOAO");
+            pega<QToolButton>(p, "B_PesquisaTodos")->click();
+            ASSERT_EQ(todos.recordCount(), 1);
+            pega<ui::DBGrid>(p, "DBGrid2")->selectRow(0);
             p.B_OK->click();
             EXPECT_FALSE(dlg.isVisible());
         });

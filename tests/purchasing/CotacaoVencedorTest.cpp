@@ -263,8 +263,8 @@ TEST_F(VencedorTest, AChangedWinnerNeedsFifteenCharactersOfJustificationAndIsAud
         dialogs->clear();
         dialogs->onModal([&](QDialog &dlg) {
             auto &j = static_cast<TF_CotacaoCompraDetalheJustificativa &>(dlg);
-            EXPECT_EQ(j.Label1->text(), "Digite a justificativa para mudar o vencedor da proposta de compra");
-            j.Memo1->setPlainText(QStringLiteral("uma razao qualquer"));
+            EXPECT_EQ(pega<QLabel>(j, "Label1")->text(), "Digite a justificativa para mudar o vencedor da proposta de compra");
+            pega<QPlainTextEdit>(j, "Memo1")->setPlainText(QStringLiteral("uma razao qualquer"));
             dialogs->answer(ui::mrNo);
             j.B_OK->click();
             EXPECT_FALSE(j.isVisible());
@@ -277,11 +277,11 @@ TEST_F(VencedorTest, AChangedWinnerNeedsFifteenCharactersOfJustificationAndIsAud
         dialogs->onModal([&](QDialog &dlg) {
             auto &j = static_cast<TF_CotacaoCompraDetalheJustificativa &>(dlg);
             // Fourteen characters once trimmed are refused, fifteen accepted.
-            j.Memo1->setPlainText(QStringLiteral("   1234567890 234  "));
+            pega<QPlainTextEdit>(j, "Memo1")->setPlainText(QStringLiteral("   1234567890 234  "));
             dialogs->answer(ui::mrYes);
             j.B_OK->click();
             EXPECT_EQ(ultima(), "A justificativa deve ter no minimo 15 caracteres");
-            j.Memo1->setPlainText(QStringLiteral("  preço melhor no frete  "));
+            pega<QPlainTextEdit>(j, "Memo1")->setPlainText(QStringLiteral("  preço melhor no frete  "));
             dialogs->answer(ui::mrYes);
             j.B_OK->click();
         });
@@ -322,13 +322,13 @@ TEST_F(VencedorTest, SeveralWinnersWithQuantitiesAboveTheRequestNeedBothJustific
             EXPECT_EQ(vencedores(id), "1003:102 1005:101");
             dialogs->onModal([&](QDialog &jd) {
                 auto &j = static_cast<TF_CotacaoCompraDetalheVencedoresJustificativa &>(jd);
-                EXPECT_FALSE(j.GroupBox1->isHidden());
-                EXPECT_FALSE(j.GroupBox2->isHidden());
+                EXPECT_FALSE(pega<QGroupBox>(j, "GroupBox1")->isHidden());
+                EXPECT_FALSE(pega<QGroupBox>(j, "GroupBox2")->isHidden());
                 EXPECT_TRUE(j.B_Cancela->isHidden());
-                j.Memo1->setPlainText(QStringLiteral("dividir a compra"));
+                pega<QPlainTextEdit>(j, "Memo1")->setPlainText(QStringLiteral("dividir a compra"));
                 j.B_OK->click();
                 EXPECT_TRUE(ultimaMensagem().startsWith("É necessário informar a justificativa por informar quantidade"));
-                j.Memo2->setPlainText(QStringLiteral("estoque de segurança"));
+                pega<QPlainTextEdit>(j, "Memo2")->setPlainText(QStringLiteral("estoque de segurança"));
                 j.B_OK->click();
             });
             v.B_OK->click();

@@ -256,7 +256,7 @@ TEST_F(DialogosLateraisTest, ItemBackgroundListsTheLastTenReceiptsAndEditsAnAdju
             EXPECT_EQ(a.field(QStringLiteral("CODIGO_FORNECEDOR")).asInteger(), 102);
             dialogs->onModal([&](QDialog &j) {
                 auto &just = static_cast<TF_CotacaoCompraDetalheJustificativa &>(j);
-                just.Memo1->setPlainText(QStringLiteral("FORNECEDOR SO TEM OITO PECAS EM ESTOQUE"));
+                pega<QPlainTextEdit>(just, "Memo1")->setPlainText(QStringLiteral("FORNECEDOR SO TEM OITO PECAS EM ESTOQUE"));
                 just.B_OK->click();
             });
             u.btnAlterar->click();
