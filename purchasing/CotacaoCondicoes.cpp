@@ -15,6 +15,5 @@ void TF_CotacaoCompraDetalhe::btnCadastroPrazoPagamentoClick(int n)
         ui::Dialogs::instance().showModal(F_CondicaoPagamentoCompra);
     }
     for (const auto &[posicao, p] : m_paineis)
-        if (p->Q_PrazoPagamento->isActive())
-            p->Q_PrazoPagamento->reopen();
+        p->releCondicoes();
 }

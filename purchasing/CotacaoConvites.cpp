@@ -55,7 +55,7 @@ void TF_CotacaoCompraDetalhe::AtualizaTipoEnvioFornecedor(const QString &Tipo, q
 
 void TF_CotacaoCompraDetalhe::variaveisConvite(TEntidade &e, int n)
 {
-    db::Query &forn = *painel(n)->Q_Fornecedor;
+    db::Query &forn = painel(n)->participacao();
     const bool empresa = Q_Dados_Empresa->isActive() && !Q_Dados_Empresa->isEmpty();
     const auto daEmpresa = [&](const char *campo) {
         return empresa ? Q_Dados_Empresa->field(F(campo)).asString() : QString();
@@ -79,16 +79,7 @@ bool TF_CotacaoCompraDetalhe::utilizaProcessoWeb() const
 
 bool TF_CotacaoCompraDetalhe::conviteWeb(int n) const
 {
-    return utilizaProcessoWeb() && painel(n)->ComboProposta->currentIndex() == Web;
-}
-
-void TF_CotacaoCompraDetalhe::formatosEnvio(PainelFornecedor &p)
-{
-    QComboBox &c = *p.ComboProposta;
-    if (!utilizaProcessoWeb() && c.count() > Web)
-        c.removeItem(Web);
-    else if (utilizaProcessoWeb() && c.count() == Web)
-        c.addItem(tr("Web"));
+    return utilizaProcessoWeb() && painel(n)->formatoEnvio() == Web;
 }
 
 bool TF_CotacaoCompraDetalhe::linkConvite(TEntidade &e, int n)
@@ -96,7 +87,7 @@ bool TF_CotacaoCompraDetalhe::linkConvite(TEntidade &e, int n)
     PainelFornecedor &p = *painel(n);
     if (conviteWeb(n)) {
         const QString url = LinkCotacaoWeb
-                                ? LinkCotacaoWeb(p.Q_Fornecedor->field(F("ID_COTACAO_COMPRA_FORNECEDOR")).asInteger())
+                                ? LinkCotacaoWeb(p.participacao().field(F("ID_COTACAO_COMPRA_FORNECEDOR")).asInteger())
                                 : QString();
         if (url.isEmpty())
             return false;
@@ -116,12 +107,12 @@ void TF_CotacaoCompraDetalhe::EnviarProposta(int n)
     // The format and terms on the panel are the participation's before it is sent.
     AtualizaDadosFornecedor(n);
     PainelFornecedor *p = painel(n);
-    if (!p || !p->Q_Fornecedor->isActive() || p->Q_Fornecedor->isEmpty())
+    if (!p || !p->temParticipacao())
         return;
-    db::Query &q = *p->Q_Fornecedor;
+    db::Query &q = p->participacao();
     const qint64 id = q.field(F("ID_COTACAO_COMPRA_FORNECEDOR")).asInteger();
     bool convidado = false;
-    if (p->ComboProposta->currentIndex() <= Impresso) {
+    if (p->formatoEnvio() <= Impresso) {
         proposta().abre(id);
         proposta().visualiza(this);
         AtualizaTipoEnvioFornecedor(QStringLiteral("F"), q.field(F("CODIGO_FORNECEDOR")).asInteger());
@@ -130,8 +121,8 @@ void TF_CotacaoCompraDetalhe::EnviarProposta(int n)
         ListaEntidade lista;
         TEntidade &e = lista.adiciona(q.field(F("ID_ENTIDADE")).value());
         QString anexo;
-        if (p->ComboProposta->currentIndex() == EMail) {
-            const bool planilha = p->cmbFormatoAnexo->currentIndex() == 1;
+        if (p->formatoEnvio() == EMail) {
+            const bool planilha = p->anexoPlanilha();
             // The spreadsheet is Office Open XML, named for what it is.
             anexo = pastaTrabalho() + (planilha ? F("/COTACAO.XLSX") : F("/COTACAO.PDF"));
             proposta().abre(id);
@@ -162,11 +153,11 @@ void TF_CotacaoCompraDetalhe::b_EnviarConviteClick()
     const int total = TotalFornecedores(true);
     for (int n = 1; n <= total; ++n) {
         PainelFornecedor *p = painel(n);
-        if (!p || !p->Q_Fornecedor->isActive() || p->Q_Fornecedor->isEmpty())
+        if (!p || !p->temParticipacao())
             continue;
-        if (p->ComboProposta->currentIndex() <= Impresso || p->Q_Fornecedor->field(F("ENCERRADA")).asInteger() != 0)
+        if (p->formatoEnvio() <= Impresso || p->participacao().field(F("ENCERRADA")).asInteger() != 0)
             continue;
-        TEntidade &e = (conviteWeb(n) ? web : email).adiciona(p->Q_Fornecedor->field(F("ID_ENTIDADE")).value());
+        TEntidade &e = (conviteWeb(n) ? web : email).adiciona(p->participacao().field(F("ID_ENTIDADE")).value());
         variaveisConvite(e, n);
         if (!linkConvite(e, n))
             return;

@@ -34,23 +34,23 @@ void TF_CotacaoCompraDetalhe::AlterarObservacao(int n)
 {
     AtualizaDadosMateriais();
     PainelFornecedor *p = painel(n);
-    if (!p || !p->Q_Fornecedor->isActive() || p->Q_Fornecedor->isEmpty())
+    if (!p || !p->temParticipacao())
         return;
     // One remarks screen for the whole quotation screen, bound anew for each position.
     auto *tela = findChild<TF_CotacaoCompraObservacao *>(QString(), Qt::FindDirectChildrenOnly);
     if (!tela)
         tela = new TF_CotacaoCompraObservacao(this);
-    tela->Abre(p->Q_Fornecedor);
+    tela->Abre(&p->participacao());
 }
 
 void TF_CotacaoCompraDetalhe::VerificarCreditos(int n)
 {
     AtualizaDadosMateriais();
     PainelFornecedor *p = painel(n);
-    if (!p || !p->Q_Fornecedor->isActive() || p->Q_Fornecedor->isEmpty())
+    if (!p || !p->temParticipacao())
         return;
     TF_CotacaoCompraDetalheCredito creditos(this);
-    creditos.AbreCreditos(int(p->Q_Fornecedor->field(QStringLiteral("CODIGO_FORNECEDOR")).asInteger()));
+    creditos.AbreCreditos(int(p->participacao().field(QStringLiteral("CODIGO_FORNECEDOR")).asInteger()));
     ui::Dialogs::instance().showModal(creditos);
 }
 

@@ -21,10 +21,10 @@ void TF_CotacaoCompraDetalhe::HabilitaDesabilitaBotaoVencedor()
     const int total = TotalFornecedores(true);
     for (int n = 1; n <= total; ++n) {
         PainelFornecedor *p = painel(n);
-        if (!p || !p->Q_Fornecedor->isActive() || p->Q_Fornecedor->isEmpty())
+        if (!p || !p->temParticipacao())
             continue;
         ++comLinha;
-        if (p->Q_Fornecedor->field(QStringLiteral("ENCERRADA")).asInteger() == 1)
+        if (p->participacao().field(QStringLiteral("ENCERRADA")).asInteger() == 1)
             ++encerradas;
     }
     const bool todas = comLinha > 0 && encerradas == comLinha;
@@ -51,9 +51,8 @@ void TF_CotacaoCompraDetalhe::DefineEstadoControles()
         b_AdicionaSolicitacao->setEnabled(false);
         b_ExcluiSolicitacao->setEnabled(false);
         posicoes([](PainelFornecedor &p) {
-            p.btnVencedor->setEnabled(false);
-            p.btnAlteraVencedor->setEnabled(false);
-            p.btnEncerrarCotacao->setEnabled(false);
+            p.habilitaVencedor(false);
+            p.habilitaEncerramento(false);
         });
     } else {
         HabilitaDesabilitaBotaoVencedor();
@@ -62,13 +61,12 @@ void TF_CotacaoCompraDetalhe::DefineEstadoControles()
         btnAdicionaFornecedor->setEnabled(!m_existeVencedor);
         const bool vence = m_existeVencedor;
         posicoes([vence](PainelFornecedor &p) {
-            p.btnVencedor->setEnabled(vence);
-            p.btnAlteraVencedor->setEnabled(vence);
-            p.btnEncerrarCotacao->setEnabled(!vence);
-            p.PanelFornecedorBotoes->setEnabled(true);
+            p.habilitaVencedor(vence);
+            p.habilitaEncerramento(!vence);
+            p.habilitaBotoes(true);
         });
     }
     DefineTextosBotoes();
     // Several winners per item are allowed by the company: the add/remove button shows.
-    posicoes([this](PainelFornecedor &p) { p.btnAlteraVencedor->setVisible(m_variosVencedores); });
+    posicoes([this](PainelFornecedor &p) { p.mostraVariosVencedores(m_variosVencedores); });
 }

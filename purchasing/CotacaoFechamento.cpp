@@ -50,9 +50,9 @@ void TF_CotacaoCompraDetalhe::EncerrarCotacao(int n)
 {
     AtualizaDadosMateriais();
     PainelFornecedor *p = painel(n);
-    if (!p || !p->Q_Fornecedor->isActive() || p->Q_Fornecedor->isEmpty())
+    if (!p || !p->temParticipacao())
         return;
-    db::Query &q = *p->Q_Fornecedor;
+    db::Query &q = p->participacao();
     if (q.field(F("ID_CONDICAO_PAGAMENTO_COMPRA")).isNull() || q.field(F("PRAZO_ENTREGA")).isNull()) {
         ui::error(tr("É necessário informar os Prazos! "), this);
         throw db::SilentAbort();
@@ -218,7 +218,7 @@ void TF_CotacaoCompraDetalhe::mostraFechado(const QStringList &ordens)
     lbOrdemCompra->setVisible(true);
     DBTxtOrdemCompra->setVisible(true);
     for (const auto &[n, p] : m_paineis)
-        p->PanelFornecedorBotoes->setEnabled(false);
+        p->habilitaBotoes(false);
     DefineEstadoControles();
     b_FecharCotacao->setText(tr("&Reabrir Compra"));
     b_vencedor->setEnabled(false);
@@ -318,8 +318,8 @@ bool TF_CotacaoCompraDetalhe::DesfazFechamento(const QStringList &naTela)
     DBTxtOrdemCompra->setVisible(false);
     DefineEstadoControles();
     for (const auto &[n, p] : m_paineis) {
-        p->PanelFornecedorBotoes->setEnabled(true);
-        p->btnEncerrarCotacao->setEnabled(false);
+        p->habilitaBotoes(true);
+        p->habilitaEncerramento(false);
     }
     b_FecharCotacao->setText(tr("&Fechar Compra"));
     b_vencedor->setEnabled(true);

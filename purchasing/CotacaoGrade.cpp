@@ -156,10 +156,10 @@ void TF_CotacaoCompraDetalhe::ligaVisao(QTableView *v)
 void TF_CotacaoCompraDetalhe::configuraVisaoFornecedor(int n)
 {
     PainelFornecedor *p = painel(n);
-    ligaVisao(p->cxGridFor);
-    p->cxGridFor->setMouseTracking(false);
-    p->cxGridFor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_larguras->acompanha(n, p->cxGridFor, p->pnlFornecedor);
+    ligaVisao(p->grade());
+    p->grade()->setMouseTracking(false);
+    p->grade()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_larguras->acompanha(n, p->grade(), p->coluna());
     if (Q_Material->isActive())
         configuraColunas();
 }
@@ -227,7 +227,7 @@ void TF_CotacaoCompraDetalhe::configuraColunas()
             std::vector<std::pair<QString, int>> visiveis;
             for (size_t c = 0; c < oferta.size(); ++c)
                 visiveis.emplace_back(compras::colunaPosicao(maiusculo(oferta[c].campo), n), m_larguras->largura(int(c)));
-            mostra(p->cxGridFor, visiveis);
+            mostra(p->grade(), visiveis);
         }
     }
     m_larguras->ajustaColunas();

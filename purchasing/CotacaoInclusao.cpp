@@ -139,26 +139,20 @@ void TF_CotacaoCompraDetalhe::InsereFornecedor(const QVariant &codigoMaterial, i
     }
     CriaPainelFornecedor(posicao);
     PainelFornecedor &p = *painel(posicao);
-    p.btnVencedor->setEnabled(false);
-    p.btnAlteraVencedor->setEnabled(false);
-    p.btnEncerrarCotacao->setEnabled(true);
-    p.btnAdicDocumento->setEnabled(true);
-    p.btnExcDocumento->setEnabled(true);
-    p.PanelFornecedorBotoes->setEnabled(true);
+    p.preparaNovaParticipacao();
 }
 
 void TF_CotacaoCompraDetalhe::AlteraParticipante(int n)
 {
     AtualizaDadosMateriais();
     PainelFornecedor *p = painel(n);
-    if (!p || !p->Q_Fornecedor->isActive() || p->Q_Fornecedor->isEmpty())
+    if (!p || !p->temParticipacao())
         return;
     {
         TF_CotacaoCompraDetalheFornecedor dialogo(this);
-        dialogo.Abre(int(p->Q_Fornecedor->field(QStringLiteral("CODIGO_FORNECEDOR")).asInteger()));
+        dialogo.Abre(int(p->participacao().field(QStringLiteral("CODIGO_FORNECEDOR")).asInteger()));
     }
-    if (p->Q_Fornecedor->state() == db::State::Browse && !p->Q_Fornecedor->updatesPending())
-        p->Q_Fornecedor->reopen();
-    p->txtRazaoFornecedor->setText(p->Q_Fornecedor->field(QStringLiteral("RAZAO_SOCIAL_FORNECEDOR")).asString());
-    p->txtVendedorFornecedor->setText(p->Q_Fornecedor->field(QStringLiteral("VENDEDOR")).asString());
+    if (p->participacao().state() == db::State::Browse && !p->participacao().updatesPending())
+        p->participacao().reopen();
+    p->mostraFornecedor();
 }

@@ -125,7 +125,7 @@ void TF_CotacaoCompraDetalhe::criaPainelItens(QWidget *pai)
     botoes->addWidget(new AlternadorGrafico(topo, [this] {
         return new GraficoCotacao(m_modelo, m_selecao, [this](int n) {
             PainelFornecedor *p = painel(n);
-            return p ? p->txtRazaoFornecedor->text() : QString();
+            return p ? p->nomeFornecedor() : QString();
         }, this);
     }));
 
@@ -252,7 +252,7 @@ void TF_CotacaoCompraDetalhe::ajustaAlturas()
     QWidget *conteudo = ScrollBox1->widget();
     conteudo->resize(conteudo->width(), altura);
     for (const auto &[n, p] : m_paineis)
-        p->pnlFornecedor->resize(p->pnlFornecedor->width(), altura);
+        p->coluna()->resize(p->coluna()->width(), altura);
     const int margem = std::max(0, ScrollBox1->height() - altura);
     pnlLabels->setContentsMargins(0, 0, 0, margem);
     pnlFornecedorTotal->setContentsMargins(0, 0, 0, margem);

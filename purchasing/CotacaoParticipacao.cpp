@@ -38,13 +38,12 @@ void TF_CotacaoCompraDetalhe::ligaPainel(PainelFornecedor &p)
 {
     // The position handles its own editors; what needs the screen it asks for. Each
     // request runs the screen's routine for that position.
-    p.Q_Fornecedor->setDatabaseName(AliasBancoPrincipal);
-    p.Q_PrazoPagamento->setDatabaseName(AliasBancoPrincipal);
+    p.usaBanco(AliasBancoPrincipal);
     p.setContexto(contextoPaineis());
     p.liga();
-    p.Q_Fornecedor->beforePost += [this, &p](db::Query &) { Q_FornecedorBeforePost(p.posicao); };
+    p.participacao().beforePost += [this, &p](db::Query &) { Q_FornecedorBeforePost(p.posicao()); };
     const auto pede = [this, &p](void (PainelFornecedor::*sinal)(), void (TF_CotacaoCompraDetalhe::*acao)(int)) {
-        ui::connectGuarded(&p, sinal, this, [this, &p, acao] { (this->*acao)(p.posicao); });
+        ui::connectGuarded(&p, sinal, this, [this, &p, acao] { (this->*acao)(p.posicao()); });
     };
     pede(&PainelFornecedor::excluir, &TF_CotacaoCompraDetalhe::ExcluiParticipante);
     pede(&PainelFornecedor::alteraParticipante, &TF_CotacaoCompraDetalhe::AlteraParticipante);
@@ -93,15 +92,11 @@ void TF_CotacaoCompraDetalhe::OpenQueryFornecedor()
         PainelFornecedor &p = *painel(n);
         p.setContexto(contextoPaineis());
         p.abre(ano, numero, &leitura);
-        db::Query &q = *p.Q_Fornecedor;
-        const bool tem = !q.isEmpty();
-        p.txtRazaoFornecedor->setText(tem ? q.field(F("RAZAO_SOCIAL_FORNECEDOR")).asString() : QString());
-        p.txtVendedorFornecedor->setText(tem ? q.field(F("VENDEDOR")).asString() : QString());
-        p.PanelFornecedorBotoes->setVisible(tem);
-        p.PanelFornecedorCotacao->setVisible(tem);
-        p.imgFornecedor->setVisible(tem);
-        if (tem) {
-            formatosEnvio(p);
+        p.mostraFornecedor();
+        if (!p.participacao().isEmpty()) {
+            // The format box offers "Web" only where the company uses the web process,
+            // however and whenever the position was built.
+            p.ofereceWeb(utilizaProcessoWeb());
             p.aplicaFormatoEnvio(true);
         }
     }
@@ -111,7 +106,7 @@ QString TF_CotacaoCompraDetalhe::calculaConversor(int n) const
 {
     // One distinct currency across the participations, this one counted with what it
     // now holds, leaves totals unconverted.
-    db::Query &q = *painel(n)->Q_Fornecedor;
+    db::Query &q = painel(n)->participacao();
     return gravacao().converter(q.field(F("ID_COTACAO_COMPRA_FORNECEDOR")).asInteger(),
                                 q.field(F("CODIGO_MOEDA")).asInteger());
 }
@@ -119,15 +114,9 @@ QString TF_CotacaoCompraDetalhe::calculaConversor(int n) const
 void TF_CotacaoCompraDetalhe::Q_FornecedorBeforePost(int n)
 {
     PainelFornecedor &p = *painel(n);
-    db::Query &q = *p.Q_Fornecedor;
+    db::Query &q = p.participacao();
     m_converter = calculaConversor(n);
-    const int formato = p.ComboProposta->currentIndex();
-    q.field(F("FORMATO_ENVIO")).setValue(formato == 0 ? QStringLiteral("I") : formato == 1 ? QStringLiteral("E")
-                                                                                          : QStringLiteral("W"));
-    q.field(F("TIPO_DESCONTO"))
-        .setValue(q.field(F("DESCRICAO_TIPO_DESCONTO")).asString().startsWith(u'%') ? QStringLiteral("P") : QStringLiteral("V"));
-    q.field(F("TIPO_ACRESCIMO"))
-        .setValue(q.field(F("DESCRICAO_TIPO_ACRESCIMO")).asString().startsWith(u'%') ? QStringLiteral("P") : QStringLiteral("V"));
+    p.codigosDaOferta();
     if (q.modified() && q.field(F("ENCERRADA")).asInteger() == 1 && !q.field(F("DATA_VALIDADE")).isNull()
         && DataHoraServidor().date() > q.field(F("DATA_VALIDADE")).asDateTime().date()) {
         ui::error(tr("A Data de Validade deve ser maior ou igual a data atual! "), this);
@@ -142,7 +131,7 @@ void TF_CotacaoCompraDetalhe::gravaParticipacao(int n)
     // Runs inside the caller's transaction: posts (with the checks above) and writes the
     // row; terms changed after orders exist are carried to the orders.
     PainelFornecedor &p = *painel(n);
-    db::Query &q = *p.Q_Fornecedor;
+    db::Query &q = p.participacao();
     const bool prazoMudou = q.field(F("PRAZO_ENTREGA")).value() != q.field(F("PRAZO_ENTREGA")).oldValue()
                             || q.field(F("ID_CONDICAO_PAGAMENTO_COMPRA")).value()
                                    != q.field(F("ID_CONDICAO_PAGAMENTO_COMPRA")).oldValue();
@@ -167,28 +156,28 @@ void TF_CotacaoCompraDetalhe::AtualizaDadosFornecedor(int AIndiceFornecedor)
 {
     std::vector<int> posicoes;
     for (const auto &[n, p] : m_paineis)
-        if ((AIndiceFornecedor == 0 || n == AIndiceFornecedor) && p->Q_Fornecedor->isActive()
-            && p->Q_Fornecedor->state() == db::State::Edit)
+        if ((AIndiceFornecedor == 0 || n == AIndiceFornecedor) && p->participacao().isActive()
+            && p->participacao().state() == db::State::Edit)
             posicoes.push_back(n);
     if (posicoes.empty())
         return;
     for (int n : posicoes) {
         PainelFornecedor &p = *painel(n);
-        db::Transaction transacao(p.Q_Fornecedor->database());
+        db::Transaction transacao(p.participacao().database());
         gravaParticipacao(n);
         transacao.commit();
-        p.Q_Fornecedor->commitUpdates();
+        p.participacao().commitUpdates();
     }
     MontaConsultaMateriais();
     for (int n : posicoes)
-        painel(n)->Q_Fornecedor->reopen();
+        painel(n)->participacao().reopen();
 }
 
 void TF_CotacaoCompraDetalhe::btnMoedaClick(int n)
 {
     AtualizaDadosMateriais();
     PainelFornecedor &p = *painel(n);
-    p.edtMoeda->setFocus();
+    p.focaMoeda();
     const QVariant codigo = PesquisaCodigo(QStringLiteral(
         "SELECT codigo_indice AS \"Código\", descricao AS \"Descrição\"\n  FROM orben_fin.indice"));
     if (!codigo.isNull())
@@ -199,7 +188,7 @@ void TF_CotacaoCompraDetalhe::btnLocalEntregaClick(int n)
 {
     AtualizaDadosMateriais();
     PainelFornecedor &p = *painel(n);
-    p.edtLocalEntrega->setFocus();
+    p.focaLocalEntrega();
     const auto escolhido = PesquisaLocalEntrega();
     if (escolhido)
         p.escolheLocalEntrega(escolhido->codigo);
@@ -223,7 +212,7 @@ void TF_CotacaoCompraDetalhe::btnAdicDocumentoClick(int n)
     const QByteArray bytes = f.readAll();
     AtualizaDadosFornecedor(n);
     const QString nome = QFileInfo(arquivo).fileName();
-    db::Query &q = *p.Q_Fornecedor;
+    db::Query &q = p.participacao();
     try {
         std::unique_ptr<db::Query> u = NovaQuery(QStringLiteral(
             "UPDATE orben_mat.cotacao_compra_fornecedor SET anexo = :anexo, nome_anexo = :nome\n"
@@ -234,7 +223,7 @@ void TF_CotacaoCompraDetalhe::btnAdicDocumentoClick(int n)
         u->execSql();
     } catch (const db::DatabaseError &e) {
         ui::error(tr("Erro ao Anexar o Arquivo. Por favor verifique.") + QString::fromStdString(e.what()), this);
-        p.txtAnexo->setText(tr("Nenhum"));
+        p.mostraSemAnexo();
         return;
     }
     q.reopen();
@@ -244,7 +233,7 @@ void TF_CotacaoCompraDetalhe::btnExcDocumentoClick(int n)
 {
     PainelFornecedor &p = *painel(n);
     AtualizaDadosFornecedor(n);
-    db::Query &q = *p.Q_Fornecedor;
+    db::Query &q = p.participacao();
     std::unique_ptr<db::Query> u = NovaQuery(QStringLiteral(
         "UPDATE orben_mat.cotacao_compra_fornecedor SET anexo = NULL, nome_anexo = NULL\n"
         " WHERE id_cotacao_compra_fornecedor = CAST(:id AS bigint)"));
@@ -257,7 +246,7 @@ void TF_CotacaoCompraDetalhe::txtAnexoClick(int n)
 {
     PainelFornecedor &p = *painel(n);
     AtualizaDadosFornecedor(n);
-    db::Query &q = *p.Q_Fornecedor;
+    db::Query &q = p.participacao();
     if (!q.isActive() || q.isEmpty())
         return;
     std::unique_ptr<db::Query> a = NovaQuery(QStringLiteral(
@@ -289,7 +278,7 @@ void TF_CotacaoCompraDetalhe::ExcluiParticipante(int n)
         Grava();
         m_lista->edit();
     }
-    db::Query &q = *p->Q_Fornecedor;
+    db::Query &q = p->participacao();
     if (!q.isActive() || q.isEmpty())
         return;
     if (ui::confirmation(tr("Deseja excluir o participante ") + q.field(F("RAZAO_SOCIAL_FORNECEDOR")).asString()
@@ -309,7 +298,7 @@ void TF_CotacaoCompraDetalhe::ExcluiParticipante(int n)
         transacao.commit();
         q.commitUpdates();
     }
-    p->pnlFornecedor->hide();
+    p->coluna()->hide();
     MontaConsultaMateriais();
     OpenQueryFornecedor();
     HabilitaDesabilitaBotaoVencedor();

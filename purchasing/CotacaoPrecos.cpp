@@ -102,7 +102,7 @@ void TF_CotacaoCompraDetalhe::validaTiposEUnidades()
                                "grupo Conversão de Unidades!"),
                       this);
             if (PainelFornecedor *p = painel(n))
-                p->cxGridFor->setFocus();
+                p->grade()->setFocus();
             throw db::SilentAbort();
         }
     }
@@ -121,9 +121,9 @@ std::vector<compras::JustificativaQuantidade> TF_CotacaoCompraDetalhe::ValidaQua
     for (int n = 1; n <= FUltimoIndiceFornecedorCriado && Q_Material->hasField(campo("QUANTIDADE_COMPRA", n)); ++n) {
         db::Field qtd = Q_Material->field(campo("QUANTIDADE_COMPRA", n));
         PainelFornecedor *p = painel(n);
-        if (!mudou(qtd) || !p || !p->Q_Fornecedor->isActive() || p->Q_Fornecedor->isEmpty())
+        if (!mudou(qtd) || !p || !p->temParticipacao())
             continue;
-        const qlonglong participacao = p->Q_Fornecedor->field(QStringLiteral("ID_COTACAO_COMPRA_FORNECEDOR")).asInteger();
+        const qlonglong participacao = p->participacao().field(QStringLiteral("ID_COTACAO_COMPRA_FORNECEDOR")).asInteger();
         const Decimal oferecida = grava.quantidadeComparavel(
             material, qtd.value(), Q_Material->field(campo("UNIDADE_COMPRA", n)).asString(), unidadeCotacao);
         if (oferecida == solicitada) {
@@ -151,7 +151,7 @@ void TF_CotacaoCompraDetalhe::ValidaValorItem()
     for (int n = 1; n <= FUltimoIndiceFornecedorCriado && Q_Material->hasField(campo("VALOR_UNITARIO", n)); ++n) {
         db::Field preco = Q_Material->field(campo("VALOR_UNITARIO", n));
         PainelFornecedor *p = painel(n);
-        if (!mudou(preco) || !p || !p->Q_Fornecedor->isActive() || p->Q_Fornecedor->isEmpty())
+        if (!mudou(preco) || !p || !p->temParticipacao())
             continue;
         std::unique_ptr<db::Query> q = NovaQuery(QStringLiteral(
             "SELECT 1 AS contrato\n"
@@ -163,7 +163,7 @@ void TF_CotacaoCompraDetalhe::ValidaValorItem()
             "   AND cm.codigo_material = CAST(:material AS integer)\n"
             "   AND c.codigo_empresa = CAST(:empresa AS integer)\n"
             " LIMIT 1"));
-        q->param(QStringLiteral("id")).setAsInteger(p->Q_Fornecedor->field(QStringLiteral("ID_COTACAO_COMPRA_FORNECEDOR")).asInteger());
+        q->param(QStringLiteral("id")).setAsInteger(p->participacao().field(QStringLiteral("ID_COTACAO_COMPRA_FORNECEDOR")).asInteger());
         q->param(QStringLiteral("material")).setAsInteger(material);
         q->param(QStringLiteral("empresa")).setAsInteger(m_codigoEmpresa);
         q->open();
@@ -181,8 +181,8 @@ Decimal TF_CotacaoCompraDetalhe::valorIndice(int n)
         return it->second;
     PainelFornecedor *p = painel(n);
     Decimal indice(1);
-    if (p && p->Q_Fornecedor->isActive() && !p->Q_Fornecedor->isEmpty())
-        indice = gravacao().indiceConversao(p->Q_Fornecedor->field(QStringLiteral("CODIGO_MOEDA")).asInteger(),
+    if (p && p->temParticipacao())
+        indice = gravacao().indiceConversao(p->participacao().field(QStringLiteral("CODIGO_MOEDA")).asInteger(),
                                             m_lista->field(QStringLiteral("DATA_ABERTURA")).asDateTime(), m_converter);
     m_indices[n] = indice;
     return indice;
@@ -268,7 +268,7 @@ std::vector<compras::LinhaOferta> TF_CotacaoCompraDetalhe::linhasAlteradas(const
     std::vector<compras::LinhaOferta> linhas;
     for (int n : posicoes) {
         PainelFornecedor *p = painel(n);
-        if (!p || !p->Q_Fornecedor->isActive() || p->Q_Fornecedor->isEmpty())
+        if (!p || !p->temParticipacao())
             continue;
         const auto valores = [&](bool novos) {
             const auto v = [&](const char *c) {
@@ -280,7 +280,7 @@ std::vector<compras::LinhaOferta> TF_CotacaoCompraDetalhe::linhasAlteradas(const
                                          v("VALOR_TOTAL"), v("PRAZO_ENTREGA"), v("MARCA"),
                                          v("VALOR_ACRESCIMO"), v("VALOR_DESCONTO"), v("VALOR_ICMS_ST")};
         };
-        linhas.push_back({p->Q_Fornecedor->field(QStringLiteral("ID_COTACAO_COMPRA_FORNECEDOR")).asInteger(),
+        linhas.push_back({p->participacao().field(QStringLiteral("ID_COTACAO_COMPRA_FORNECEDOR")).asInteger(),
                           valores(true), valores(false)});
     }
     return linhas;
@@ -318,7 +318,7 @@ void TF_CotacaoCompraDetalhe::AtualizaDadosMateriais()
                                  // A participation being edited is stored with the row, so that
                                  // its total is computed from what the person sees.
                                  for (int n : posicoes)
-                                     if (PainelFornecedor *p = painel(n); p && p->Q_Fornecedor->state() == db::State::Edit)
+                                     if (PainelFornecedor *p = painel(n); p && p->participacao().state() == db::State::Edit)
                                          gravaParticipacao(n);
                              });
     } catch (const compras::CotacaoEncerrada &) {
@@ -330,9 +330,9 @@ void TF_CotacaoCompraDetalhe::AtualizaDadosMateriais()
     Q_Material->commitUpdates();
     for (int n : posicoes) {
         PainelFornecedor *p = painel(n);
-        if (p && p->Q_Fornecedor->state() == db::State::Browse) {
-            p->Q_Fornecedor->commitUpdates();
-            p->Q_Fornecedor->reopen();
+        if (p && p->participacao().state() == db::State::Browse) {
+            p->participacao().commitUpdates();
+            p->participacao().reopen();
         }
     }
     AtualizaGradesFornecedores();

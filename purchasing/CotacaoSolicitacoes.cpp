@@ -96,11 +96,11 @@ bool TF_CotacaoCompraDetalhe::IncluiSolicitacoes(const std::vector<SolicitacaoEs
         const int total = TotalFornecedores(true);
         for (int n = 1; n <= total; ++n) {
             PainelFornecedor *p = painel(n);
-            if (!p || !p->Q_Fornecedor->isActive() || p->Q_Fornecedor->isEmpty())
+            if (!p || !p->temParticipacao())
                 continue;
             compras::FornecedorBRC f;
-            f.homologacao = p->pnlFornecedor->property("tag").toInt();
-            f.codigo = int(p->Q_Fornecedor->field(F("CODIGO_FORNECEDOR")).asInteger());
+            f.homologacao = p->homologacaoBRC();
+            f.codigo = int(p->participacao().field(F("CODIGO_FORNECEDOR")).asInteger());
             if (f.homologacao > 0)
                 homologacoes << QString::number(f.homologacao);
             fornecedores.push_back(f);

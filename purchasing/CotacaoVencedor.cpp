@@ -60,10 +60,10 @@ void TF_CotacaoCompraDetalhe::verificaPropostasAbertas()
     const int total = TotalFornecedores(true);
     for (int n = 1; n <= total; ++n) {
         PainelFornecedor *p = painel(n);
-        if (!p || !p->Q_Fornecedor->isActive() || p->Q_Fornecedor->isEmpty())
+        if (!p || !p->temParticipacao())
             continue;
-        if (p->Q_Fornecedor->field(F("ENCERRADA")).asInteger() == 0)
-            abertas << p->Q_Fornecedor->field(F("RAZAO_SOCIAL_FORNECEDOR")).asString();
+        if (p->participacao().field(F("ENCERRADA")).asInteger() == 0)
+            abertas << p->participacao().field(F("RAZAO_SOCIAL_FORNECEDOR")).asString();
     }
     if (!abertas.isEmpty()) {
         ui::error(tr("Os participantes (") + abertas.join(QStringLiteral("; ")).toUpper()
@@ -236,8 +236,8 @@ void TF_CotacaoCompraDetalhe::AlterarVencedor(int n)
     if (dialogo.resposta() == Resposta::Cancelada)
         return;
     if (dialogo.resposta() == Resposta::Sim)
-        mudaVencedor(p->Q_Fornecedor->field(F("ID_COTACAO_COMPRA_FORNECEDOR")).asInteger(),
-                     int(p->Q_Fornecedor->field(F("CODIGO_FORNECEDOR")).asInteger()), dialogo.justificativa());
+        mudaVencedor(p->participacao().field(F("ID_COTACAO_COMPRA_FORNECEDOR")).asInteger(),
+                     int(p->participacao().field(F("CODIGO_FORNECEDOR")).asInteger()), dialogo.justificativa());
     // Answered either way, the items are read again.
     MontaConsultaMateriais();
     AtualizaGradesFornecedores();
@@ -293,7 +293,7 @@ void TF_CotacaoCompraDetalhe::AdicionarRemoverVencedor(int n)
         const QString c = compras::colunaPosicao(F("VENCEDOR"), i);
         PainelFornecedor *p = painel(i);
         if (p && Q_Material->hasField(c) && Q_Material->field(c).asInteger() == 1)
-            anteriores << p->Q_Fornecedor->field(F("CODIGO_FORNECEDOR")).asString();
+            anteriores << p->participacao().field(F("CODIGO_FORNECEDOR")).asString();
     }
     item.vencedoresAnteriores = anteriores.join(QStringLiteral(", "));
 

@@ -27,8 +27,8 @@ void ImportaPlanilhaFornecedor(TF_CotacaoCompraDetalhe &tela, int posicao)
     // What the buyer typed on the screen is stored first, so the sheet is compared with it.
     tela.AtualizaDadosMateriais();
     tela.AtualizaDadosFornecedor(posicao);
-    const qlonglong participacao = p->Q_Fornecedor->field(QStringLiteral("ID_COTACAO_COMPRA_FORNECEDOR")).asInteger();
-    compras::ImportacaoPlanilha importacao(p->Q_Fornecedor->database(), tela.idCotacao(), participacao,
+    const qlonglong participacao = p->participacao().field(QStringLiteral("ID_COTACAO_COMPRA_FORNECEDOR")).asInteger();
+    compras::ImportacaoPlanilha importacao(p->participacao().database(), tela.idCotacao(), participacao,
                                            compras::planilha::segredoPlanilha());
     try {
         importacao.carrega(arquivo);
@@ -52,7 +52,7 @@ void ImportaPlanilhaFornecedor(TF_CotacaoCompraDetalhe &tela, int posicao)
                         &tela);
         return;
     }
-    p->Q_Fornecedor->reopen();
+    p->participacao().reopen();
     tela.itens().reopen();
     tela.AtualizaGradesFornecedores();
     ui::information(QCoreApplication::translate("ImportacaoPlanilha", "%1 linha(s) da planilha gravadas na proposta.").arg(gravadas), &tela);
@@ -60,9 +60,9 @@ void ImportaPlanilhaFornecedor(TF_CotacaoCompraDetalhe &tela, int posicao)
 
 void ImportaPlanilhaDoPainel(PainelFornecedor &painel)
 {
-    for (QWidget *w = painel.pnlFornecedor; w; w = w->parentWidget())
+    for (QWidget *w = painel.coluna(); w; w = w->parentWidget())
         if (auto *tela = qobject_cast<TF_CotacaoCompraDetalhe *>(w)) {
-            ImportaPlanilhaFornecedor(*tela, painel.posicao);
+            ImportaPlanilhaFornecedor(*tela, painel.posicao());
             return;
         }
 }

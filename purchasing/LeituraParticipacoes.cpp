@@ -73,7 +73,7 @@ void PainelFornecedor::abre(const QVariant &ano, const QVariant &numero, const L
 {
     db::Query &q = *Q_Fornecedor;
     q.close();
-    q.param(QStringLiteral("ordem")).setAsInteger(posicao);
+    q.param(QStringLiteral("ordem")).setAsInteger(m_posicao);
     q.param(QStringLiteral("ano_processo")).setAsInteger(ano.toLongLong());
     q.param(QStringLiteral("numero_processo")).setAsInteger(numero.toLongLong());
     if (!leitura) {
@@ -86,7 +86,7 @@ void PainelFornecedor::abre(const QVariant &ano, const QVariant &numero, const L
         const LeituraParticipacoes *&l;
         ~Fim() { l = nullptr; }
     } fim{m_leitura};
-    q.openOn(leitura->participacoes(), leitura->linhasParticipacao(posicao));
+    q.openOn(leitura->participacoes(), leitura->linhasParticipacao(m_posicao));
 }
 
 void PainelFornecedor::abreCondicoes(qlonglong codigoFornecedor)

@@ -19,10 +19,9 @@ QString F(const char *nome) { return QLatin1String(nome); }
 
 LembreteFornecedor *LembreteFornecedor::instala(PainelFornecedor &p)
 {
-    auto *l = new LembreteFornecedor(p.posicao, p.PanelFornecedorBotoes);
-    if (auto *g = qobject_cast<QGridLayout *>(p.PanelFornecedorBotoes->layout()))
-        g->addWidget(l, g->rowCount(), 0, 1, g->columnCount());
-    db::Query *q = p.Q_Fornecedor;
+    auto *l = new LembreteFornecedor(p.posicao(), nullptr);
+    p.acrescentaLinhaBotoes(l);
+    db::Query *q = &p.participacao();
     // The record comes with the participation's own row, so opening a quotation sends no
     // statement per supplier for it.
     q->afterOpen += [l, q](db::Query &) {

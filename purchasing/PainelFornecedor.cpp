@@ -135,7 +135,7 @@ void PainelFornecedor::retranslate()
 std::unique_ptr<PainelFornecedor> CriaPartesFornecedor(QWidget *dono, QWidget *area, int n)
 {
     auto p = std::make_unique<PainelFornecedor>();
-    p->posicao = n;
+    p->m_posicao = n;
     const CoresPosicao cores = CoresPosicao::de(n);
     using namespace LayoutCotacao;
 

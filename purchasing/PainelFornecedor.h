@@ -54,62 +54,55 @@ constexpr int kAlturaLinhaGrade = 19; // grid rows
 class PainelFornecedor : public QObject {
     Q_OBJECT
 public:
-    int posicao = 0;
+    // --- what the screen reads --------------------------------------------------------
+    // The position (1, 2, ...), the suffix of its parts' names.
+    int posicao() const { return m_posicao; }
+    // The participation of the position: its row (none while the position is empty).
+    db::Query &participacao() const { return *Q_Fornecedor; }
+    // The column shown in the screen's scroll box (hidden until placed).
+    QWidget *coluna() const { return pnlFornecedor; }
+    // The offer grid, a view of the screen's item model.
+    QTableView *grade() const { return cxGridFor; }
+    // The supplier's name as its header shows it.
+    QString nomeFornecedor() const;
+    // The supplier's BRC homologation in force, as read with the participation (0: none).
+    int homologacaoBRC() const;
+    // The chosen invitation format's index (0: printed, 1: e-mail, 2: web) and whether an
+    // e-mailed form goes as a spreadsheet.
+    int formatoEnvio() const;
+    bool anexoPlanilha() const;
 
-    db::UpdateSql Upd_Fornecedor;
-    db::Query *Q_Fornecedor = nullptr;
-    db::Query *Q_PrazoPagamento = nullptr;
-
-    QFrame *pnlFornecedor = nullptr;
-    QFrame *pnlMovimentacao = nullptr;
-    QFrame *PanelFornecedor = nullptr;
-    QLabel *txtRazaoFornecedor = nullptr;
-    QLabel *txtVendedorFornecedor = nullptr;
-    QFrame *pnlBotoesFornecedor = nullptr;
-    QLabel *imgFornecedor = nullptr;
-    QToolButton *btnExcluiFornecedor = nullptr;
-    QFrame *cxGrid = nullptr;
-    QTableView *cxGridFor = nullptr;
-
-    QFrame *PanelFornecedorCotacao = nullptr;
-    ui::DBText *txtValorTotal = nullptr;
-    ui::DBText *txtCifraMoeda = nullptr;
-    QFrame *PanelFornecedorDados = nullptr;
-    ui::DBEdit *edtLocalEntrega = nullptr;
-    QToolButton *btnLocalEntrega = nullptr;
-    ui::DBText *txtLocalEntrega = nullptr;
-    ui::DBEdit *edtPrazoEntrega = nullptr;
-    QLabel *txtPrazoEntrega = nullptr;
-    ui::DBDateEdit *edtValidade = nullptr;
-    ui::DBLookupComboBox *cmbPrazoPagamento = nullptr;
-    QToolButton *btnCadastroPrazoPagamento = nullptr;
-    ui::DBEdit *edtMoeda = nullptr;
-    QToolButton *btnMoeda = nullptr;
-    ui::DBText *txtMoeda = nullptr;
-    ui::DBRadioGroup *rdgFretePorConta = nullptr;
-    ui::DBEdit *edtValorFrete = nullptr;
-    ui::DBMemo *edtObservacao = nullptr;
-    QToolButton *btnObservacao = nullptr;
-    ui::DBEdit *edtDesconto = nullptr;
-    ui::DBComboBox *edtTipoDesconto = nullptr;
-    ui::DBEdit *edtAcrescimo = nullptr;
-    ui::DBComboBox *edtTipoAcrescimo = nullptr;
-    QFrame *pnlAnexoFornecedor = nullptr;
-    QLabel *lblCaminhoDocumento = nullptr;
-    QToolButton *btnAdicDocumento = nullptr;
-    QToolButton *btnExcDocumento = nullptr;
-    QLabel *txtAnexo = nullptr;
-
-    QFrame *PanelFornecedorBotoes = nullptr;
-    QLabel *lblCreditoFornecedor = nullptr;
-    QToolButton *btnAlteraVencedor = nullptr;
-    QToolButton *btnVencedor = nullptr;
-    QComboBox *ComboProposta = nullptr;
-    QComboBox *cmbFormatoAnexo = nullptr;
-    QToolButton *btnEnviarProposta = nullptr;
-    QFrame *pnlLinha = nullptr;
-    QToolButton *btnEncerrarCotacao = nullptr;
-    QToolButton *btnImportarPlanilha = nullptr; // the supplier's filled sheet (ImportacaoPlanilhaPainel)
+    // --- what the screen does to the position ------------------------------------------
+    // The participation's stored codes from what its editors show (the invitation format,
+    // the discount's and surcharge's types), before it is written.
+    void codigosDaOferta();
+    // The connection the position's queries run on.
+    void usaBanco(const QString &alias);
+    // The invitation formats offered, in index order.
+    void defineFormatosEnvio(const QStringList &formatos);
+    // Offers the web format or takes it away, however the box was filled.
+    void ofereceWeb(bool web);
+    // The supplier's header from the participation, and the offer's parts shown only when
+    // the position holds one.
+    void mostraFornecedor();
+    // The winner buttons (change and add/remove), the close/reopen button, the whole
+    // buttons panel.
+    void habilitaVencedor(bool habilita);
+    void habilitaEncerramento(bool habilita);
+    void habilitaBotoes(bool habilita);
+    // The add/remove winner button, shown where several winners per item are allowed.
+    void mostraVariosVencedores(bool mostra);
+    // A participation just added: open offer, no winner yet, its attachment may be set.
+    void preparaNovaParticipacao();
+    // An attachment that could not be stored: none shown.
+    void mostraSemAnexo();
+    // The focus put in the currency or the delivery place editor (before their searches).
+    void focaMoeda();
+    void focaLocalEntrega();
+    // The payment conditions read again (a condition just registered may be chosen).
+    void releCondicoes();
+    // Adds a row at the bottom of the buttons panel.
+    void acrescentaLinhaBotoes(QWidget *linha);
 
     // Editors whose enabling follows the offer's state (closed or open).
     QList<QWidget *> editoresOferta() const;
@@ -171,6 +164,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
+    friend std::unique_ptr<PainelFornecedor> CriaPartesFornecedor(QWidget *dono, QWidget *area, int posicao);
+
     void carregado();
     void abreCondicoes(qlonglong codigoFornecedor);
     QString textoPrazoEntrega() const;
@@ -182,6 +177,64 @@ private:
     Contexto m_contexto;
     QVariant m_condicaoAnterior; // the payment condition when its box was entered
     const LeituraParticipacoes *m_leitura = nullptr; // while opening from a reading of all
+
+    int m_posicao = 0;
+
+    db::UpdateSql Upd_Fornecedor;
+    db::Query *Q_Fornecedor = nullptr;
+    db::Query *Q_PrazoPagamento = nullptr;
+
+    QFrame *pnlFornecedor = nullptr;
+    QFrame *pnlMovimentacao = nullptr;
+    QFrame *PanelFornecedor = nullptr;
+    QLabel *txtRazaoFornecedor = nullptr;
+    QLabel *txtVendedorFornecedor = nullptr;
+    QFrame *pnlBotoesFornecedor = nullptr;
+    QLabel *imgFornecedor = nullptr;
+    QToolButton *btnExcluiFornecedor = nullptr;
+    QFrame *cxGrid = nullptr;
+    QTableView *cxGridFor = nullptr;
+
+    QFrame *PanelFornecedorCotacao = nullptr;
+    ui::DBText *txtValorTotal = nullptr;
+    ui::DBText *txtCifraMoeda = nullptr;
+    QFrame *PanelFornecedorDados = nullptr;
+    ui::DBEdit *edtLocalEntrega = nullptr;
+    QToolButton *btnLocalEntrega = nullptr;
+    ui::DBText *txtLocalEntrega = nullptr;
+    ui::DBEdit *edtPrazoEntrega = nullptr;
+    QLabel *txtPrazoEntrega = nullptr;
+    ui::DBDateEdit *edtValidade = nullptr;
+    ui::DBLookupComboBox *cmbPrazoPagamento = nullptr;
+    QToolButton *btnCadastroPrazoPagamento = nullptr;
+    ui::DBEdit *edtMoeda = nullptr;
+    QToolButton *btnMoeda = nullptr;
+    ui::DBText *txtMoeda = nullptr;
+    ui::DBRadioGroup *rdgFretePorConta = nullptr;
+    ui::DBEdit *edtValorFrete = nullptr;
+    ui::DBMemo *edtObservacao = nullptr;
+    QToolButton *btnObservacao = nullptr;
+    ui::DBEdit *edtDesconto = nullptr;
+    ui::DBComboBox *edtTipoDesconto = nullptr;
+    ui::DBEdit *edtAcrescimo = nullptr;
+    ui::DBComboBox *edtTipoAcrescimo = nullptr;
+    QFrame *pnlAnexoFornecedor = nullptr;
+    QLabel *lblCaminhoDocumento = nullptr;
+    QToolButton *btnAdicDocumento = nullptr;
+    QToolButton *btnExcDocumento = nullptr;
+    QLabel *txtAnexo = nullptr;
+
+    QFrame *PanelFornecedorBotoes = nullptr;
+    QLabel *lblCreditoFornecedor = nullptr;
+    QToolButton *btnAlteraVencedor = nullptr;
+    QToolButton *btnVencedor = nullptr;
+    QComboBox *ComboProposta = nullptr;
+    QComboBox *cmbFormatoAnexo = nullptr;
+    QToolButton *btnEnviarProposta = nullptr;
+    QFrame *pnlLinha = nullptr;
+    QToolButton *btnEncerrarCotacao = nullptr;
+    QToolButton *btnImportarPlanilha = nullptr; // the supplier's filled sheet (ImportacaoPlanilhaPainel)
+
 };
 
 // Builds every part of position `posicao` as children of `dono` (queries and buttons)

@@ -157,7 +157,7 @@ void PainelFornecedor::carregado()
     }
     abreCondicoes(q.field(F("CODIGO_FORNECEDOR")).asInteger());
 
-    const CoresPosicao cores = CoresPosicao::de(posicao);
+    const CoresPosicao cores = CoresPosicao::de(m_posicao);
     const QColor janelaCor = m_contexto.janela;
     const bool encerrada = q.field(F("ENCERRADA")).asInteger() == 1;
     for (QWidget *w : editoresOferta()) {

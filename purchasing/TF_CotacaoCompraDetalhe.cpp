@@ -155,9 +155,7 @@ void TF_CotacaoCompraDetalhe::CarregaProcesso()
         formatos << tr("Web");
     for (int n = 1; n <= total; ++n) {
         CriaPainelFornecedor(n);
-        PainelFornecedor &p = *painel(n);
-        p.ComboProposta->clear();
-        p.ComboProposta->addItems(formatos);
+        painel(n)->defineFormatosEnvio(formatos);
     }
     MontaConsultaMateriais();
     OpenQueryFornecedor();
@@ -292,13 +290,13 @@ void TF_CotacaoCompraDetalhe::PosicionaPaineisFornecedores(bool oculta)
         PainelFornecedor *p = painel(i);
         if (!p)
             continue;
-        if (oculta || i > total || p->Q_Fornecedor->isEmpty()) {
-            p->pnlFornecedor->hide();
+        if (oculta || i > total || p->participacao().isEmpty()) {
+            p->coluna()->hide();
             continue;
         }
-        p->pnlFornecedor->move(x, 0);
-        p->pnlFornecedor->show();
-        x += p->pnlFornecedor->width();
+        p->coluna()->move(x, 0);
+        p->coluna()->show();
+        x += p->coluna()->width();
     }
     ScrollBox1->widget()->resize(std::max(x, 1), ScrollBox1->viewport()->height());
 }

@@ -378,9 +378,6 @@ private:
     // through it (its own page).
     bool utilizaProcessoWeb() const;
     bool conviteWeb(int n) const;
-    // The format box of a position offers "Web" only where the company uses the web
-    // process, however and whenever the position was built.
-    void formatosEnvio(PainelFornecedor &p);
     std::unique_ptr<RelatorioProposta> m_proposta;
     std::unique_ptr<QTemporaryDir> m_pastaConvites;
 

@@ -13,11 +13,12 @@ public:
     explicit TF_CotacaoCompraDetalheCredito(QWidget *parent = nullptr);
     void retranslateUi() override;
 
-    db::Query *Q_Credito;
-    QToolButton *b_detalhes;
-    ui::DBGrid *DBGrid1;
-
     // Lists the supplier's pending credits.
     void AbreCreditos(int codigoFornecedor);
     void b_detalhesClick();
+
+private:
+    db::Query *Q_Credito;
+    QToolButton *b_detalhes;
+    ui::DBGrid *DBGrid1;
 };

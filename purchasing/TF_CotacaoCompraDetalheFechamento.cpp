@@ -232,7 +232,7 @@ TF_CotacaoCompraDetalheFechamento::TF_CotacaoCompraDetalheFechamento(TF_CotacaoC
     campo(totais, gt, lt, ct, 3, "TotalCompra", QT_TR_NOOP("Total Compra"), Q_OrdemCompra, "TOTAL_ORDEM");
     layout->addWidget(totais);
 
-    F_Condicao = new TF_CotacaoCompraDetalheFechamentoCondicao(this);
+    F_Condicao = new TF_CotacaoCompraDetalheFechamentoCondicao(this, *Q_CondicaoPagamento);
 
     ui::connectGuarded(tabOC, &QTabBar::currentChanged, this, &TF_CotacaoCompraDetalheFechamento::tabOCChange);
     ui::connectGuarded(B_AlteraServico, &QToolButton::clicked, this,
@@ -337,6 +337,7 @@ void TF_CotacaoCompraDetalheFechamento::B_AlteraServicoClick()
                         this);
         return;
     }
+    vDataOld = Q_CondicaoPagamento->field(F("DATA_VENCIMENTO")).asDateTime();
     F_Condicao->AlteraRegistro(Q_CondicaoPagamento);
 }
 

@@ -30,6 +30,14 @@ public:
     // Loads the order of tab `indice`.
     void atualizaDados(int indice);
 
+    void B_AlteraServicoClick();
+    void btnEnviarParaAprovacaoClick();
+    void btnDesfazerFechamentoClick();
+
+protected:
+    void FormShow() override;
+
+private:
     QToolButton *btnDesfazerFechamento;
     QToolButton *btnEnviarParaAprovacao;
     QToolButton *B_AlteraServico;
@@ -47,14 +55,6 @@ public:
     QDateTime vDataOld;
     TF_CotacaoCompraDetalheFechamentoCondicao *F_Condicao;
 
-    void B_AlteraServicoClick();
-    void btnEnviarParaAprovacaoClick();
-    void btnDesfazerFechamentoClick();
-
-protected:
-    void FormShow() override;
-
-private:
     void tabOCChange(int indice);
     void Q_CondicaoPagamentoBeforePost(db::Query &q);
     QStringList ordens() const;

@@ -1,14 +1,14 @@
-// The instalment dialog of the closing: layout and the due date kept as it was opened.
+// The instalment dialog of the closing: its layout on the closing's instalment query.
 #include "TF_CotacaoCompraDetalheFechamentoCondicao.h"
 
-#include "TF_CotacaoCompraDetalheFechamento.h"
+#include "Query.h"
 
 #include <QGridLayout>
 #include <QLabel>
 
-TF_CotacaoCompraDetalheFechamentoCondicao::TF_CotacaoCompraDetalheFechamentoCondicao(
-    TF_CotacaoCompraDetalheFechamento *fechamento)
-    : TF_DetailGrid2(fechamento), m_fechamento(fechamento)
+TF_CotacaoCompraDetalheFechamentoCondicao::TF_CotacaoCompraDetalheFechamentoCondicao(QWidget *fechamento,
+                                                                                     db::Query &parcelas)
+    : TF_DetailGrid2(fechamento)
 {
     setObjectName(QStringLiteral("F_CotacaoCompraDetalheFechamentoCondicao"));
     B_Novo->setVisible(false);
@@ -16,7 +16,7 @@ TF_CotacaoCompraDetalheFechamentoCondicao::TF_CotacaoCompraDetalheFechamentoCond
     Novo1->setVisible(false);
     Novo1->setEnabled(false);
     auto *g = new QGridLayout(clientArea());
-    db::Query *q = fechamento->Q_CondicaoPagamento;
+    db::Query *q = &parcelas;
     lblVencimento = new QLabel(clientArea());
     lblVencimento->setObjectName(QStringLiteral("lblVencimento"));
     edtVencimento = new ui::DBDateEdit(clientArea());
@@ -50,10 +50,4 @@ void TF_CotacaoCompraDetalheFechamentoCondicao::retranslateUi()
     lblVencimento->setText(tr("Vencimento"));
     lblValor->setText(tr("Valor Parcela"));
     lblDescricao->setText(tr("Descrição"));
-}
-
-void TF_CotacaoCompraDetalheFechamentoCondicao::FormShow()
-{
-    TF_DetailGrid2::FormShow();
-    m_fechamento->vDataOld = m_fechamento->Q_CondicaoPagamento->field(QStringLiteral("DATA_VENCIMENTO")).asDateTime();
 }

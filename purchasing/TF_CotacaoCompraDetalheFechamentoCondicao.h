@@ -1,27 +1,23 @@
 // One instalment of a closed order ("Condição de Pagamento"): its due date and value,
-// edited on the closing dialog's current instalment; the closing dialog checks a moved
-// due date against the company's tolerance when the instalment is saved.
+// edited on the closing dialog's current instalment (`parcelas`); the closing dialog keeps
+// the due date as it was and checks a moved one against the company's tolerance when the
+// instalment is saved.
 #pragma once
 
 #include "DataWidgets.h"
 #include "TF_DetailGrid2.h"
 
-class TF_CotacaoCompraDetalheFechamento;
+namespace db { class Query; }
 
 class TF_CotacaoCompraDetalheFechamentoCondicao : public TF_DetailGrid2 {
     Q_OBJECT
 public:
-    explicit TF_CotacaoCompraDetalheFechamentoCondicao(TF_CotacaoCompraDetalheFechamento *fechamento);
+    TF_CotacaoCompraDetalheFechamentoCondicao(QWidget *fechamento, db::Query &parcelas);
     void retranslateUi() override;
 
+private:
     QLabel *lblVencimento, *lblValor, *lblDescricao;
     ui::DBDateEdit *edtVencimento;
     ui::DBEdit *edtValorParcela;
     ui::DBText *txtDescricao;
-
-protected:
-    void FormShow() override;
-
-private:
-    TF_CotacaoCompraDetalheFechamento *m_fechamento;
 };

@@ -19,10 +19,6 @@ public:
     // Opens the supplier's data in change mode and returns when the dialog closes.
     void Abre(int codigoFornecedor);
 
-    db::Query *Q_Fornecedor;
-    ui::DBText *DBTextCodigo, *DBTextCNPJ;
-    ui::DBEdit *DBEditRazao, *DBEditFantasia, *DBEditFone, *DBEditFax, *DBEditEMail, *DBEditVendedor;
-
 protected:
     void FormShow() override;
     bool FormClose() override;
@@ -30,6 +26,9 @@ protected:
     void B_GravaClick() override;
 
 private:
+    db::Query *Q_Fornecedor;
+    ui::DBText *DBTextCodigo, *DBTextCNPJ;
+    ui::DBEdit *DBEditRazao, *DBEditFantasia, *DBEditFone, *DBEditFax, *DBEditEMail, *DBEditVendedor;
     db::UpdateSql m_upd;
     QLabel *rotulo(const char *nome);
 };

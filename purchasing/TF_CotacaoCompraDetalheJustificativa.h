@@ -33,14 +33,15 @@ public:
     // The memo's text as typed (stored with its blanks; only the checks trim it).
     QString justificativa() const;
 
-    QLabel *Label1;
-    QPlainTextEdit *Memo1;
-
 protected:
     void FormShow() override;
     void B_OKClick() override;
 
 private:
+    QLabel *Label1;
+    QPlainTextEdit *Memo1;
+
+
     bool textoAceito();
     Modo m_modo;
     QString m_item;

@@ -29,13 +29,6 @@ public:
     // The suppliers chosen, in list order, once OK accepted them (empty otherwise).
     const QList<FornecedorEscolhido> &escolhidos() const { return m_escolhidos; }
 
-    QGroupBox *GroupBox1, *GroupBox2;
-    QComboBox *ComboBox1, *ComboBox2, *ComboBox3, *ComboBox4;
-    QLineEdit *Word_Search1, *Word_Search2;
-    QToolButton *B_PesquisaSugerido, *B_PesquisaTodos;
-    ui::DBGrid *DBGrid1, *DBGrid2;
-    db::Query *Q_Sugerido, *Q_Todos;
-
     // The statement of a list with its search condition (pure: for tests).
     // `sugeridos` chooses the list; `coluna` 0..3 and `operador` 0..8 as the lists.
     static QString SqlLista(bool sugeridos, int coluna, int operador, bool comPesquisa);
@@ -50,6 +43,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
+    QGroupBox *GroupBox1, *GroupBox2;
+    QComboBox *ComboBox1, *ComboBox2, *ComboBox3, *ComboBox4;
+    QLineEdit *Word_Search1, *Word_Search2;
+    QToolButton *B_PesquisaSugerido, *B_PesquisaTodos;
+    ui::DBGrid *DBGrid1, *DBGrid2;
+    db::Query *Q_Sugerido, *Q_Todos;
+
+
     void pesquisa(bool sugeridos);
     void abreLista(bool sugeridos, bool comPesquisa, const QString &ordem = {});
     void ordena(bool sugeridos, int coluna);

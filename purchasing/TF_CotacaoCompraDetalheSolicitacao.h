@@ -21,6 +21,23 @@ public:
     explicit TF_CotacaoCompraDetalheSolicitacao(TF_CotacaoCompraDetalhe *cotacao);
     void retranslateUi() override;
 
+    void SetMaintableFiltro(db::Query *q) { MainTableFiltro = q; }
+    // The filter builder's last criterion (empty: none).
+    const QString &criterioFiltro() const { return ULTIMO_CRITERIO_Filtro; }
+
+    // The company chosen in the combo (0: every permitted company).
+    int empresaSelecionada() const;
+
+    void B_FiltroClick();
+    void BtnDetalheClick();
+    void b_UltimaCompraClick();
+    void DBLookupComboBox1CloseUp();
+
+protected:
+    void FormShow() override;
+    void B_OKClick() override;
+
+private:
     QToolButton *B_Filtro;
     QToolButton *BtnDetalhe;
     QToolButton *b_UltimaCompra;
@@ -36,25 +53,11 @@ public:
 
     // The filter builder's query and its state; empty when the dialog opens.
     db::Query *MainTableFiltro = nullptr;
-    void SetMaintableFiltro(db::Query *q) { MainTableFiltro = q; }
     QString SQL_INICIAL_Filtro;
     QString ULTIMO_CRITERIO_Filtro;
     QString ULTIMO_ORDER_BY_Filtro;
     QString ULTIMA_CONDICAO_EXTRA;
 
-    // The company chosen in the combo (0: every permitted company).
-    int empresaSelecionada() const;
-
-    void B_FiltroClick();
-    void BtnDetalheClick();
-    void b_UltimaCompraClick();
-    void DBLookupComboBox1CloseUp();
-
-protected:
-    void FormShow() override;
-    void B_OKClick() override;
-
-private:
     void criaConsultas();
     void reabreListas();
     void abrePendentes();

@@ -37,14 +37,14 @@ public:
     // The winners chosen, once OK and the justifications were given; none otherwise.
     const std::optional<EscolhaVencedores> &escolha() const { return m_escolha; }
 
-    db::Query *Q_Vencedores;
-    ui::DBGrid *cxGrid1;
-
 protected:
     void FormShow() override;
     void B_OKClick() override;
 
 private:
+    db::Query *Q_Vencedores;
+    ui::DBGrid *cxGrid1;
+
     void antesDeGravar();
     void gravaQuantidade();
     // The winners' quantities summed in the quotation's unit of the item.

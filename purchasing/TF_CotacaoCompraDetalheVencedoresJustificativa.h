@@ -26,14 +26,15 @@ public:
     // Given once OK accepted them; none when the dialog was left without.
     const std::optional<Justificativas> &justificativas() const { return m_justificativas; }
 
-    QGroupBox *GroupBox1, *GroupBox2;
-    QPlainTextEdit *Memo1, *Memo2;
-
 protected:
     void FormShow() override;
     void B_OKClick() override;
 
 private:
+    QGroupBox *GroupBox1, *GroupBox2;
+    QPlainTextEdit *Memo1, *Memo2;
+
+
     bool m_vencedor;
     bool m_quantidade;
     std::optional<Justificativas> m_justificativas;

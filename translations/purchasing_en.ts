@@ -1357,12 +1357,6 @@
         <translation>. Please check.</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="223" />
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="486" />
-        <source>Nenhum</source>
-        <translation>None</translation>
-    </message>
-    <message>
         <location filename="../purchasing/CotacaoParticipacao.cpp" line="264" />
         <source>A Data de Validade deve ser maior ou igual a data atual! </source>
         <translation>The Validity Date must be on or after today! </translation>

@@ -1357,12 +1357,6 @@
         <translation>. Por favor verifique.</translation>
     </message>
     <message>
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="223" />
-        <location filename="../purchasing/CotacaoParticipacao.cpp" line="486" />
-        <source>Nenhum</source>
-        <translation>Ninguno</translation>
-    </message>
-    <message>
         <location filename="../purchasing/CotacaoParticipacao.cpp" line="264" />
         <source>A Data de Validade deve ser maior ou igual a data atual! </source>
         <translation>¡La Fecha de Validez debe ser mayor o igual a la fecha actual! </translation>

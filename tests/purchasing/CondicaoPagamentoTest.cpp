@@ -162,7 +162,7 @@ TEST_F(CondicaoPagamentoTest, AConditionRegisteredFromASupplierPanelIsOfferedThe
 {
     cotacao({101});
     abreDetalhe(QStringLiteral("COTACAO TESTE"), [&](TF_CotacaoCompraDetalhe &d) {
-        QToolButton *b = d.painel(1)->btnCadastroPrazoPagamento;
+        QToolButton *b = parte<QToolButton>(d, "btnCadastroPrazoPagamento", 1);
         ASSERT_TRUE(b->isEnabled());
         dialogs->onModal([&](QDialog &tela) {
             auto &lista = dynamic_cast<TF_CondicaoPagamentoCompra &>(tela);
@@ -172,7 +172,7 @@ TEST_F(CondicaoPagamentoTest, AConditionRegisteredFromASupplierPanelIsOfferedThe
                                         "codigo_fornecedor) VALUES ('SO DA BOA VISTA', 0, 101) RETURNING 1"));
         });
         b->click();
-        db::Query &prazos = *d.painel(1)->Q_PrazoPagamento;
+        db::Query &prazos = *parte<db::Query>(d, "Q_PrazoPagamento", 1);
         EXPECT_TRUE(prazos.locate("DESCRICAO", {QStringLiteral("SO DA BOA VISTA")}));
     });
 }

@@ -159,9 +159,9 @@ TEST_F(ConviteTest, EachSupplierIsInvitedInItsFormat)
 {
     formatos("I", "E", "W");
     abreDetalhe([&](TF_CotacaoCompraDetalhe &d) {
-        EXPECT_EQ(d.painel(1)->ComboProposta->currentIndex(), 0);
-        EXPECT_EQ(d.painel(3)->ComboProposta->currentIndex(), 2);
-        EXPECT_EQ(d.painel(1)->btnEnviarProposta->text(), "Imprimir Proposta");
+        EXPECT_EQ(parte<QComboBox>(d, "ComboProposta", 1)->currentIndex(), 0);
+        EXPECT_EQ(parte<QComboBox>(d, "ComboProposta", 3)->currentIndex(), 2);
+        EXPECT_EQ(parte<QToolButton>(d, "btnEnviarProposta", 1)->text(), "Imprimir Proposta");
 
         // Printed: the preview shows the form; nothing is queued.
         QString impresso;
@@ -174,7 +174,7 @@ TEST_F(ConviteTest, EachSupplierIsInvitedInItsFormat)
             impresso = executa("pdftotext", {"-layout", pdf, "-"});
             preview.close();
         });
-        d.painel(1)->btnEnviarProposta->click();
+        parte<QToolButton>(d, "btnEnviarProposta", 1)->click();
         EXPECT_TRUE(impresso.contains("Solicitamos proposta para fornecimento de materiais abaixo relacionados."));
         EXPECT_TRUE(impresso.contains("101 PAPELARIA BOA VISTA LTDA"));
         for (const char *cabeca : {"SEQ", "PRODUTO", "QTDE", "UND", "UNITÁRIO", "IMPOSTO", "MARCA", "ENTREGA", "INTERNO"})
@@ -184,9 +184,9 @@ TEST_F(ConviteTest, EachSupplierIsInvitedInItsFormat)
 
         // E-mail with the PDF: the quotation's auto-text (not the web one, though the
         // company uses the web process), the form attached.
-        d.painel(2)->cmbFormatoAnexo->setCurrentIndex(0);
+        parte<QComboBox>(d, "cmbFormatoAnexo", 2)->setCurrentIndex(0);
         enviaNoComposer();
-        d.painel(2)->btnEnviarProposta->click();
+        parte<QToolButton>(d, "btnEnviarProposta", 2)->click();
         EXPECT_EQ(visto.value(2), "1");
         EXPECT_EQ(visto.value(3), "COTACAO.PDF");
         EXPECT_EQ(enviou(102), "1");
@@ -197,10 +197,10 @@ TEST_F(ConviteTest, EachSupplierIsInvitedInItsFormat)
             EXPECT_TRUE(pdf.contains(QString::fromUtf8(t))) << t << "\n" << pdf.toStdString();
 
         // E-mail with the spreadsheet, repeated: a new notification.
-        d.painel(2)->cmbFormatoAnexo->setCurrentIndex(1);
-        emit d.painel(2)->cmbFormatoAnexo->activated(1);
+        parte<QComboBox>(d, "cmbFormatoAnexo", 2)->setCurrentIndex(1);
+        emit parte<QComboBox>(d, "cmbFormatoAnexo", 2)->activated(1);
         enviaNoComposer();
-        d.painel(2)->btnEnviarProposta->click();
+        parte<QToolButton>(d, "btnEnviarProposta", 2)->click();
         EXPECT_EQ(visto.value(3), "COTACAO.XLSX");
         const QStringList linhas = linhasPlanilha(anexo("COTACAO.XLSX"), pasta);
         // Items with quantity, unit, seven empty columns to fill in, the internal code and
@@ -214,7 +214,7 @@ TEST_F(ConviteTest, EachSupplierIsInvitedInItsFormat)
 
         // Web: the personal address from the token service goes into the message.
         enviaNoComposer();
-        d.painel(3)->btnEnviarProposta->click();
+        parte<QToolButton>(d, "btnEnviarProposta", 3)->click();
         EXPECT_EQ(visto.value(3), "");
         ASSERT_EQ(servidor.pedidos.size(), 1);
         EXPECT_TRUE(servidor.pedidos[0].startsWith(
@@ -243,8 +243,8 @@ TEST_F(ConviteTest, AllAtOnceGoesToTheOpenEmailAndWebSuppliers)
     banco.execNamed("UPDATE orben_mat.cotacao_compra_fornecedor SET encerrada = 1 WHERE id_cotacao_compra = CAST(:id AS bigint) "
                     "AND ordem = 3", {id});
     abreDetalhe([&](TF_CotacaoCompraDetalhe &d) {
-        EXPECT_EQ(d.painel(1)->ComboProposta->count(), 2);
-        EXPECT_EQ(d.painel(1)->ComboProposta->currentIndex(), 1);
+        EXPECT_EQ(parte<QComboBox>(d, "ComboProposta", 1)->count(), 2);
+        EXPECT_EQ(parte<QComboBox>(d, "ComboProposta", 1)->currentIndex(), 1);
         ASSERT_TRUE(pega<QToolButton>(d, "b_EnviarConvite")->isEnabled());
         enviaNoComposer();
         pega<QToolButton>(d, "b_EnviarConvite")->click();
@@ -254,8 +254,8 @@ TEST_F(ConviteTest, AllAtOnceGoesToTheOpenEmailAndWebSuppliers)
         EXPECT_EQ(visto.value(0).left(17), QStringLiteral("Cotação de compra"));
         // Nobody left to invite at once.
         dialogs->clear();
-        d.painel(1)->ComboProposta->setCurrentIndex(0);
-        emit d.painel(1)->ComboProposta->activated(0);
+        parte<QComboBox>(d, "ComboProposta", 1)->setCurrentIndex(0);
+        emit parte<QComboBox>(d, "ComboProposta", 1)->activated(0);
         pega<QToolButton>(d, "b_EnviarConvite")->click();
         EXPECT_EQ(dialogs->messageTexts().value(0), QStringLiteral("ATENÇÃO: Não existe(m) Fornecedor(es) Selecionado(s)."));
     });
@@ -280,8 +280,8 @@ TEST_F(ConviteTest, TheSendButtonFollowsTheFormatAndAPositionAddedLaterOffersWeb
     const auto figura = [](const QIcon &i) { return i.pixmap(16, 16).toImage(); };
     abreDetalhe([&](TF_CotacaoCompraDetalhe &d) {
         for (const Caso &c : casos) {
-            QToolButton &b = *d.painel(c.formato + 1)->btnEnviarProposta;
-            EXPECT_EQ(d.painel(c.formato + 1)->ComboProposta->currentIndex(), c.formato);
+            QToolButton &b = *parte<QToolButton>(d, "btnEnviarProposta", c.formato + 1);
+            EXPECT_EQ(parte<QComboBox>(d, "ComboProposta", c.formato + 1)->currentIndex(), c.formato);
             EXPECT_EQ(b.text(), QString::fromUtf8(c.legenda));
             EXPECT_EQ(b.toolTip(), QString::fromUtf8(c.dica));
             ASSERT_FALSE(b.icon().isNull()) << c.formato;
@@ -291,8 +291,8 @@ TEST_F(ConviteTest, TheSendButtonFollowsTheFormatAndAPositionAddedLaterOffersWeb
         EXPECT_NE(figura(compras::figuraFormatoEnvio(1)), figura(compras::figuraFormatoEnvio(2)));
         // A position not yet holding a participation shows the button as designed.
         d.CriaPainelFornecedor(9);
-        EXPECT_EQ(d.painel(9)->btnEnviarProposta->text(), "Enviar Convite");
-        EXPECT_EQ(d.painel(9)->btnEnviarProposta->toolTip(), "Imprimir Proposta Compra");
+        EXPECT_EQ(parte<QToolButton>(d, "btnEnviarProposta", 9)->text(), "Enviar Convite");
+        EXPECT_EQ(parte<QToolButton>(d, "btnEnviarProposta", 9)->toolTip(), "Imprimir Proposta Compra");
     });
 
     // Without the web process a participation added while the screen is open (stored as
@@ -303,11 +303,12 @@ TEST_F(ConviteTest, TheSendButtonFollowsTheFormatAndAPositionAddedLaterOffersWeb
     abreDetalhe([&](TF_CotacaoCompraDetalhe &d) {
         d.InsereFornecedor(QVariant(1003), 103);
         d.OpenQueryFornecedor();
-        PainelFornecedor &p = *d.painel(3);
-        EXPECT_EQ(p.ComboProposta->count(), 2);
-        EXPECT_EQ(p.ComboProposta->currentIndex(), 1);
-        EXPECT_EQ(p.btnEnviarProposta->text(), "Enviar Proposta");
-        EXPECT_EQ(figura(p.btnEnviarProposta->icon()), figura(compras::figuraFormatoEnvio(1)));
+        QComboBox &formato = *parte<QComboBox>(d, "ComboProposta", 3);
+        QToolButton &envia = *parte<QToolButton>(d, "btnEnviarProposta", 3);
+        EXPECT_EQ(formato.count(), 2);
+        EXPECT_EQ(formato.currentIndex(), 1);
+        EXPECT_EQ(envia.text(), "Enviar Proposta");
+        EXPECT_EQ(figura(envia.icon()), figura(compras::figuraFormatoEnvio(1)));
     });
 }
 
@@ -471,15 +472,15 @@ TEST_F(ConviteDemoTest, ABuyerInvitesEachSupplierOfThePendingProcess)
         aberto = true;
         TF_CotacaoCompraDetalhe &d = *tela.F_CotacaoCompraDetalhe;
         envia();
-        d.painel(1)->btnEnviarProposta->click();
-        d.painel(2)->cmbFormatoAnexo->setCurrentIndex(1);
-        emit d.painel(2)->cmbFormatoAnexo->activated(1);
+        parte<QToolButton>(d, "btnEnviarProposta", 1)->click();
+        parte<QComboBox>(d, "cmbFormatoAnexo", 2)->setCurrentIndex(1);
+        emit parte<QComboBox>(d, "cmbFormatoAnexo", 2)->activated(1);
         envia();
-        d.painel(2)->btnEnviarProposta->click();
+        parte<QToolButton>(d, "btnEnviarProposta", 2)->click();
         dialogs->onModal([](QDialog &p) { p.close(); });
-        d.painel(3)->btnEnviarProposta->click();
+        parte<QToolButton>(d, "btnEnviarProposta", 3)->click();
         envia();
-        d.painel(4)->btnEnviarProposta->click();
+        parte<QToolButton>(d, "btnEnviarProposta", 4)->click();
         d.B_Sair->click();
     });
     tela.B_Altera->click();

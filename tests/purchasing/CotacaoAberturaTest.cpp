@@ -63,22 +63,23 @@ TEST_F(CotacaoAberturaTest, EachPositionHoldsWhatItsOwnStatementsRead)
     abreDetalhe(QStringLiteral("COTACAO TESTE"), [&](TF_CotacaoCompraDetalhe &d) {
         for (int n = 1; n <= 3; ++n) {
             PainelFornecedor &p = *d.painel(n);
-            const QStringList participacao = linhas(*p.Q_Fornecedor);
-            const QStringList condicoes = linhas(*p.Q_PrazoPagamento);
-            const QVariant homologacao = p.pnlFornecedor->property("tag");
+            db::Query &prazos = *parte<db::Query>(d, "Q_PrazoPagamento", n);
+            const QStringList participacao = linhas(p.participacao());
+            const QStringList condicoes = linhas(prazos);
+            const QVariant homologacao = p.coluna()->property("tag");
             ASSERT_EQ(participacao.size(), 1) << n;
             EXPECT_FALSE(condicoes.filter(QStringLiteral("CODIGO_FORNECEDOR=104")).size()) << n;
-            p.Q_Fornecedor->reopen();
-            EXPECT_EQ(linhas(*p.Q_Fornecedor), participacao) << n;
-            EXPECT_EQ(linhas(*p.Q_PrazoPagamento), condicoes) << n;
-            EXPECT_EQ(p.pnlFornecedor->property("tag"), homologacao) << n;
+            p.participacao().reopen();
+            EXPECT_EQ(linhas(p.participacao()), participacao) << n;
+            EXPECT_EQ(linhas(prazos), condicoes) << n;
+            EXPECT_EQ(p.coluna()->property("tag"), homologacao) << n;
         }
         // The supplier's own condition beside the general ones, and no other supplier's.
         const int proprias = conta(QStringLiteral("SELECT count(*) FROM orben_mat.condicao_pagamento_compra "
                                                   "WHERE codigo_fornecedor IS NULL OR codigo_fornecedor = 101"));
-        EXPECT_EQ(d.painel(2)->Q_PrazoPagamento->recordCount(), proprias);
-        EXPECT_EQ(d.painel(1)->pnlFornecedor->property("tag").toInt(), 0);  // 103: none
-        EXPECT_EQ(d.painel(2)->pnlFornecedor->property("tag").toInt(), 1);  // 101: current
-        EXPECT_EQ(d.painel(3)->pnlFornecedor->property("tag").toInt(), 0);  // 102: lapsed
+        EXPECT_EQ(parte<db::Query>(d, "Q_PrazoPagamento", 2)->recordCount(), proprias);
+        EXPECT_EQ(d.painel(1)->coluna()->property("tag").toInt(), 0);  // 103: none
+        EXPECT_EQ(d.painel(2)->coluna()->property("tag").toInt(), 1);  // 101: current
+        EXPECT_EQ(d.painel(3)->coluna()->property("tag").toInt(), 0);  // 102: lapsed
     });
 }

@@ -18,6 +18,7 @@
 #include <QDesktopServices>
 #include <QTemporaryDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTableView>
 #include <QTest>
 
@@ -254,13 +255,14 @@ TEST_F(DetalheTest, TheAddDialogSuggestsRegisteredSuppliersSearchesAndAddsTheCho
             visto = true;
             auto &p = dynamic_cast<TF_CotacaoCompraDetalheParticipante &>(dlg);
             EXPECT_EQ(p.windowTitle(), "Adiciona Participante na Cotação de Compra");
-            EXPECT_EQ(p.ComboBox1->currentText(), "Razão Social");
-            EXPECT_EQ(p.ComboBox2->currentText(), "Contendo");
+            EXPECT_EQ(pega<QComboBox>(p, "ComboBox1")->currentText(), "Razão Social");
+            EXPECT_EQ(pega<QComboBox>(p, "ComboBox2")->currentText(), "Contendo");
             // 102 sells 1003; the blocked 104 and the participant 101 are never offered.
-            ASSERT_EQ(p.Q_Sugerido->recordCount(), 1);
-            EXPECT_EQ(p.Q_Sugerido->field("Fornecedor").asInteger(), 102);
-            for (int r = 0; r < p.Q_Todos->recordCount(); ++r) {
-                const int f = p.Q_Todos->valueAt(r, p.Q_Todos->fieldIndex("Fornecedor")).toInt();
+            ASSERT_EQ(pega<db::Query>(p, "Q_Sugerido")->recordCount(), 1);
+            EXPECT_EQ(pega<db::Query>(p, "Q_Sugerido")->field("Fornecedor").asInteger(), 102);
+            db::Query &todos = *pega<db::Query>(p, "Q_Todos");
+            for (int r = 0; r < todos.recordCount(); ++r) {
+                const int f = todos.valueAt(r, todos.fieldIndex("Fornecedor")).toInt();
                 EXPECT_NE(f, 104);
                 EXPECT_NE(f, 101);
                 EXPECT_NE(f, 102);
@@ -270,13 +272,13 @@ TEST_F(DetalheTest, TheAddDialogSuggestsRegisteredSuppliersSearchesAndAddsTheCho
             ASSERT_FALSE(dialogs->messageTexts().isEmpty());
             EXPECT_EQ(dialogs->messageTexts().last(), "Selecione pelo menos um Fornecedor");
             // A search bound as a value: a quote in the word is just text.
-            p.Word_Search2->setText("JOAO' OR '1'='1");
-            p.B_PesquisaTodos->click();
-            EXPECT_EQ(p.Q_Todos->recordCount(), 0);
-            p.Word_Search2->setText("JOAO");
-            p.B_PesquisaTodos->click();
-            ASSERT_EQ(p.Q_Todos->recordCount(), 1);
-            p.DBGrid2->selectRow(0);
+            pega<QLineEdit>(p, "Word_Search2")->setText("JOAO' OR '1'='1");
+            pega<QToolButton>(p, "B_PesquisaTodos")->click();
+            EXPECT_EQ(todos.recordCount(), 0);
+            pega<QLineEdit>(p, "Word_Search2")->setText("JOAO");
+            pega<QToolButton>(p, "B_PesquisaTodos")->click();
+            ASSERT_EQ(todos.recordCount(), 1);
+            pega<ui::DBGrid>(p, "DBGrid2")->selectRow(0);
             p.B_OK->click();
             EXPECT_FALSE(dlg.isVisible());
         });
@@ -310,7 +312,7 @@ TEST_F(DetalheTest, ASupplierFinishingOnTheWebPageShowsAfterLocaliza)
                       "'prazo_entrega', 5)), true)")),
                   "ok");
         pega<QToolButton>(d, "B_Localiza")->click();
-        EXPECT_EQ(d.painel(1)->imgFornecedor->toolTip(), "Fornecedor finalizou digitação");
+        EXPECT_EQ(parte<QLabel>(d, "imgFornecedor", 1)->toolTip(), "Fornecedor finalizou digitação");
         EXPECT_EQ(valor(d, 1003, "VALOR_UNITARIO_1"), "2,5");
         EXPECT_EQ(valor(d, 1003, "VALOR_TOTAL_1"), "25");
         EXPECT_EQ(valor(d, 1003, "MENOR_VALOR"), "25");
@@ -331,13 +333,15 @@ TEST_F(DetalheTest, TheOfferHeaderTotalsFreightAndDiscountAndRefusesAnUnknownCur
     const qlonglong id = cotacao({101});
     oferta(id, 101, 1003, "10", "10", "100");
     abreDetalhe(QStringLiteral("COTACAO TESTE"), [&](TF_CotacaoCompraDetalhe &d) {
-        PainelFornecedor &p = *d.painel(1);
-        db::Query &q = *p.Q_Fornecedor;
+        db::Query &q = d.painel(1)->participacao();
+        auto *frete = parte<ui::DBRadioGroup>(d, "rdgFretePorConta", 1);
+        auto *valorFrete = parte<ui::DBEdit>(d, "edtValorFrete", 1);
+        auto *moeda = parte<ui::DBEdit>(d, "edtMoeda", 1);
         // Freight paid by the buyer, a 10 % discount and a 5,50 surcharge on 100 of lines.
         q.edit();
         q.field("TIPO_FRETE").setValue(QStringLiteral("F"));
-        p.rdgFretePorConta->onClick(p.rdgFretePorConta);
-        EXPECT_TRUE(p.edtValorFrete->isEnabled());
+        frete->onClick(frete);
+        EXPECT_TRUE(valorFrete->isEnabled());
         q.field("VALOR_FRETE").setValue(QVariant::fromValue(db::Decimal::fromParts(1250, 2)));
         q.field("DESCONTO").setValue(QVariant::fromValue(db::Decimal(10)));
         q.field("DESCRICAO_TIPO_DESCONTO").setValue(QStringLiteral("%"));
@@ -348,7 +352,7 @@ TEST_F(DetalheTest, TheOfferHeaderTotalsFreightAndDiscountAndRefusesAnUnknownCur
         // An unknown currency is refused on leaving the code, keeping the one it had.
         q.field("CODIGO_MOEDA").setValue(99999);
         dialogs->clear();
-        p.edtMoeda->onExit(p.edtMoeda);
+        moeda->onExit(moeda);
         ASSERT_EQ(dialogs->messageTexts().size(), 1);
         EXPECT_TRUE(dialogs->messageTexts().first().contains("99999"));
         EXPECT_EQ(q.field("CODIGO_MOEDA").asInteger(), 1);
@@ -356,8 +360,8 @@ TEST_F(DetalheTest, TheOfferHeaderTotalsFreightAndDiscountAndRefusesAnUnknownCur
         // Freight back to the supplier clears its value.
         q.edit();
         q.field("TIPO_FRETE").setValue(QStringLiteral("C"));
-        p.rdgFretePorConta->onClick(p.rdgFretePorConta);
-        EXPECT_FALSE(p.edtValorFrete->isEnabled());
+        frete->onClick(frete);
+        EXPECT_FALSE(valorFrete->isEnabled());
         EXPECT_EQ(db::textOf(q.field("VALOR_TOTAL").value()), "95,5");
         d.AtualizaDadosFornecedor(1);
     });
@@ -386,23 +390,25 @@ TEST_F(DetalheTest, AnAttachmentIsStoredOpenedFromItsCopyAndRemovedAndAnUnreadab
         "FROM orben_mat.cotacao_compra_fornecedor "
         "WHERE id_cotacao_compra_fornecedor = compras_teste.participacao(CAST(:id AS bigint), 101)");
     abreDetalhe(QStringLiteral("COTACAO TESTE"), [&](TF_CotacaoCompraDetalhe &d) {
-        PainelFornecedor &p = *d.painel(1);
+        QToolButton *adiciona = parte<QToolButton>(d, "btnAdicDocumento", 1);
+        QToolButton *exclui = parte<QToolButton>(d, "btnExcDocumento", 1);
+        QLabel *anexo = parte<QLabel>(d, "txtAnexo", 1);
         // Neither a missing file nor a folder becomes an attachment.
         for (const QString &ruim : {pasta.filePath(QStringLiteral("nao existe.pdf")), pasta.path()}) {
             dialogs->clear();
             dialogs->answerFile(ruim);
-            p.btnAdicDocumento->click();
+            adiciona->click();
             EXPECT_EQ(dialogs->messageTexts().size(), 1) << ruim.toStdString();
             EXPECT_EQ(texto(sql, {id}), "-|-");
         }
         dialogs->clear();
         dialogs->answerFile(arquivo);
-        p.btnAdicDocumento->click();
+        adiciona->click();
         EXPECT_TRUE(dialogs->messageTexts().isEmpty()) << dialogs->messageTexts().join(" | ").toStdString();
         EXPECT_EQ(texto(sql, {id}), QString::fromLatin1(bytes.toHex()) + "|proposta fornecedor.pdf");
-        EXPECT_EQ(p.txtAnexo->text(), "proposta fornecedor.pdf");
+        EXPECT_EQ(anexo->text(), "proposta fornecedor.pdf");
         // Opening writes a copy under its own name and hands it to the desktop.
-        QTest::mouseClick(p.txtAnexo, Qt::LeftButton);
+        QTest::mouseClick(anexo, Qt::LeftButton);
         ASSERT_EQ(abridor.abertos.size(), 1);
         QFile copia(abridor.abertos.first().toLocalFile());
         EXPECT_EQ(QFileInfo(copia).fileName(), "proposta fornecedor.pdf");
@@ -410,7 +416,7 @@ TEST_F(DetalheTest, AnAttachmentIsStoredOpenedFromItsCopyAndRemovedAndAnUnreadab
         EXPECT_EQ(copia.readAll(), bytes);
         copia.close();
         copia.remove();
-        p.btnExcDocumento->click();
+        exclui->click();
         EXPECT_EQ(texto(sql, {id}), "-|-");
     });
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));

@@ -107,13 +107,13 @@ TEST_F(FechamentoTest, AnOfferClosesWithTermsAndOnePricedLineAndRefusesWhatAnoth
     const qlonglong id = cotacao({101});
     termos(id, 101, QVariant(), 10);
     abreDetalhe(QStringLiteral("COTACAO TESTE"), [&](TF_CotacaoCompraDetalhe &d) {
-        QToolButton *b = d.painel(1)->btnEncerrarCotacao;
+        QToolButton *b = parte<QToolButton>(d, "btnEncerrarCotacao", 1);
         EXPECT_EQ(b->text(), "Encerrar Cotação");
         dialogs->clear();
         b->click();
         EXPECT_EQ(ultimaMensagem(), "É necessário informar os Prazos! ");
         termos(id, 101, 9401, 10);
-        d.painel(1)->Q_Fornecedor->reopen();
+        d.painel(1)->participacao().reopen();
         // Every line still at zero.
         dialogs->clear();
         b->click();
@@ -167,31 +167,31 @@ TEST_F(FechamentoTest, ClosingMakesAnOrderPerWinnerAndReleaseWaitsForInstalments
         dialogs->onModal([&](QDialog &tela) {
             mostrado = true;
             auto &f = dynamic_cast<TF_CotacaoCompraDetalheFechamento &>(tela);
-            ASSERT_EQ(f.tabOC->count(), 2);
-            EXPECT_EQ(f.tabOC->currentIndex(), 0);
-            EXPECT_EQ(f.Q_OrdemCompra->field("FORNECEDOR").asString(), "101 - PAPELARIA BOA VISTA LTDA");
-            EXPECT_EQ(f.Q_OrdemCompra->field("TOTAL_ORDEM").asString(), "20");
+            ASSERT_EQ(pega<QTabBar>(f, "tabOC")->count(), 2);
+            EXPECT_EQ(pega<QTabBar>(f, "tabOC")->currentIndex(), 0);
+            EXPECT_EQ(pega<db::Query>(f, "Q_OrdemCompra")->field("FORNECEDOR").asString(), "101 - PAPELARIA BOA VISTA LTDA");
+            EXPECT_EQ(pega<db::Query>(f, "Q_OrdemCompra")->field("TOTAL_ORDEM").asString(), "20");
             // The first tab shows its totals formatted from the first opening on.
             EXPECT_EQ(f.findChild<QLabel *>("txtTotalCompra")->text(), "20,00");
-            EXPECT_EQ(f.grdParcelas->footerText(1), "20,00");
-            EXPECT_TRUE(f.btnEnviarParaAprovacao->isEnabled());
+            EXPECT_EQ(pega<ui::DBGrid>(f, "grdParcelas")->footerText(1), "20,00");
+            EXPECT_TRUE(pega<QToolButton>(f, "btnEnviarParaAprovacao")->isEnabled());
             // The second order's instalments miss its total by one cent.
-            const QString oc = f.tabOC->tabText(1);
+            const QString oc = pega<QTabBar>(f, "tabOC")->tabText(1);
             banco.scalar(QStringLiteral(
                 "UPDATE orben_mat.pagamento_compra SET valor_parcela = valor_parcela - 0.01 "
                 "WHERE codigo_fornecedor = 102 AND codigo_forma_pagamento = 9301 RETURNING 1"));
             dialogs->answer(ui::mrYes);
-            f.btnEnviarParaAprovacao->click();
+            pega<QToolButton>(f, "btnEnviarParaAprovacao")->click();
             EXPECT_EQ(ultimaMensagem(), "Atenção! Ordem de Compra (" + oc + "), não confere os valores das parcelas com "
                                         "os valores da compra, total das parcelas (89,99), total da compra (90,00).");
-            EXPECT_EQ(f.tabOC->currentIndex(), 1);
-            EXPECT_EQ(f.Q_OrdemCompra->field("OC").asString(), oc);
+            EXPECT_EQ(pega<QTabBar>(f, "tabOC")->currentIndex(), 1);
+            EXPECT_EQ(pega<db::Query>(f, "Q_OrdemCompra")->field("OC").asString(), oc);
             EXPECT_NE(situacao(id), "E");
             EXPECT_TRUE(f.isVisible());
             banco.scalar(QStringLiteral("UPDATE orben_mat.pagamento_compra SET valor_parcela = valor_parcela + 0.01 "
                                         "WHERE codigo_fornecedor = 102 AND codigo_forma_pagamento = 9301 RETURNING 1"));
             dialogs->answer(ui::mrYes);
-            f.btnEnviarParaAprovacao->click();
+            pega<QToolButton>(f, "btnEnviarParaAprovacao")->click();
             EXPECT_EQ(situacao(id), "E");
             EXPECT_FALSE(f.isVisible());
         });
@@ -200,7 +200,7 @@ TEST_F(FechamentoTest, ClosingMakesAnOrderPerWinnerAndReleaseWaitsForInstalments
         EXPECT_EQ(ordens(id), 2);
         EXPECT_EQ(pega<QToolButton>(d, "b_FecharCotacao")->text(), "&Reabrir Compra");
         EXPECT_FALSE(pega<QToolButton>(d, "b_vencedor")->isEnabled());
-        EXPECT_FALSE(d.painel(1)->PanelFornecedorBotoes->isEnabled());
+        EXPECT_FALSE(parte<QWidget>(d, "PanelFornecedorBotoes", 1)->isEnabled());
         EXPECT_FALSE(pega<ui::DBCheckBox>(d, "DBCkB_Redespacho")->isEnabled());
         EXPECT_TRUE(pega<ui::DBText>(d, "DBTxtOrdemCompra")->isVisible() || !d.isVisible());
         // The list now shows released processes, this one with its new status.
@@ -231,7 +231,7 @@ TEST_F(FechamentoTest, TwoBuyersClosingOrReopeningAtOnceActOnceAndTheSecondIsTol
         dialogs->onModal([&](QDialog &tela) {
             auto &f = dynamic_cast<TF_CotacaoCompraDetalheFechamento &>(tela);
             dialogs->answer(ui::mrYes, [&] { excluirPorOutro(*outro, id); });
-            f.btnDesfazerFechamento->click();
+            pega<QToolButton>(f, "btnDesfazerFechamento")->click();
             EXPECT_TRUE(ultimaMensagem().startsWith("Esta Compra já foi reaberta por outro usuário!"))
                 << ultimaMensagem().toStdString();
             f.B_Sair->click();
@@ -249,15 +249,15 @@ TEST_F(FechamentoTest, TwoBuyersClosingOrReopeningAtOnceActOnceAndTheSecondIsTol
         dialogs->onModal([&](QDialog &tela) {
             auto &f = dynamic_cast<TF_CotacaoCompraDetalheFechamento &>(tela);
             dialogs->answer(ui::mrYes);
-            f.btnDesfazerFechamento->click();
+            pega<QToolButton>(f, "btnDesfazerFechamento")->click();
             EXPECT_FALSE(f.isVisible());
         });
         pega<QToolButton>(d, "b_FecharCotacao")->click();
         EXPECT_EQ(ordens(id), 0);
         EXPECT_EQ(pega<QToolButton>(d, "b_FecharCotacao")->text(), "&Fechar Compra");
         EXPECT_TRUE(pega<QToolButton>(d, "b_vencedor")->isEnabled());
-        EXPECT_TRUE(d.painel(1)->PanelFornecedorBotoes->isEnabled());
-        EXPECT_FALSE(d.painel(1)->btnEncerrarCotacao->isEnabled());
+        EXPECT_TRUE(parte<QWidget>(d, "PanelFornecedorBotoes", 1)->isEnabled());
+        EXPECT_FALSE(parte<QToolButton>(d, "btnEncerrarCotacao", 1)->isEnabled());
         EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM orben.log_orben WHERE form = 'F_CotacaoCompraDetalhe' "
                                        "AND observacao LIKE 'Reaberto a cotaçao do Processo de Compra: %Excluída as "
                                        "ordens de compra: %'")),
@@ -297,7 +297,7 @@ TEST_F(FechamentoTest, AFailureInTheMiddleOfClosingOrReopeningLeavesTheProcessAs
             auto &f = dynamic_cast<TF_CotacaoCompraDetalheFechamento &>(tela);
             EXPECT_EQ(ordens(id), 2);
             dialogs->answer(ui::mrYes);
-            f.btnDesfazerFechamento->click();
+            pega<QToolButton>(f, "btnDesfazerFechamento")->click();
             EXPECT_TRUE(ultimaMensagem().contains("falha na exclusao")) << ultimaMensagem().toStdString();
             EXPECT_EQ(ordens(id), 2);
             EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM orben_mat.pagamento_compra")), 4);
@@ -318,10 +318,8 @@ TEST_F(FechamentoTest, AMovedDueDatePassesWithinTheToleranceAndMovesToAValidDay)
         int desvio;
         bool aceito;
     };
-    // 30 and 60 days: an average of 45; 10% of it allows 4,5 days. The refused moves come
-    // first: an accepted one stays stored (moved to a valid day), and a later move to that
-    // same day would be no change and so not checked at all.
-    const Caso casos[] = {{"D", 5, 6, false}, {"P", 10, 5, false}, {"D", 5, 5, true}, {"P", 10, 4, true}};
+    // 30 and 60 days: an average of 45; 10% of it allows 4,5 days.
+    const Caso casos[] = {{"D", 5, 5, true}, {"D", 5, 6, false}, {"P", 10, 4, true}, {"P", 10, 5, false}};
     for (const Caso &c : casos) {
         SCOPED_TRACE(std::string(c.tipo) + " " + std::to_string(c.desvio));
         tolerancia(QString::fromLatin1(c.tipo), c.valor);
@@ -330,17 +328,17 @@ TEST_F(FechamentoTest, AMovedDueDatePassesWithinTheToleranceAndMovesToAValidDay)
             dialogs->answer(ui::mrYes);
             dialogs->onModal([&](QDialog &tela) {
                 auto &f = dynamic_cast<TF_CotacaoCompraDetalheFechamento &>(tela);
-                ASSERT_TRUE(f.Q_CondicaoPagamento->locate("CODIGO_FORMA_PAGAMENTO", {9301}));
+                ASSERT_TRUE(pega<db::Query>(f, "Q_CondicaoPagamento")->locate("CODIGO_FORMA_PAGAMENTO", {9301}));
                 const QVariant esperado = banco.scalar(QStringLiteral(
                     "SELECT pkg_financeiro.vencimento_prorrogado(1, date_trunc('day', o.previsao_entrega) + interval '30 days') "
                     "FROM orben_mat.ordem_compra o WHERE o.codigo_fornecedor = 101"));
                 const QDateTime novo = esperado.toDateTime().addDays(c.desvio);
-                const QVariant gravado = f.Q_CondicaoPagamento->field("DATA_VENCIMENTO").value();
-                dialogs->onModal([&](QDialog &) {
-                    f.Q_CondicaoPagamento->field("DATA_VENCIMENTO").setValue(novo);
-                    f.F_Condicao->B_Grava->click();
+                const QVariant gravado = pega<db::Query>(f, "Q_CondicaoPagamento")->field("DATA_VENCIMENTO").value();
+                dialogs->onModal([&](QDialog &condicao) {
+                    pega<db::Query>(f, "Q_CondicaoPagamento")->field("DATA_VENCIMENTO").setValue(novo);
+                    dynamic_cast<TF_CotacaoCompraDetalheFechamentoCondicao &>(condicao).B_Grava->click();
                 });
-                f.B_AlteraServico->click();
+                pega<QToolButton>(f, "B_AlteraServico")->click();
                 const QVariant agora = banco.scalar(QStringLiteral(
                     "SELECT data_vencimento FROM orben_mat.pagamento_compra WHERE codigo_fornecedor = 101 "
                     "AND codigo_forma_pagamento = 9301"));
@@ -360,6 +358,14 @@ TEST_F(FechamentoTest, AMovedDueDatePassesWithinTheToleranceAndMovesToAValidDay)
             });
             pega<QToolButton>(d, "b_FecharCotacao")->click();
         });
+        // The next case moves the instalment from its expected due date again: a date an
+        // earlier case stored is no move at all.
+        banco.scalar(QStringLiteral(
+            "UPDATE orben_mat.pagamento_compra SET data_vencimento = CAST(:d AS timestamp) "
+            "WHERE codigo_fornecedor = 101 AND codigo_forma_pagamento = 9301 RETURNING 1"),
+            {banco.scalar(QStringLiteral(
+                "SELECT pkg_financeiro.vencimento_prorrogado(1, date_trunc('day', o.previsao_entrega) + interval '30 days') "
+                "FROM orben_mat.ordem_compra o WHERE o.codigo_fornecedor = 101"))});
     }
 }
 
@@ -423,9 +429,9 @@ TEST_F(FechamentoDemoTest, ABuyerClosesAndReleasesOneProcessAndReopensAnother)
         dialogs->answer(ui::mrYes);
         dialogs->onModal([&](QDialog &f) {
             auto &fechamento = dynamic_cast<TF_CotacaoCompraDetalheFechamento &>(f);
-            EXPECT_EQ(fechamento.tabOC->count(), vencedores);
+            EXPECT_EQ(pega<QTabBar>(fechamento, "tabOC")->count(), vencedores);
             dialogs->answer(ui::mrYes);
-            fechamento.btnEnviarParaAprovacao->click();
+            pega<QToolButton>(fechamento, "btnEnviarParaAprovacao")->click();
             liberado = !fechamento.isVisible();
         });
         pega<QToolButton>(d, "b_FecharCotacao")->click();
@@ -445,7 +451,7 @@ TEST_F(FechamentoDemoTest, ABuyerClosesAndReleasesOneProcessAndReopensAnother)
         dialogs->answer(ui::mrYes);
         dialogs->onModal([&](QDialog &f) {
             dialogs->answer(ui::mrYes);
-            dynamic_cast<TF_CotacaoCompraDetalheFechamento &>(f).btnDesfazerFechamento->click();
+            pega<QToolButton>(f, "btnDesfazerFechamento")->click();
         });
         pega<QToolButton>(d, "b_FecharCotacao")->click();
         EXPECT_EQ(pega<QToolButton>(d, "b_FecharCotacao")->text(), "&Fechar Compra");
@@ -490,20 +496,20 @@ TEST_F(FechamentoTest, ADueDateTypedAndSavedWithoutLeavingTheFieldIsKept)
         dialogs->answer(ui::mrYes);
         dialogs->onModal([&](QDialog &tela) {
             auto &f = dynamic_cast<TF_CotacaoCompraDetalheFechamento &>(tela);
-            ASSERT_TRUE(f.Q_CondicaoPagamento->locate("CODIGO_FORMA_PAGAMENTO", {9301}));
-            novo = f.Q_CondicaoPagamento->field("DATA_VENCIMENTO").asDateTime().addDays(3);
-            dialogs->onModal([&](QDialog &) {
-                ui::DBDateEdit *e = f.F_Condicao->edtVencimento;
+            ASSERT_TRUE(pega<db::Query>(f, "Q_CondicaoPagamento")->locate("CODIGO_FORMA_PAGAMENTO", {9301}));
+            novo = pega<db::Query>(f, "Q_CondicaoPagamento")->field("DATA_VENCIMENTO").asDateTime().addDays(3);
+            dialogs->onModal([&](QDialog &condicao) {
+                auto *e = pega<ui::DBDateEdit>(condicao, "edtVencimento");
                 e->setFocus();
                 QApplication::processEvents();
                 // The box holds the new date while the field keeps the old one: the
                 // box is still being edited (it never lost the focus).
                 e->setDate(novo.date());
                 ASSERT_EQ(e->date(), novo.date());
-                ASSERT_NE(f.Q_CondicaoPagamento->field("DATA_VENCIMENTO").asDateTime().date(), novo.date());
-                f.F_Condicao->B_Grava->click();
+                ASSERT_NE(pega<db::Query>(f, "Q_CondicaoPagamento")->field("DATA_VENCIMENTO").asDateTime().date(), novo.date());
+                dynamic_cast<TF_CotacaoCompraDetalheFechamentoCondicao &>(condicao).B_Grava->click();
             });
-            f.B_AlteraServico->click();
+            pega<QToolButton>(f, "B_AlteraServico")->click();
             f.B_Sair->click();
         });
         pega<QToolButton>(d, "b_FecharCotacao")->click();

@@ -11,6 +11,7 @@
 #include "TF_CotacaoCompraDetalheJustificativa.h"
 #include "TF_CotacaoCompraDetalheParticipante.h"
 
+#include <QPlainTextEdit>
 #include <QLabel>
 #include <QTableView>
 #include <QTest>
@@ -107,7 +108,7 @@ TEST_F(NumerosTest, TypingTheRequestedQuantityAsksNothingAndADifferentOneAsksFir
             PQclear(r);
             PQfinish(outra);
             auto &j = static_cast<TF_CotacaoCompraDetalheJustificativa &>(dlg);
-            j.Memo1->setPlainText(QStringLiteral("so ha quatro caixas no estoque"));
+            pega<QPlainTextEdit>(j, "Memo1")->setPlainText(QStringLiteral("so ha quatro caixas no estoque"));
             dialogs->answer(ui::mrYes);
             j.B_OK->click();
         });
@@ -240,10 +241,10 @@ TEST_F(NumerosTest, EnterInTheAddSupplierListActsAsOk)
     abreDetalhe(QStringLiteral("COTACAO TESTE"), [&](TF_CotacaoCompraDetalhe &d) {
         dialogs->onModal([&](QDialog &dlg) {
             auto &p = dynamic_cast<TF_CotacaoCompraDetalheParticipante &>(dlg);
-            ASSERT_EQ(p.Q_Sugerido->recordCount(), 1);
-            p.DBGrid1->setFocus();
-            p.DBGrid1->selectRow(0);
-            QTest::keyClick(p.DBGrid1, Qt::Key_Return);
+            ASSERT_EQ(pega<db::Query>(p, "Q_Sugerido")->recordCount(), 1);
+            pega<ui::DBGrid>(p, "DBGrid1")->setFocus();
+            pega<ui::DBGrid>(p, "DBGrid1")->selectRow(0);
+            QTest::keyClick(pega<ui::DBGrid>(p, "DBGrid1"), Qt::Key_Return);
             EXPECT_FALSE(dlg.isVisible());
         });
         pega<QToolButton>(d, "btnAdicionaFornecedor")->click();

@@ -33,7 +33,7 @@ namespace {
 QStringList listadas(TF_CotacaoCompraDetalheSolicitacao &d)
 {
     QStringList r;
-    db::Query &q = *d.Q_Solicitacao_Pendente;
+    db::Query &q = *pega<db::Query>(d, "Q_Solicitacao_Pendente");
     for (int i = 0; i < q.recordCount(); ++i)
         r << q.valueAt(i, q.fieldIndex(QStringLiteral("SOLICITACAO"))).toString();
     return r;
@@ -41,17 +41,17 @@ QStringList listadas(TF_CotacaoCompraDetalheSolicitacao &d)
 
 void vaiParaGrupo(TF_CotacaoCompraDetalheSolicitacao &d, int familia, int grupo)
 {
-    ASSERT_TRUE(d.Q_Familia_Grupo->locate(QStringLiteral("CODIGO_FAMILIA;CODIGO_GRUPO"), {familia, grupo}));
+    ASSERT_TRUE(pega<db::Query>(d, "Q_Familia_Grupo")->locate(QStringLiteral("CODIGO_FAMILIA;CODIGO_GRUPO"), {familia, grupo}));
 }
 
 void seleciona(TF_CotacaoCompraDetalheSolicitacao &d, const QStringList &chaves)
 {
-    d.DBGrid1->clearSelection();
+    pega<ui::DBGrid>(d, "DBGrid1")->clearSelection();
     const QStringList todas = listadas(d);
     for (const QString &c : chaves) {
         const int r = int(todas.indexOf(c));
         ASSERT_GE(r, 0) << c.toStdString();
-        d.DBGrid1->selectionModel()->select(d.DBGrid1->model()->index(r, 0),
+        pega<ui::DBGrid>(d, "DBGrid1")->selectionModel()->select(pega<ui::DBGrid>(d, "DBGrid1")->model()->index(r, 0),
                                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
 }
@@ -153,24 +153,24 @@ TEST_F(SolicitacoesTest, TwoRequestsAddedAtOnceGetALineForEverySupplier)
             EXPECT_EQ(s.windowTitle(), "Adiciona Solicitação na Cotação de Compra");
             EXPECT_EQ(s.B_OK->text(), "&Adicionar");
             EXPECT_EQ(s.B_Cancela->text(), "&Sair");
-            EXPECT_TRUE(s.BtnDetalhe->isEnabled());
+            EXPECT_TRUE(pega<QToolButton>(s, "BtnDetalhe")->isEnabled());
             // The list's company, and its families and groups with pending requests.
             EXPECT_EQ(s.empresaSelecionada(), 1);
-            EXPECT_EQ(s.DBLookupComboBox1->currentText().left(5), "( 01)");
-            EXPECT_EQ(s.Q_Familia_Grupo->recordCount(), 2);
+            EXPECT_EQ(pega<QComboBox>(s, "DBLookupComboBox1")->currentText().left(5), "( 01)");
+            EXPECT_EQ(pega<db::Query>(s, "Q_Familia_Grupo")->recordCount(), 2);
             vaiParaGrupo(s, 1, 1);
             EXPECT_EQ(listadas(s), QStringList({"2026/1", "2026/50"}));
             // Every company: the other company's request of the same group joins the list.
-            s.DBLookupComboBox1->setCurrentIndex(s.DBLookupComboBox1->findData(0));
+            pega<QComboBox>(s, "DBLookupComboBox1")->setCurrentIndex(pega<QComboBox>(s, "DBLookupComboBox1")->findData(0));
             s.DBLookupComboBox1CloseUp();
             vaiParaGrupo(s, 1, 1);
             EXPECT_EQ(listadas(s), QStringList({"2026/1", "2026/4", "2026/50"}));
-            s.DBLookupComboBox1->setCurrentIndex(s.DBLookupComboBox1->findData(1));
+            pega<QComboBox>(s, "DBLookupComboBox1")->setCurrentIndex(pega<QComboBox>(s, "DBLookupComboBox1")->findData(1));
             s.DBLookupComboBox1CloseUp();
             vaiParaGrupo(s, 1, 1);
 
             // Nothing selected: refused, nothing written.
-            s.DBGrid1->clearSelection();
+            pega<ui::DBGrid>(s, "DBGrid1")->clearSelection();
             s.B_OK->click();
             EXPECT_EQ(dialogs->messageTexts().value(0), "Selecione pelo menos uma Solicitação");
 
@@ -178,7 +178,7 @@ TEST_F(SolicitacoesTest, TwoRequestsAddedAtOnceGetALineForEverySupplier)
             s.B_OK->click();
             EXPECT_TRUE(erros.isEmpty()) << erros.join(" | ").toStdString();
             // The dialog stays open; the added requests are no longer pending.
-            EXPECT_EQ(s.Q_Familia_Grupo->recordCount(), 1);
+            EXPECT_EQ(pega<db::Query>(s, "Q_Familia_Grupo")->recordCount(), 1);
             EXPECT_EQ(listadas(s), QStringList({"2026/2"}));
         });
         EXPECT_EQ(materiais(d), QStringList({"1001", "1003", "1004", "1005"}));
@@ -298,7 +298,7 @@ TEST_F(SolicitacoesTest, LastPurchasesPreviewsTheRequestsHistory)
     abreDetalhe([&](TF_CotacaoCompraDetalhe &d) {
         abreDialogo(d, [&](TF_CotacaoCompraDetalheSolicitacao &s) {
             vaiParaGrupo(s, 1, 1);
-            ASSERT_TRUE(s.Q_Solicitacao_Pendente->locate(QStringLiteral("SOLICITACAO"), {QStringLiteral("2026/1")}));
+            ASSERT_TRUE(pega<db::Query>(s, "Q_Solicitacao_Pendente")->locate(QStringLiteral("SOLICITACAO"), {QStringLiteral("2026/1")}));
             QString pdf;
             QTemporaryDir pasta;
             dialogs->onModal([&](QDialog &previa) {
@@ -307,7 +307,7 @@ TEST_F(SolicitacoesTest, LastPurchasesPreviewsTheRequestsHistory)
                 pdf = pt::pdfTextOf(*p.documento(), pasta);
                 previa.close();
             });
-            s.b_UltimaCompra->click();
+            pega<QToolButton>(s, "b_UltimaCompra")->click();
             EXPECT_TRUE(erros.isEmpty()) << erros.join(" | ").toStdString();
             for (const char *t : {"Solicitação de Compras", "Solicitação:", "2026/1", "PAPEL A4 75G 500 FOLHAS",
                                   "CARLOS EDUARDO MENDES", "DEC/2025: 30,00 - NOV/2025: 12,00", "Média de Consumo:",
@@ -328,32 +328,32 @@ TEST_F(SolicitacoesTest, FilterNarrowsBothListsAndClearingItRestoresThem)
                     filtro.MemoWhere->setPlainText(criterio);
                     filtro.B_OK->click();
                 });
-                s.B_Filtro->click();
+                pega<QToolButton>(s, "B_Filtro")->click();
                 EXPECT_TRUE(erros.isEmpty()) << erros.join(" | ").toStdString();
             };
             // A title click sorts the requests by that column.
             vaiParaGrupo(s, 1, 1);
             int coluna = -1;
-            for (int c = 0; c < s.DBGrid1->columnCountTotal(); ++c)
-                if (s.DBGrid1->fieldNameOf(c) == "NOME_MATERIAL")
+            for (int c = 0; c < pega<ui::DBGrid>(s, "DBGrid1")->columnCountTotal(); ++c)
+                if (pega<ui::DBGrid>(s, "DBGrid1")->fieldNameOf(c) == "NOME_MATERIAL")
                     coluna = c;
             ASSERT_GE(coluna, 0);
-            emit s.DBGrid1->titleClicked(coluna);
+            emit pega<ui::DBGrid>(s, "DBGrid1")->titleClicked(coluna);
             EXPECT_EQ(listadas(s), QStringList({"2026/50", "2026/1"})) << "FILME before PAPEL";
             // Only the requests of material 1002: its family and group alone remain.
             filtra(QStringLiteral("codigo_material = 1002"));
-            EXPECT_EQ(s.Q_Familia_Grupo->recordCount(), 1);
-            EXPECT_EQ(s.Q_Familia_Grupo->field("CODIGO_GRUPO").asInteger(), 2);
+            EXPECT_EQ(pega<db::Query>(s, "Q_Familia_Grupo")->recordCount(), 1);
+            EXPECT_EQ(pega<db::Query>(s, "Q_Familia_Grupo")->field("CODIGO_GRUPO").asInteger(), 2);
             EXPECT_EQ(listadas(s), QStringList({"2026/2"}));
             // Only the letters' case differs: nothing is rebuilt.
-            const QString antes = s.Q_Solicitacao_Pendente->sqlText();
+            const QString antes = pega<db::Query>(s, "Q_Solicitacao_Pendente")->sqlText();
             filtra(QStringLiteral("CODIGO_MATERIAL = 1002"));
-            EXPECT_EQ(s.ULTIMO_CRITERIO_Filtro, "codigo_material = 1002");
-            EXPECT_EQ(s.Q_Solicitacao_Pendente->sqlText(), antes);
+            EXPECT_EQ(s.criterioFiltro(), "codigo_material = 1002");
+            EXPECT_EQ(pega<db::Query>(s, "Q_Solicitacao_Pendente")->sqlText(), antes);
             // A cleared condition brings every family and group back.
             filtra(QString());
-            EXPECT_EQ(s.Q_Familia_Grupo->recordCount(), 2);
-            EXPECT_EQ(s.Q_Familia_Grupo->sqlText(), s.Q_Familia_Grupo_bkp->sqlText());
+            EXPECT_EQ(pega<db::Query>(s, "Q_Familia_Grupo")->recordCount(), 2);
+            EXPECT_EQ(pega<db::Query>(s, "Q_Familia_Grupo")->sqlText(), pega<db::Query>(s, "Q_Familia_Grupo_bkp")->sqlText());
 
             // The request's own screen, read only.
             vaiParaGrupo(s, 1, 2);
@@ -364,7 +364,7 @@ TEST_F(SolicitacoesTest, FilterNarrowsBothListsAndClearingItRestoresThem)
                 EXPECT_FALSE(t.B_Grava->isEnabled());
                 tela.close();
             });
-            s.BtnDetalhe->click();
+            pega<QToolButton>(s, "BtnDetalhe")->click();
             EXPECT_TRUE(detalhe);
             EXPECT_TRUE(erros.isEmpty()) << erros.join(" | ").toStdString();
         });
@@ -391,7 +391,7 @@ TEST_F(SolicitacoesTest, ContractSuppliersJoinAndOneOfTwoRequestsIsTakenOut)
         });
         // The contract supplier takes position 3, with a line of every item.
         ASSERT_NE(d.painel(3), nullptr);
-        EXPECT_EQ(d.painel(3)->Q_Fornecedor->field("CODIGO_FORNECEDOR").asInteger(), 103);
+        EXPECT_EQ(d.painel(3)->participacao().field("CODIGO_FORNECEDOR").asInteger(), 103);
         EXPECT_EQ(linhas(), "1003@1 1003@2 1003@3 1004@1 1004@2 1004@3 1005@1 1005@2 1005@3");
 
         // Two requests of 1003: the buyer picks the one of 6 in the search.
@@ -475,7 +475,7 @@ TEST_F(SolicitacoesTest, DialogAndHistorySpeakSpanishAndEnglish)
             abreDialogo(d, [&](TF_CotacaoCompraDetalheSolicitacao &s) {
                 EXPECT_EQ(s.windowTitle(), i.titulo);
                 EXPECT_EQ(s.B_OK->text(), i.adicionar);
-                s.DBGrid1->clearSelection();
+                pega<ui::DBGrid>(s, "DBGrid1")->clearSelection();
                 s.B_OK->click();
                 EXPECT_EQ(dialogs->messageTexts(), QStringList{i.recusa});
             });

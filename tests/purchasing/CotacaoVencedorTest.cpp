@@ -117,8 +117,8 @@ TEST_F(VencedorTest, DeterminationWaitsForClosedOffersPricedItemsAndEnoughSuppli
         EXPECT_TRUE(pega<QToolButton>(d, "b_FecharCotacao")->isEnabled());
         EXPECT_FALSE(pega<QToolButton>(d, "b_EnviarConvite")->isEnabled());
         EXPECT_FALSE(pega<QToolButton>(d, "btnAdicionaFornecedor")->isEnabled());
-        EXPECT_TRUE(d.painel(1)->btnVencedor->isEnabled());
-        EXPECT_FALSE(d.painel(1)->btnEncerrarCotacao->isEnabled());
+        EXPECT_TRUE(parte<QToolButton>(d, "btnVencedor", 1)->isEnabled());
+        EXPECT_FALSE(parte<QToolButton>(d, "btnEncerrarCotacao", 1)->isEnabled());
         EXPECT_EQ(valor(d, 1003, "VENCEDOR"), "2");
         // Undone.
         dialogs->clear();
@@ -126,7 +126,7 @@ TEST_F(VencedorTest, DeterminationWaitsForClosedOffersPricedItemsAndEnoughSuppli
         pega<QToolButton>(d, "b_vencedor")->click();
         EXPECT_EQ(vencedores(id), "");
         EXPECT_EQ(pega<QToolButton>(d, "b_vencedor")->text(), "&Obter Vencedor");
-        EXPECT_FALSE(d.painel(1)->btnVencedor->isEnabled());
+        EXPECT_FALSE(parte<QToolButton>(d, "btnVencedor", 1)->isEnabled());
         EXPECT_EQ(valor(d, 1003, "VENCEDOR"), "0");
     });
 }
@@ -254,7 +254,7 @@ TEST_F(VencedorTest, AChangedWinnerNeedsFifteenCharactersOfJustificationAndIsAud
         // 102 priced nothing for 1005: it cannot win it.
         vaiParaItem(d, 1005);
         dialogs->clear();
-        d.painel(2)->btnVencedor->click();
+        parte<QToolButton>(d, "btnVencedor", 2)->click();
         EXPECT_EQ(ultima(),
                   "Este fornecedor não poderá ser o vencedor, pois não foram digitados os valores para o mesmo !");
 
@@ -263,13 +263,13 @@ TEST_F(VencedorTest, AChangedWinnerNeedsFifteenCharactersOfJustificationAndIsAud
         dialogs->clear();
         dialogs->onModal([&](QDialog &dlg) {
             auto &j = static_cast<TF_CotacaoCompraDetalheJustificativa &>(dlg);
-            EXPECT_EQ(j.Label1->text(), "Digite a justificativa para mudar o vencedor da proposta de compra");
-            j.Memo1->setPlainText(QStringLiteral("uma razao qualquer"));
+            EXPECT_EQ(pega<QLabel>(j, "Label1")->text(), "Digite a justificativa para mudar o vencedor da proposta de compra");
+            pega<QPlainTextEdit>(j, "Memo1")->setPlainText(QStringLiteral("uma razao qualquer"));
             dialogs->answer(ui::mrNo);
             j.B_OK->click();
             EXPECT_FALSE(j.isVisible());
         });
-        d.painel(1)->btnVencedor->click();
+        parte<QToolButton>(d, "btnVencedor", 1)->click();
         EXPECT_EQ(vencedores(id), "1003:102 1005:101");
 
         vaiParaItem(d, 1003);
@@ -277,15 +277,15 @@ TEST_F(VencedorTest, AChangedWinnerNeedsFifteenCharactersOfJustificationAndIsAud
         dialogs->onModal([&](QDialog &dlg) {
             auto &j = static_cast<TF_CotacaoCompraDetalheJustificativa &>(dlg);
             // Fourteen characters once trimmed are refused, fifteen accepted.
-            j.Memo1->setPlainText(QStringLiteral("   1234567890 234  "));
+            pega<QPlainTextEdit>(j, "Memo1")->setPlainText(QStringLiteral("   1234567890 234  "));
             dialogs->answer(ui::mrYes);
             j.B_OK->click();
             EXPECT_EQ(ultima(), "A justificativa deve ter no minimo 15 caracteres");
-            j.Memo1->setPlainText(QStringLiteral("  preço melhor no frete  "));
+            pega<QPlainTextEdit>(j, "Memo1")->setPlainText(QStringLiteral("  preço melhor no frete  "));
             dialogs->answer(ui::mrYes);
             j.B_OK->click();
         });
-        d.painel(1)->btnVencedor->click();
+        parte<QToolButton>(d, "btnVencedor", 1)->click();
         EXPECT_EQ(vencedores(id), "1003:101 1005:101");
         EXPECT_EQ(valor(d, 1003, "VENCEDOR"), "1");
     });
@@ -304,13 +304,13 @@ TEST_F(VencedorTest, SeveralWinnersWithQuantitiesAboveTheRequestNeedBothJustific
                                 "CAST(orben.sysdate() AS date), 'N')"),
                  {id});
     abreDetalhe(QStringLiteral("COTACAO TESTE"), [&](TF_CotacaoCompraDetalhe &d) {
-        EXPECT_TRUE(d.painel(1)->btnAlteraVencedor->isVisible());
+        EXPECT_TRUE(parte<QToolButton>(d, "btnAlteraVencedor", 1)->isVisible());
         vaiParaItem(d, 1003);
         // 102 keeps its 10 and 101 is added with 0,01 more than the 10 requested in all.
         dialogs->clear();
         dialogs->onModal([&](QDialog &dlg) {
             auto &v = static_cast<TF_CotacaoCompraDetalheVencedores &>(dlg);
-            db::Query &q = *v.Q_Vencedores;
+            db::Query &q = *pega<db::Query>(v, "Q_Vencedores");
             ASSERT_EQ(q.recordCount(), 2);
             ASSERT_TRUE(q.locate(QStringLiteral("CODIGO_FORNECEDOR"), {101}));
             q.edit();
@@ -322,18 +322,18 @@ TEST_F(VencedorTest, SeveralWinnersWithQuantitiesAboveTheRequestNeedBothJustific
             EXPECT_EQ(vencedores(id), "1003:102 1005:101");
             dialogs->onModal([&](QDialog &jd) {
                 auto &j = static_cast<TF_CotacaoCompraDetalheVencedoresJustificativa &>(jd);
-                EXPECT_FALSE(j.GroupBox1->isHidden());
-                EXPECT_FALSE(j.GroupBox2->isHidden());
+                EXPECT_FALSE(pega<QGroupBox>(j, "GroupBox1")->isHidden());
+                EXPECT_FALSE(pega<QGroupBox>(j, "GroupBox2")->isHidden());
                 EXPECT_TRUE(j.B_Cancela->isHidden());
-                j.Memo1->setPlainText(QStringLiteral("dividir a compra"));
+                pega<QPlainTextEdit>(j, "Memo1")->setPlainText(QStringLiteral("dividir a compra"));
                 j.B_OK->click();
                 EXPECT_TRUE(ultimaMensagem().startsWith("É necessário informar a justificativa por informar quantidade"));
-                j.Memo2->setPlainText(QStringLiteral("estoque de segurança"));
+                pega<QPlainTextEdit>(j, "Memo2")->setPlainText(QStringLiteral("estoque de segurança"));
                 j.B_OK->click();
             });
             v.B_OK->click();
         });
-        d.painel(1)->btnAlteraVencedor->click();
+        parte<QToolButton>(d, "btnAlteraVencedor", 1)->click();
         EXPECT_EQ(vencedores(id), "1003:101 1003:102 1005:101");
     });
     EXPECT_EQ(texto(QStringLiteral("SELECT string_agg(cf.codigo_fornecedor || '=' || cm.quantidade || '/' || "

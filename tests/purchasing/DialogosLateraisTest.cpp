@@ -196,8 +196,9 @@ TEST_F(DialogosLateraisTest, PendingCreditsAreShownOnThePanelAndOneOpensReadOnly
         dialogs->onModal([&](QDialog &dlg) {
             auto &c = static_cast<TF_CotacaoCompraDetalheCredito &>(dlg);
             EXPECT_EQ(c.windowTitle(), QStringLiteral("Detalhes Créditos"));
-            ASSERT_EQ(c.Q_Credito->recordCount(), 1);
-            EXPECT_EQ(c.Q_Credito->field(QStringLiteral("ID_CREDITO_PAGAR")).asInteger(), pendente);
+            db::Query &creditos = *pega<db::Query>(c, "Q_Credito");
+            ASSERT_EQ(creditos.recordCount(), 1);
+            EXPECT_EQ(creditos.field(QStringLiteral("ID_CREDITO_PAGAR")).asInteger(), pendente);
             dialogs->onModal([&](QDialog &det) {
                 detalheVisto = true;
                 auto &cd = static_cast<TF_IdentificacaoCreditoPagarDetalhe &>(det);
@@ -206,7 +207,7 @@ TEST_F(DialogosLateraisTest, PendingCreditsAreShownOnThePanelAndOneOpensReadOnly
                 EXPECT_FALSE(cd.b_titulos->isEnabled());
                 cd.B_Sair->click();
             });
-            c.b_detalhes->click();
+            pega<QToolButton>(c, "b_detalhes")->click();
             c.B_Sair->click();
         });
         QTest::mouseClick(rotulo1, Qt::LeftButton);
@@ -255,7 +256,7 @@ TEST_F(DialogosLateraisTest, ItemBackgroundListsTheLastTenReceiptsAndEditsAnAdju
             EXPECT_EQ(a.field(QStringLiteral("CODIGO_FORNECEDOR")).asInteger(), 102);
             dialogs->onModal([&](QDialog &j) {
                 auto &just = static_cast<TF_CotacaoCompraDetalheJustificativa &>(j);
-                just.Memo1->setPlainText(QStringLiteral("FORNECEDOR SO TEM OITO PECAS EM ESTOQUE"));
+                pega<QPlainTextEdit>(just, "Memo1")->setPlainText(QStringLiteral("FORNECEDOR SO TEM OITO PECAS EM ESTOQUE"));
                 just.B_OK->click();
             });
             u.btnAlterar->click();

@@ -64,7 +64,7 @@ TEST_F(DetalheTest, TheChartShowsTheGridsConvertedFiguresAndFollowsTyping)
         EXPECT_EQ(dados.totais[1].valor, dec(valor(d, 1003, "VALOR_TOTAL_CONVERTIDO_2")));
         EXPECT_EQ(dados.totais[1].valor, num("60"));
         EXPECT_EQ(dados.totalIdeal, dec(valor(d, 1003, "MENOR_VALOR")) + dec(valor(d, 1005, "MENOR_VALOR")));
-        EXPECT_EQ(dados.totais[0].rotulo, d.painel(1)->txtRazaoFornecedor->text());
+        EXPECT_EQ(dados.totais[0].rotulo, d.painel(1)->nomeFornecedor());
         EXPECT_EQ(barras(*g, "chtTotaisFornecedores"), (QList<qreal>{63, 60, 63}));
         // The item: 5,50 against 1,20 x 5 = 6,00; the first is the lowest.
         ASSERT_EQ(dados.precos.size(), 2u);

@@ -92,10 +92,10 @@ protected:
             TF_CotacaoCompraDetalhe &d = *tela->F_CotacaoCompraDetalhe;
             dialogs->answerFile(arquivo);
             dialogs->onModal([&](QDialog &dlg) { previa(dynamic_cast<TF_ImportacaoPlanilha &>(dlg)); });
-            ASSERT_NE(d.painel(n)->btnImportarPlanilha, nullptr);
-            EXPECT_EQ(d.painel(n)->btnImportarPlanilha->objectName(), QStringLiteral("btnImportarPlanilha_%1").arg(n));
-            EXPECT_EQ(d.painel(n)->btnImportarPlanilha->text(), QStringLiteral("Importar Planilha"));
-            d.painel(n)->btnImportarPlanilha->click();
+            ASSERT_NE(parte<QToolButton>(d, "btnImportarPlanilha", n), nullptr);
+            EXPECT_EQ(parte<QToolButton>(d, "btnImportarPlanilha", n)->objectName(), QStringLiteral("btnImportarPlanilha_%1").arg(n));
+            EXPECT_EQ(parte<QToolButton>(d, "btnImportarPlanilha", n)->text(), QStringLiteral("Importar Planilha"));
+            parte<QToolButton>(d, "btnImportarPlanilha", n)->click();
             mostrado = d.itens().isActive();
             d.B_Sair->click();
         });

@@ -31,6 +31,17 @@ T *pega(QObject &tela, const char *nome)
     return w;
 }
 
+// A part of supplier position n of the quotation screen, by its name and the position's
+// suffix ("btnVencedor" of 3: "btnVencedor_3").
+template <typename T = QWidget>
+T *parte(QObject &tela, const char *nome, int n)
+{
+    const QString completo = QStringLiteral("%1_%2").arg(QLatin1String(nome)).arg(n);
+    T *w = tela.findChild<T *>(completo);
+    EXPECT_NE(w, nullptr) << completo.toStdString();
+    return w;
+}
+
 class ListaTest : public ::testing::Test {
 protected:
     void SetUp() override
