@@ -448,7 +448,11 @@ void TF_CotacaoCompraDetalhe::mostraDica(QTableView *v, const QPoint &pos, bool 
 
 bool TF_CotacaoCompraDetalhe::filtraEventoGrade(QObject *watched, QEvent *e)
 {
-    if (FConsultandoMaterial)
+    // Every event of the application comes through here: the kinds looked at first, so
+    // that the others do not walk the views.
+    const QEvent::Type tipo = e->type();
+    if (FConsultandoMaterial
+        || (tipo != QEvent::MouseMove && tipo != QEvent::MouseButtonRelease && tipo != QEvent::Leave))
         return false;
     for (const QPointer<QTableView> &v : m_visoes) {
         if (!v || watched != v->viewport())
