@@ -10,6 +10,7 @@
 #include "Consultas.h"
 #include "DelegadoTextoCortado.h"
 #include "Format.h"
+#include "GridHeader.h"
 #include "Guard.h"
 
 #include <QApplication>
@@ -120,6 +121,8 @@ void TF_CotacaoCompraDetalhe::configuraGrade()
 void TF_CotacaoCompraDetalhe::ligaVisao(QTableView *v)
 {
     using namespace LayoutCotacao;
+    // Its height is fixed below: the header need not measure a thousand captions.
+    ui::GridHeader::install(v);
     v->setModel(m_modelo);
     v->setSelectionModel(m_selecao);
     v->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -185,11 +188,21 @@ void TF_CotacaoCompraDetalhe::configuraColunas()
     const auto mostra = [&](QTableView *v, const std::vector<std::pair<QString, int>> &visiveis) {
         if (!v)
             return;
+        // With its updates off, the header hides a section without working out where it
+        // was on the screen (which takes a walk over every section before it): hundreds
+        // of columns hidden in a view are then one pass, not one pass each.
+        QHeaderView *h = v->horizontalHeader();
+        const bool atualiza = h->updatesEnabled();
+        h->setUpdatesEnabled(false);
+        struct Religa {
+            QHeaderView *h;
+            bool atualiza;
+            ~Religa() { h->setUpdatesEnabled(atualiza); }
+        } religa{h, atualiza};
         for (int c = 0; c < colunas; ++c)
             v->setColumnHidden(c, true);
         // Shown in the given order, whatever the statement's: the keys move through the
         // cells as they are seen.
-        QHeaderView *h = v->horizontalHeader();
         int ordem = 0;
         for (const auto &[campo, largura] : visiveis) {
             const int c = m_modelo->columnOf(campo);
@@ -213,7 +226,8 @@ void TF_CotacaoCompraDetalhe::configuraColunas()
     for (int n = 1; n <= FUltimoIndiceFornecedorCriado; ++n)
         for (const auto &c : compras::ColunasCotacao::colunasOferta())
             titulo(compras::colunaPosicao(maiusculo(c.campo), n), tr(c.titulo));
-    m_modelo->refresh();
+    // Captions only: the views keep the columns they show.
+    m_modelo->refreshOptions();
 
     mostra(cxGridDBTableView5, {{QStringLiteral("NOME_MATERIAL"), 210},
                                 {QStringLiteral("QUANTIDADE_SOLICITACAO"), 60},
@@ -449,7 +463,11 @@ void TF_CotacaoCompraDetalhe::mostraDica(QTableView *v, const QPoint &pos, bool 
 
 bool TF_CotacaoCompraDetalhe::filtraEventoGrade(QObject *watched, QEvent *e)
 {
-    if (FConsultandoMaterial)
+    // Every event of the application comes through here: the kinds looked at first, so
+    // that the others do not walk the views.
+    const QEvent::Type tipo = e->type();
+    if (FConsultandoMaterial
+        || (tipo != QEvent::MouseMove && tipo != QEvent::MouseButtonRelease && tipo != QEvent::Leave))
         return false;
     for (const QPointer<QTableView> &v : m_visoes) {
         if (!v || watched != v->viewport())

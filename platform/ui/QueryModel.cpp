@@ -64,6 +64,21 @@ void QueryModel::refresh()
     queryReset();
 }
 
+void QueryModel::refreshOptions()
+{
+    ++m_generation;
+    m_resolvedFor = ~quint64(0);
+    resolve();
+    m_sums.assign(m_columns.size(), Sum{});
+    const int rows = rowCount(), columns = columnCount();
+    if (columns > 0) {
+        emit headerDataChanged(Qt::Horizontal, 0, columns - 1);
+        if (rows > 0)
+            emit dataChanged(index(0, 0), index(rows - 1, columns - 1));
+    }
+    emit footersChanged();
+}
+
 void QueryModel::queryReset()
 {
     beginResetModel();
@@ -205,6 +220,10 @@ void QueryModel::footersMoved()
 
 int QueryModel::columnOf(const QString &fieldName) const
 {
+    // Without columns of its own the model's columns are the query's fields, in order:
+    // the query's index answers without a walk over hundreds of names.
+    if (!m_explicitColumns && m_query && m_query->isActive() && m_fieldIndex.size() == m_columns.size())
+        return m_query->fieldIndex(fieldName);
     for (size_t i = 0; i < m_columns.size(); ++i)
         if (m_columns[i].fieldName.compare(fieldName, Qt::CaseInsensitive) == 0)
             return int(i);

@@ -93,6 +93,11 @@ public:
 
     // Refreshes everything after the columns or the query's field options changed.
     void refresh();
+    // After only the query's field options changed (captions, pictures): the views read
+    // headers and cells again but keep their sections (hidden, moved, sized), their
+    // current cell and selection. A reset would make every view of a wide model lay out
+    // and hide its sections anew.
+    void refreshOptions();
 
 signals:
     void footersChanged();

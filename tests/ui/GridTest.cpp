@@ -1,6 +1,7 @@
 // The grid over a query: columns and their options, check boxes, formats, styles,
 // footers, editing through the model, and the current row kept in step both ways.
 #include "DBGrid.h"
+#include "GridHeader.h"
 #include "UiDbFixture.h"
 
 #include <QHeaderView>
@@ -170,4 +171,39 @@ TEST_F(GridTest, LargeResultsAreReadOnlyWhenShown)
     EXPECT_EQ(view.currentIndex().row(), 99999);
     EXPECT_EQ(view.model()->data(view.model()->index(99999, 1), Qt::DisplayRole).toString(), "item 100000");
     EXPECT_EQ(view.footerText(2), "2500025000");
+}
+
+TEST_F(GridTest, NewFieldOptionsKeepTheViewsColumnsAndCurrentCell)
+{
+    // A view of a few of the model's columns, as the quotation's offer grids are.
+    ui::QueryModel model;
+    model.setQuery(&q);
+    QTableView view(&window);
+    ui::GridHeader::install(&view);
+    view.setModel(&model);
+    view.horizontalHeader()->setFixedHeight(23);
+    view.setColumnHidden(0, true);
+    view.setColumnHidden(3, true);
+    view.setCurrentIndex(model.index(1, 2));
+    window.show();
+
+    const int qtde = model.columnOf("QTDE");
+    EXPECT_EQ(qtde, 2);
+    EXPECT_EQ(model.columnOf("Qtde"), 2);
+    EXPECT_EQ(model.columnOf("nao_existe"), -1);
+    q.fieldOptions("qtde").displayFormat = "#,##0.000";
+    q.fieldOptions("qtde").displayLabel = "Quantidade";
+    model.refreshOptions();
+
+    EXPECT_EQ(model.data(model.index(1, qtde), Qt::DisplayRole).toString(), "2,500");
+    EXPECT_EQ(model.headerData(qtde, Qt::Horizontal, Qt::DisplayRole).toString(), "Quantidade");
+    EXPECT_TRUE(view.isColumnHidden(0));
+    EXPECT_TRUE(view.isColumnHidden(3));
+    EXPECT_FALSE(view.isColumnHidden(qtde));
+    EXPECT_EQ(view.currentIndex(), model.index(1, 2));
+    // The fixed height is the header's, measured or not.
+    EXPECT_EQ(view.horizontalHeader()->sizeHint().height(), 23);
+    EXPECT_EQ(view.horizontalHeader()->height(), 23);
+    // One installed header per view.
+    EXPECT_EQ(ui::GridHeader::install(&view), view.horizontalHeader());
 }
