@@ -100,7 +100,7 @@ void ImportaPlanilha(benchmark::State &state)
                     {QStringLiteral("{") + m.join(u',') + u'}', QStringLiteral("{") + vu.join(u',') + u'}', participacao});
     };
 
-    double importa = 0, piso = 0;
+    double importa = 0, piso = 0, leitura = 0;
     int n = 0, linhas = 0;
     for (auto _ : state) {
         const int k = n++ % 2;
@@ -108,6 +108,7 @@ void ImportaPlanilha(benchmark::State &state)
         t.start();
         compras::ImportacaoPlanilha imp(d, cotacao, participacao, kSegredo);
         imp.carrega(arquivos[k]);
+        leitura += double(t.nsecsElapsed()) / 1e6;
         linhas = imp.grava(false);
         const double ms = double(t.nsecsElapsed()) / 1e6;
         importa += ms;
@@ -119,6 +120,8 @@ void ImportaPlanilha(benchmark::State &state)
     state.counters["linhas"] = linhas;
     state.counters["importa_ms"] = importa / n;
     state.counters["piso_ms"] = piso / n;
+    // Of the import: reading and comparing the sheet (the rest is its write).
+    state.counters["leitura_ms"] = leitura / n;
     state.counters["razao"] = importa / piso;
     state.counters["alvo_razao"] = 2;
 }
