@@ -81,7 +81,7 @@ SELECT compras_teste.participa(:id2, 9203) AS p3 \gset
 SELECT test.assert_eq((SELECT count(*) FROM orben_mat.cotacao_compra_material_log WHERE id_cotacao_compra = :id2),
                       0::bigint, 'lines coming in with no typed value log nothing');
 
-SELECT max(id_cotacao_compra_material_log) AS desde FROM orben_mat.cotacao_compra_material_log \gset
+SELECT COALESCE(max(id_cotacao_compra_material_log), 0) AS desde FROM orben_mat.cotacao_compra_material_log \gset
 SELECT set_config('orben.origem_alteracao', 'PLANILHA DO FORNECEDOR', false);
 UPDATE orben_mat.cotacao_compra_material
    SET valor_unitario = CASE codigo_material WHEN 9101 THEN 1.50 WHEN 9102 THEN 2 ELSE valor_unitario END,
@@ -103,9 +103,9 @@ SELECT test.assert_eq((SELECT string_agg(texto, ', ' ORDER BY id_cotacao_compra_
 SELECT test.assert_eq((SELECT string_agg(DISTINCT format('%s %s %s', id_cotacao_compra = :id2,
                                                          id_cotacao_compra_fornecedor = :p3, observacao), ', ')
                          FROM log_linhas WHERE id_cotacao_compra_material_log > :desde),
-                      'true true PLANILHA DO FORNECEDOR', 'each row names its quotation, participation and origin');
+                      't t PLANILHA DO FORNECEDOR', 'each row names its quotation, participation and origin');
 
-SELECT max(id_cotacao_compra_material_log) AS desde FROM orben_mat.cotacao_compra_material_log \gset
+SELECT COALESCE(max(id_cotacao_compra_material_log), 0) AS desde FROM orben_mat.cotacao_compra_material_log \gset
 DELETE FROM orben_mat.cotacao_compra_material
  WHERE id_cotacao_compra_fornecedor = :p3 AND codigo_material IN (9101, 9102);
 INSERT INTO orben_mat.cotacao_compra_material
