@@ -444,14 +444,18 @@ DECLARE
   -- A write on someone else's behalf (the supplier's own sheet, taken in by the buyer)
   -- says so in the session setting orben.origem_alteracao, for its transaction.
   v_observacao text := NULLIF(current_setting('orben.origem_alteracao', true), '');
+  -- The time and user the log's defaults would give each row, read once.
+  v_agora timestamp without time zone := orben.sysdate();
+  v_usuario text := orben.usuario_atual();
 BEGIN
   IF TG_OP = 'UPDATE' THEN
     INSERT INTO orben_mat.cotacao_compra_material_log
       (id_cotacao_compra_material, id_cotacao_compra, id_cotacao_compra_fornecedor,
-       codigo_material, nome_campo, valor_anterior, valor_atual, observacao)
+       codigo_material, nome_campo, valor_anterior, valor_atual, observacao,
+       data_alteracao, usuario)
     SELECT p.id_cotacao_compra_material, p.id_cotacao_compra, p.id_cotacao_compra_fornecedor,
            p.codigo_material, upper(f.campo), p.antes ->> f.campo, p.depois ->> f.campo,
-           v_observacao
+           v_observacao, v_agora, v_usuario
       FROM (SELECT n.id_cotacao_compra_material, cf.id_cotacao_compra,
                    n.id_cotacao_compra_fornecedor, n.codigo_material,
                    to_jsonb(o) AS antes, to_jsonb(n) AS depois
@@ -479,12 +483,13 @@ BEGIN
   ELSE
     INSERT INTO orben_mat.cotacao_compra_material_log
       (id_cotacao_compra_material, id_cotacao_compra, id_cotacao_compra_fornecedor,
-       codigo_material, nome_campo, valor_anterior, valor_atual, observacao)
+       codigo_material, nome_campo, valor_anterior, valor_atual, observacao,
+       data_alteracao, usuario)
     SELECT p.id_cotacao_compra_material, p.id_cotacao_compra, p.id_cotacao_compra_fornecedor,
            p.codigo_material, upper(f.campo),
            CASE WHEN TG_OP = 'DELETE' THEN p.linha ->> f.campo END,
            CASE WHEN TG_OP = 'INSERT' THEN p.linha ->> f.campo END,
-           v_observacao
+           v_observacao, v_agora, v_usuario
       FROM (SELECT l.id_cotacao_compra_material, cf.id_cotacao_compra,
                    l.id_cotacao_compra_fornecedor, l.codigo_material, to_jsonb(l) AS linha
               FROM linhas l
