@@ -1,6 +1,6 @@
 -- The offer lines' log is written once per statement, from the lines it touched, no
 -- longer by a trigger per line (as in 120_purchasing_quotation.sql): the same rows, in
--- the same order, in one insert.
+-- one insert, line by line in the order of their ids.
 DROP TRIGGER tg_cotacao_compra_material_log ON orben_mat.cotacao_compra_material;
 DROP TRIGGER tg_cotacao_compra_material_log_entra_sai ON orben_mat.cotacao_compra_material;
 
