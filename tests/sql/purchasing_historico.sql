@@ -68,3 +68,61 @@ SELECT test.assert_eq((SELECT count(*) FROM orben_mat.cotacao_compra_material_lo
                       + (SELECT count(*) FROM orben_mat.cotacao_compra_justificativa WHERE id_cotacao_compra = :id),
                       0::bigint, 'the history went with the whole quotation');
 SELECT test.assert_eq((SELECT count(*) FROM orben.log_orben WHERE observacao = 'auditado'), 1::bigint, 'the audit row stays');
+
+-- The log is written per statement: one statement over several lines logs one row per
+-- changed field of each line, with its values before and after, line by line in the
+-- fields' order, all with the statement's origin; lines coming in or going out together
+-- are logged each with its own typed values.
+CREATE TEMP VIEW log_linhas AS
+  SELECT l.*, format('%s %s:%s->%s', l.codigo_material, l.nome_campo, l.valor_anterior, l.valor_atual) AS texto
+    FROM orben_mat.cotacao_compra_material_log l;
+SELECT compras_teste.novo_processo(901, '{9101,9102,9103}', '{10,20,30}') AS id2 \gset
+SELECT compras_teste.participa(:id2, 9203) AS p3 \gset
+SELECT test.assert_eq((SELECT count(*) FROM orben_mat.cotacao_compra_material_log WHERE id_cotacao_compra = :id2),
+                      0::bigint, 'lines coming in with no typed value log nothing');
+
+SELECT COALESCE(max(id_cotacao_compra_material_log), 0) AS desde FROM orben_mat.cotacao_compra_material_log \gset
+SELECT set_config('orben.origem_alteracao', 'PLANILHA DO FORNECEDOR', false);
+UPDATE orben_mat.cotacao_compra_material
+   SET valor_unitario = CASE codigo_material WHEN 9101 THEN 1.50 WHEN 9102 THEN 2 ELSE valor_unitario END,
+       codigo_unidade_medida = CASE codigo_material WHEN 9101 THEN 'CX' ELSE codigo_unidade_medida END,
+       marca = CASE codigo_material WHEN 9102 THEN 'ACME' END,
+       vencedor = CASE codigo_material WHEN 9103 THEN 1 ELSE vencedor END
+ WHERE id_cotacao_compra_fornecedor = :p3;
+SELECT set_config('orben.origem_alteracao', '', false);
+SELECT test.assert_eq((SELECT string_agg(texto, ', ' ORDER BY id_cotacao_compra_material, id_cotacao_compra_material_log)
+                         FROM log_linhas WHERE id_cotacao_compra_material_log > :desde),
+                      '9101 CODIGO_UNIDADE_MEDIDA:UN->CX, 9101 VALOR_UNITARIO:0->1.50, '
+                      || '9102 VALOR_UNITARIO:0->2, 9102 MARCA:->ACME',
+                      'one statement over several lines logs each changed field of each line');
+SELECT test.assert_eq((SELECT string_agg(texto, ', ' ORDER BY id_cotacao_compra_material_log)
+                         FROM log_linhas WHERE id_cotacao_compra_material_log > :desde),
+                      (SELECT string_agg(texto, ', ' ORDER BY id_cotacao_compra_material, id_cotacao_compra_material_log)
+                         FROM log_linhas WHERE id_cotacao_compra_material_log > :desde),
+                      'a statement''s log rows go in line by line');
+SELECT test.assert_eq((SELECT string_agg(DISTINCT format('%s %s %s', id_cotacao_compra = :id2,
+                                                         id_cotacao_compra_fornecedor = :p3, observacao), ', ')
+                         FROM log_linhas WHERE id_cotacao_compra_material_log > :desde),
+                      't t PLANILHA DO FORNECEDOR', 'each row names its quotation, participation and origin');
+
+SELECT COALESCE(max(id_cotacao_compra_material_log), 0) AS desde FROM orben_mat.cotacao_compra_material_log \gset
+DELETE FROM orben_mat.cotacao_compra_material
+ WHERE id_cotacao_compra_fornecedor = :p3 AND codigo_material IN (9101, 9102);
+INSERT INTO orben_mat.cotacao_compra_material
+  (id_cotacao_compra_fornecedor, codigo_material, codigo_unidade_medida, quantidade_compra,
+   valor_unitario, prazo_entrega, marca)
+VALUES (:p3, 9101, 'UN', 5, 3.25, 0, ''),
+       (:p3, 9102, 'CX', 0, 0, 4, NULL);
+SELECT test.assert_eq((SELECT string_agg(texto, ', ' ORDER BY id_cotacao_compra_material_log)
+                         FROM log_linhas WHERE id_cotacao_compra_material_log > :desde),
+                      '9101 VALOR_UNITARIO:1.50->, 9102 VALOR_UNITARIO:2->, 9102 MARCA:ACME->, '
+                      || '9101 QUANTIDADE_COMPRA:->5, 9101 VALOR_UNITARIO:->3.25, 9102 PRAZO_ENTREGA:->4',
+                      'lines going out and coming in together are logged each with its typed values');
+SELECT test.assert_eq((SELECT count(*) FROM log_linhas
+                        WHERE id_cotacao_compra_material_log > :desde AND observacao IS NOT NULL),
+                      0::bigint, 'a write on nobody''s behalf has no origin');
+
+-- The whole quotation going, with its participation and lines, logs nothing.
+DELETE FROM orben_mat.cotacao_compra WHERE id_cotacao_compra = :id2;
+SELECT test.assert_eq((SELECT count(*) FROM orben_mat.cotacao_compra_material_log WHERE id_cotacao_compra = :id2),
+                      0::bigint, 'the whole quotation takes its lines without a log');
