@@ -20,6 +20,7 @@
 #include "TF_CotacaoCompraDetalheJustificativa.h"
 #include "TF_CotacaoCompraDetalheVencedores.h"
 #include "Transaction.h"
+#include "Value.h"
 
 #include <QToolButton>
 
@@ -310,10 +311,10 @@ void TF_CotacaoCompraDetalhe::gravaVencedores(const EscolhaVencedores &e)
 {
     const qlonglong material = Q_Material->field(F("CODIGO_MATERIAL")).asInteger();
     const auto lista = [](const QList<qlonglong> &ids) {
-        QStringList t;
+        QList<QVariant> v;
         for (qlonglong id : ids)
-            t << QString::number(id);
-        return u'{' + t.join(u',') + u'}';
+            v << id;
+        return db::arrayLiteral(v);
     };
     db::Transaction transacao(Q_Material->database());
     travaCotacao();

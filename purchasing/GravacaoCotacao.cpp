@@ -25,18 +25,6 @@ QVariant codigoTipo(const QVariant &v)
     return v.toString() == QLatin1String("%") ? F("P") : F("V");
 }
 
-// A value as an element of an array literal: NULL, or its text as bound to a statement,
-// quoted (every element, so that texts with commas, braces or spaces stay whole).
-QString elementoArray(const QVariant &v)
-{
-    const db::BoundValue b = db::bindValue(v);
-    if (b.null)
-        return F("NULL");
-    QString t = QString::fromUtf8(b.bytes);
-    t.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\""));
-    return u'"' + t + u'"';
-}
-
 } // namespace
 
 std::unique_ptr<db::Query> GravacaoCotacao::consulta(const QString &sql) const
@@ -145,12 +133,7 @@ void GravacaoCotacao::gravaLinhas(qlonglong material, const QVariant &unidade,
     gravaLinhas(l);
 }
 
-void GravacaoCotacao::gravaLinhas(const std::vector<LinhaMaterial> &todas) const
-{
-    gravaLote(todas);
-}
-
-void GravacaoCotacao::gravaLote(const std::vector<LinhaMaterial> &linhas) const
+void GravacaoCotacao::gravaLinhas(const std::vector<LinhaMaterial> &linhas) const
 {
     if (linhas.empty())
         return;
@@ -160,7 +143,7 @@ void GravacaoCotacao::gravaLote(const std::vector<LinhaMaterial> &linhas) const
     // casts) pay for far more than for the rows themselves.
     struct Coluna {
         const char *nome, *tipo;
-        QStringList valores;
+        QList<QVariant> valores;
     };
     std::vector<Coluna> c{{"id", "bigint"},    {"mat", "integer"}, {"un", "text"},     {"q", "numeric"},
                           {"qc", "numeric"},   {"vu", "numeric"},  {"vi", "numeric"},  {"pi", "numeric"},
@@ -181,7 +164,7 @@ void GravacaoCotacao::gravaLote(const std::vector<LinhaMaterial> &linhas) const
                                     l.lido.marca,          l.lido.valorAcrescimo, l.lido.valorDesconto,
                                     l.lido.valorIcmsSt};
         for (size_t k = 0; k < c.size(); ++k)
-            c[k].valores << elementoArray(valores[k]);
+            c[k].valores << valores[k];
     }
     QStringList arrays, nomes;
     for (const Coluna &x : c) {
@@ -211,7 +194,7 @@ void GravacaoCotacao::gravaLote(const std::vector<LinhaMaterial> &linhas) const
         F("   AND COALESCE(cm.valor_desconto, 0) = COALESCE(v.ovd, 0)"),
         F("   AND COALESCE(cm.valor_icms_st, 0) = COALESCE(v.ost, 0)")});
     for (const Coluna &x : c)
-        q->param(QLatin1String(x.nome)).setAsString(u'{' + x.valores.join(u',') + u'}');
+        q->param(QLatin1String(x.nome)).setAsString(db::arrayLiteral(x.valores));
     if (q->execSql() != int(linhas.size()))
         throw db::ConflictError(QString());
 }

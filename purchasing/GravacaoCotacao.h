@@ -94,7 +94,6 @@ private:
     void gravaJustificativas(qlonglong material, const std::vector<JustificativaQuantidade> &j) const;
     void gravaLinhas(qlonglong material, const QVariant &unidade, const std::vector<LinhaOferta> &linhas) const;
     void gravaLinhas(const std::vector<LinhaMaterial> &linhas) const;
-    void gravaLote(const std::vector<LinhaMaterial> &linhas) const;
     void gravaTotais(const std::vector<LinhaOferta> &linhas) const;
 
     db::Database &m_base;

@@ -7,6 +7,7 @@
 #include "Dialogs.h"
 #include "Guard.h"
 #include "TF_CotacaoCompraDetalheVencedoresJustificativa.h"
+#include "Value.h"
 
 #include <QHeaderView>
 #include <QTimer>
@@ -138,11 +139,10 @@ db::Decimal TF_CotacaoCompraDetalheVencedores::somaConvertida(const QList<QVaria
         return db::Decimal(0);
     // One statement for every winner: its quantity in the quotation's unit, where the
     // requested quantity is summed, to the cent (the database's rule), summed.
-    QStringList u, q;
+    QList<QVariant> u, q;
     for (int i = 0; i < unidades.size(); ++i) {
-        QString t = unidades[i].toString();
-        u << u'"' + t.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\"")) + u'"';
-        q << quantidades[i].toString();
+        u << QVariant(unidades[i].toString());
+        q << QVariant::fromValue(quantidades[i]);
     }
     std::unique_ptr<db::Query> s = NovaQuery(QStringLiteral(
         "SELECT COALESCE(sum(pkg_cotacao_compra_material.quantidade_comparavel(CAST(:material AS integer),\n"
@@ -150,8 +150,8 @@ db::Decimal TF_CotacaoCompraDetalheVencedores::somaConvertida(const QList<QVaria
         "  FROM unnest(CAST(:unidades AS text[]), CAST(:quantidades AS numeric[])) AS x(unidade, quantidade)"));
     s->param(F("unidade")).setValue(m_item.unidade);
     s->param(F("material")).setAsInteger(m_item.material);
-    s->param(F("unidades")).setAsString(u'{' + u.join(u',') + u'}');
-    s->param(F("quantidades")).setAsString(u'{' + q.join(u',') + u'}');
+    s->param(F("unidades")).setAsString(db::arrayLiteral(u));
+    s->param(F("quantidades")).setAsString(db::arrayLiteral(q));
     s->open();
     return db::toDecimal(s->field(F("SOMA")).value()).value_or(db::Decimal());
 }

@@ -188,6 +188,25 @@ BoundValue bindValue(const QVariant &v, DataType hint)
     return b;
 }
 
+QString arrayLiteral(const QList<QVariant> &values)
+{
+    QStringList elementos;
+    elementos.reserve(values.size());
+    for (const QVariant &v : values) {
+        const BoundValue b = bindValue(v);
+        if (b.format != 0)
+            throw UsageError(QStringLiteral("Um valor binário não pode ir numa lista de valores."));
+        if (b.null) {
+            elementos << QStringLiteral("NULL");
+            continue;
+        }
+        QString t = QString::fromUtf8(b.bytes);
+        t.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\""));
+        elementos << u'"' + t + u'"';
+    }
+    return u'{' + elementos.join(u',') + u'}';
+}
+
 std::optional<Decimal> toDecimal(const QVariant &v)
 {
     if (v.isNull() || !v.isValid())

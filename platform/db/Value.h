@@ -42,6 +42,12 @@ struct BoundValue {
 // raises UsageError: the server would silently cut it there.
 BoundValue bindValue(const QVariant &v, DataType hint = DataType::Unknown);
 
+// The values as one array literal ("{...}") for a parameter cast to an array type
+// (CAST(:p AS numeric[])): each element in its bound text form, quoted so that commas,
+// braces, quotes and blanks stay inside it; NULL for a null. One parameter then carries
+// a column of any number of rows. Binary values (bytes) have no place in it (UsageError).
+QString arrayLiteral(const QList<QVariant> &values);
+
 // Converts a value to a field's type, accepting text typed in the current conventions.
 // A decimal field with a scale (NUMERIC(p,s)) takes the value rounded half up to it,
 // as the server stores it. Throws UsageError when it cannot.

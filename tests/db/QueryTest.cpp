@@ -2,6 +2,7 @@
 // the edit states and their events.
 #include "DbFixture.h"
 #include "DatabaseError.h"
+#include "Value.h"
 
 using namespace db;
 
@@ -236,4 +237,34 @@ TEST_F(DbTest, AReadOnlyQueryCanNeverWriteAndLeavesAnOpenTransactionAsItWas)
     EXPECT_TRUE(db.inTransaction());
     db.commit();
     EXPECT_EQ(scalar("select string_agg(id::text, ',' order by id) from t_item").toString(), "1,2,3,7");
+}
+
+// A column of values bound as one array parameter comes back element by element as it
+// went: texts that hold the literal's own signs, blanks, an empty text and a null, exact
+// decimals and whole numbers.
+TEST_F(DbTest, AnArrayParameterCarriesEveryValueWhole)
+{
+    const QList<QVariant> textos{QStringLiteral("a,b"), QStringLiteral("x\"y"), QStringLiteral("c:\\pasta\\"),
+                                 QStringLiteral("{}"), QStringLiteral(" NULL "), QString(""), QVariant(),
+                                 QStringLiteral("ação")};
+    Query q(db);
+    q.setSqlText("select x.t, x.n from unnest(cast(:t as text[])) with ordinality as x(t, n) order by x.n");
+    q.param("t").setAsString(arrayLiteral(textos));
+    q.open();
+    ASSERT_EQ(q.recordCount(), textos.size());
+    for (const QVariant &esperado : textos) {
+        SCOPED_TRACE(esperado.toString().toStdString());
+        EXPECT_EQ(q.field("T").isNull(), esperado.isNull());
+        EXPECT_EQ(q.field("T").asString(), esperado.toString());
+        q.next();
+    }
+
+    Query n(db);
+    n.setSqlText("select string_agg(x::text, ' ' order by o) as s "
+                 "from unnest(cast(:v as numeric[])) with ordinality as u(x, o)");
+    n.param("v").setAsString(arrayLiteral({QVariant::fromValue(*Decimal::fromPlainText("1234567890.123456789")),
+                                           qlonglong(-42), QVariant::fromValue(Decimal::fromParts(10, 2))}));
+    n.open();
+    EXPECT_EQ(n.field("S").asString(), "1234567890.123456789 -42 0.10");
+    EXPECT_THROW(arrayLiteral({QByteArray("\x01\x02")}), UsageError);
 }
