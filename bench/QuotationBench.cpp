@@ -154,25 +154,36 @@ void ItemStatement(benchmark::State &state)
         state.SkipWithError("no generated quotation of this shape (tools/bench.sh makes it)");
         return;
     }
+    // The statement and its floor take turns, so that whatever else the machine does
+    // in the meantime weighs on both alike; each figure is the median of its runs.
     int linhas = 0;
-    std::vector<double> tempos;
+    std::vector<double> tempos, pisos;
+    consultaItens(c); // warm-up: plans, caches and buffers as a second opening finds them
+    piso(c);
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
         linhas = consultaItens(c);
         tempos.push_back(double(t.nsecsElapsed()) / 1e6);
         state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+        state.PauseTiming();
+        QElapsedTimer r;
+        r.start();
+        piso(c);
+        pisos.push_back(double(r.nsecsElapsed()) / 1e6);
+        state.ResumeTiming();
     }
     std::sort(tempos.begin(), tempos.end());
+    std::sort(pisos.begin(), pisos.end());
     const double consulta = tempos[tempos.size() / 2];
-    const double chao = mediana(5, [&] { piso(c); });
+    const double chao = pisos[pisos.size() / 2];
     state.counters["itens"] = linhas;
     state.counters["consulta_ms"] = consulta;
     state.counters["piso_ms"] = chao;
     state.counters["razao"] = consulta / chao;
     state.counters["alvo_razao"] = 3;
 }
-BENCHMARK(ItemStatement)->Apply(Formas)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(ItemStatement)->Apply(Formas)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
 
 void FirstOpening(benchmark::State &state)
 {
@@ -183,7 +194,7 @@ void FirstOpening(benchmark::State &state)
     }
     quint64 enviados = 0;
     int itens = 0;
-    std::vector<double> tempos;
+    std::vector<double> tempos, consultas;
     for (auto _ : state) {
         // A screen never shown: the list creates it once and opens it on a process.
         Tela t(c.id);
@@ -201,10 +212,18 @@ void FirstOpening(benchmark::State &state)
         enviados = database().statementsSent() - antes;
         tempos.push_back(double(ns) / 1e6);
         state.SetIterationTime(double(ns) / 1e9);
+        // The bare statement right after, so that both see the same machine.
+        state.PauseTiming();
+        QElapsedTimer q;
+        q.start();
+        consultaItens(c);
+        consultas.push_back(double(q.nsecsElapsed()) / 1e6);
+        state.ResumeTiming();
     }
     std::sort(tempos.begin(), tempos.end());
+    std::sort(consultas.begin(), consultas.end());
     const double abertura = tempos[tempos.size() / 2];
-    const double consulta = mediana(3, [&] { consultaItens(c); });
+    const double consulta = consultas[consultas.size() / 2];
     state.counters["itens"] = itens;
     state.counters["instrucoes"] = double(enviados);
     state.counters["abertura_ms"] = abertura;
@@ -212,7 +231,7 @@ void FirstOpening(benchmark::State &state)
     state.counters["razao"] = abertura / consulta;
     state.counters["alvo_razao"] = 1.5;
 }
-BENCHMARK(FirstOpening)->Apply(Formas)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(FirstOpening)->Apply(Formas)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void StoredRow(benchmark::State &state)
 {

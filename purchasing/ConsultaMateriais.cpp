@@ -6,12 +6,12 @@
 // - each position's lines are joined to the numbered items on the material (a hash join
 //   of one position's lines, a few thousand rows), packed into one array in screen order
 //   with an empty element where the position has no line;
-// - the rows are produced by unnesting the items' and the positions' arrays side by side,
-//   so they come out in screen order without sorting the wide rows (a sort of rows of
-//   hundreds of columns spills to disk on a large quotation), and each position's offer
-//   is taken out of its array once per row instead of once per column;
-// - the total of the lowest offers, the same on every row, is summed beforehand from the
-//   same arrays.
+// - the rows are produced by unnesting the items' and the positions' arrays side by side
+//   in FROM, so they come out in screen order without sorting the wide rows (a sort of
+//   rows of hundreds of columns spills to disk on a large quotation), and each offer is
+//   taken apart into its columns once instead of being walked again for every field;
+// - each item's lowest offer is worked out once, from the same arrays, and both summed
+//   into the total (the same on every row) and kept in screen order for the rows.
 //
 // Every rule (converted total, lowest value, percentage, quotation unit, quantity
 // conversion) is the database's function; the statement only arranges them.
@@ -220,28 +220,44 @@ QStringList montaSqlMateriais(int posicoes)
     // The arrays: one per narrow column and one per position, all in screen order, each
     // computed once (OFFSET 0 keeps the one-row subquery from being copied into its two
     // readers), and the total of the lowest offers summed from them.
-    s << QStringLiteral("SELECT z.codigo_material, z.nome_material, z.quantidade_solicitacao,")
-      << QStringLiteral("       z.qtde_convertida_solicitacao, z.marca_solicitacao, z.codigo_unidade_medida,")
-      << QStringLiteral("       z.id_tipo_material_brc, z.desc_tipo_material_brc, z.fornecedor_ultima_compra,")
-      << QStringLiteral("       z.valor_ultima_compra, z.data_ultima_compra,")
-      << QStringLiteral("       z.vencedor, z.menor_valor, a.total_menor_valor,")
+    //
+    // The rows are the arrays unnested side by side in FROM (ROWS FROM): an array of
+    // offers unnests there into the offer's own columns, each offer taken apart once,
+    // where reading its fields one by one would walk it again for every field.
+    QStringList nomes;
+    for (const char *c : kColunasItem)
+        nomes << QLatin1String(c);
+    nomes << QStringLiteral("menor_valor");
+    for (int p = 1; p <= n; ++p)
+        for (const Coluna &c : kColunas) {
+            const QString campo = minusculo(c.nome);
+            if (campo != QLatin1String("percentual_menor_valor"))
+                nomes << colunaPosicao(campo, p);
+        }
+    QStringList vencedor;
+    for (int p = 1; p <= n; ++p)
+        vencedor << QStringLiteral("WHEN y.%1 = 1 THEN %2").arg(colunaPosicao(QStringLiteral("vencedor"), p)).arg(p);
+    s << QStringLiteral("SELECT y.codigo_material, y.nome_material, y.quantidade_solicitacao,")
+      << QStringLiteral("       y.qtde_convertida_solicitacao, y.marca_solicitacao, y.codigo_unidade_medida,")
+      << QStringLiteral("       y.id_tipo_material_brc, y.desc_tipo_material_brc, y.fornecedor_ultima_compra,")
+      << QStringLiteral("       y.valor_ultima_compra, y.data_ultima_compra,")
+      << QStringLiteral("       CASE %1 ELSE 0 END AS vencedor,").arg(vencedor.join(QLatin1Char(' ')))
+      << QStringLiteral("       y.menor_valor, a.total_menor_valor,")
       << rastreados;
     for (int p = 1; p <= n; ++p) {
         for (const Coluna &c : kColunas) {
             const QString campo = minusculo(c.nome);
             const QString nome = colunaPosicao(campo, p);
             if (campo == QLatin1String("percentual_menor_valor")) {
-                s << QStringLiteral("     , pkg_cotacao_compra.percentual_menor_valor((z.p%1).valor_total_convertido,")
-                         .arg(p)
-                  << QStringLiteral("                                                 z.menor_valor) AS %1").arg(nome);
+                s << QStringLiteral("     , pkg_cotacao_compra.percentual_menor_valor(y.%1, y.menor_valor) AS %2")
+                         .arg(colunaPosicao(QStringLiteral("valor_total_convertido"), p), nome);
             } else {
-                const QString valor = QStringLiteral("(z.p%1).%2").arg(p).arg(campo);
-                s << (c.texto ? QStringLiteral("     , %1 AS %2").arg(valor, nome)
-                              : QStringLiteral("     , COALESCE(%1, 0) AS %2").arg(valor, nome));
+                s << (c.texto ? QStringLiteral("     , y.%1 AS %1").arg(nome)
+                              : QStringLiteral("     , COALESCE(y.%1, 0) AS %1").arg(nome));
             }
         }
     }
-    s << QStringLiteral("  FROM (SELECT r.*, t.total_menor_valor")
+    s << QStringLiteral("  FROM (SELECT r.*, t.total_menor_valor, t.menores")
       << QStringLiteral("          FROM (SELECT");
     QStringList arrays;
     for (const char *c : kColunasItem)
@@ -253,24 +269,24 @@ QStringList montaSqlMateriais(int posicoes)
       << QStringLiteral("                OFFSET 0) r");
     QStringList unnestTotal, unnestLinha;
     for (const char *c : kColunasItem)
-        unnestLinha << QStringLiteral("unnest(a.item_%1) AS %1").arg(QLatin1String(c));
+        unnestLinha << QStringLiteral("unnest(a.item_%1)").arg(QLatin1String(c));
+    unnestLinha << QStringLiteral("unnest(a.menores)");
+    unnestTotal << QStringLiteral("generate_subscripts(r.ofertas_1, 1) AS i");
     for (int p = 1; p <= n; ++p) {
         unnestTotal << QStringLiteral("unnest(r.ofertas_%1) AS p%1").arg(p);
-        unnestLinha << QStringLiteral("unnest(a.ofertas_%1) AS p%1").arg(p);
+        unnestLinha << QStringLiteral("unnest(a.ofertas_%1)").arg(p);
     }
+    // Each item's lowest offer, worked out once: summed into the total and kept, in
+    // screen order, for the rows.
     s << QStringLiteral("         CROSS JOIN LATERAL (")
-      << QStringLiteral("           SELECT COALESCE(sum(%1), 0) AS total_menor_valor").arg(menorValor(QStringLiteral("t"), n))
-      << QStringLiteral("             FROM (SELECT %1) t) t").arg(unnestTotal.join(QStringLiteral(", ")))
+      << QStringLiteral("           SELECT COALESCE(sum(m.menor), 0) AS total_menor_valor,")
+      << QStringLiteral("                  array_agg(m.menor ORDER BY m.i) AS menores")
+      << QStringLiteral("             FROM (SELECT t.i, %1 AS menor").arg(menorValor(QStringLiteral("t"), n))
+      << QStringLiteral("                     FROM (SELECT %1) t) m) t").arg(unnestTotal.join(QStringLiteral(", ")))
       << QStringLiteral("        OFFSET 0) a")
-      // One row per item, in the arrays' order; each position's offer taken out once.
-      << QStringLiteral("  CROSS JOIN LATERAL (")
-      << QStringLiteral("    SELECT y.*, %1 AS menor_valor,").arg(menorValor(QStringLiteral("y"), n));
-    QStringList vencedor;
-    for (int p = 1; p <= n; ++p)
-        vencedor << QStringLiteral("WHEN (y.p%1).vencedor = 1 THEN %1").arg(p);
-    s << QStringLiteral("           CASE %1 ELSE 0 END AS vencedor").arg(vencedor.join(QLatin1Char(' ')))
-      << QStringLiteral("      FROM (SELECT %1) y").arg(unnestLinha.join(QStringLiteral(", ")))
-      << QStringLiteral("    OFFSET 0) z");
+      // One row per item, in the arrays' order.
+      << QStringLiteral("  CROSS JOIN LATERAL ROWS FROM (%1)").arg(unnestLinha.join(QStringLiteral(", ")))
+      << QStringLiteral("       AS y(%1)").arg(nomes.join(QStringLiteral(", ")));
     return s;
 }
 
