@@ -152,6 +152,8 @@ void GravacaoCotacao::gravaLinhas(const std::vector<LinhaMaterial> &linhas) cons
                           {"ovu", "numeric"},  {"ovi", "numeric"}, {"opi", "numeric"}, {"oti", "text"},
                           {"ovt", "numeric"},  {"oma", "text"},    {"ova", "numeric"}, {"ovd", "numeric"},
                           {"ost", "numeric"}};
+    for (Coluna &x : c)
+        x.valores.reserve(qsizetype(linhas.size()));
     for (const LinhaMaterial &m : linhas) {
         const LinhaOferta &l = m.linha;
         const QVariant valores[] = {l.participacao,        m.material,           m.unidade,

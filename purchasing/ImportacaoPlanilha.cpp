@@ -29,7 +29,7 @@ ImportacaoPlanilha::ImportacaoPlanilha(db::Database &base, qlonglong idCotacao, 
 planilha::Oferta ImportacaoPlanilha::leOferta()
 {
     db::Query q(m_base);
-    q.setSqlText(F("SELECT cm.codigo_material, orben_mat.nome_material(cm.codigo_material, cf.codigo_fornecedor) AS nome,\n"
+    q.setSqlText(F("SELECT cm.codigo_material, n.nome,\n"
                    "       cm.quantidade, cm.quantidade_compra, cm.valor_unitario, cm.tipo_imposto, cm.valor_imposto,\n"
                    "       cm.percentual_icms, cm.valor_icms_st, cm.valor_desconto, cm.valor_acrescimo, cm.valor_total,\n"
                    "       cm.prazo_entrega, cm.marca, cm.codigo_unidade_medida,\n"
@@ -41,6 +41,8 @@ planilha::Oferta ImportacaoPlanilha::leOferta()
                    "    ON p.ano_processo = c.ano_processo AND p.numero_processo = c.numero_processo\n"
                    "  JOIN orben_mat.cotacao_compra_material cm\n"
                    "    ON cm.id_cotacao_compra_fornecedor = cf.id_cotacao_compra_fornecedor\n"
+                   "  LEFT JOIN LATERAL orben_mat.nomes_material(cf.codigo_fornecedor) n\n"
+                   "    ON n.codigo_material = cm.codigo_material\n"
                    " WHERE cf.id_cotacao_compra_fornecedor = CAST(:id AS bigint)\n"
                    "   AND cf.id_cotacao_compra = CAST(:cotacao AS bigint)"));
     q.param(F("id")).setAsInteger(m_participacao);
@@ -97,8 +99,10 @@ void ImportacaoPlanilha::carrega(const QString &arquivo)
 
 int ImportacaoPlanilha::grava(bool pularRecusadas) const
 {
+    const auto aGravar = m_previa.aGravar(pularRecusadas);
     std::vector<LinhaMaterial> linhas;
-    for (const planilha::LinhaPrevia &p : m_previa.aGravar(pularRecusadas)) {
+    linhas.reserve(aGravar.size());
+    for (const planilha::LinhaPrevia &p : aGravar) {
         const LinhaBanco &b = m_banco.at(p.material);
         LinhaMaterial l;
         l.material = p.material;
@@ -126,7 +130,7 @@ int ImportacaoPlanilha::grava(bool pularRecusadas) const
         t.valorDesconto = decimal(b.lido.valorDesconto);
         t.valorAcrescimo = decimal(b.lido.valorAcrescimo);
         n.valorTotal = valor(regras::totalLinha(t));
-        linhas.push_back(l);
+        linhas.push_back(std::move(l));
     }
     if (linhas.empty())
         return 0;

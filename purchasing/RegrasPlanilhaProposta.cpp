@@ -152,6 +152,48 @@ QDate dataDoNumero(double serial)
     return QDate(1899, 12, dia < 60 ? 31 : 30).addDays(dia);
 }
 
+namespace {
+
+// "-123.45": an optional minus, digits, and a point with digits after it, 15
+// significant digits at most; nothing else.
+std::optional<Decimal> decimalSimples(const QString &s)
+{
+    qsizetype i = s.startsWith(u'-') ? 1 : 0;
+    int significativos = 0, zerosPendentes = 0;
+    bool ponto = false, antes = false, depois = false;
+    for (; i < s.size(); ++i) {
+        const QChar c = s[i];
+        if (c == u'.') {
+            if (ponto || !antes)
+                return std::nullopt;
+            ponto = true;
+            // Zeros closing the integer part count.
+            significativos += zerosPendentes;
+            zerosPendentes = 0;
+        } else if (c >= u'0' && c <= u'9') {
+            (ponto ? depois : antes) = true;
+            if (c == u'0') {
+                // Leading zeros do not count; zeros further on count once a digit follows.
+                if (significativos > 0)
+                    ++zerosPendentes;
+            } else {
+                significativos += zerosPendentes + 1;
+                zerosPendentes = 0;
+            }
+        } else {
+            return std::nullopt;
+        }
+    }
+    // Zeros closing the integer part count; those closing the fraction do not.
+    if (!ponto)
+        significativos += zerosPendentes;
+    if (!antes || (ponto && !depois) || significativos > 15)
+        return std::nullopt;
+    return Decimal::fromPlainText(s);
+}
+
+} // namespace
+
 NumeroCelula numeroDaCelula(const xlsx::Cell *c)
 {
     NumeroCelula n;
@@ -159,6 +201,12 @@ NumeroCelula numeroDaCelula(const xlsx::Cell *c)
     if (s.isEmpty())
         return n;
     if (c->kind == xlsx::Cell::Kind::Number) {
+        // Most cells hold a plain decimal of up to 15 significant digits, which the long
+        // way below gives back unchanged: such a text is read as it stands.
+        if (const std::optional<Decimal> simples = decimalSimples(s)) {
+            n.valor = simples->trimmed();
+            return n;
+        }
         bool ok = false;
         const double d = s.toDouble(&ok);
         if (!ok || !std::isfinite(d) || std::fabs(d) >= 1e15) {

@@ -101,9 +101,13 @@ void Query::adopt(SharedPgResult result, const std::vector<int> &rows, Database 
         f.scale = numericScaleOf(f.oid, PQfmod(res, c));
         m_fields.push_back(f);
     }
-    // Of equal names, the first column wins.
-    for (int c = nf - 1; c >= 0; --c)
+    // Of equal names, the first column wins. Names are found in any case; the
+    // upper-case form, the one the screens write, is kept too so that it is found
+    // without lowering it first.
+    for (int c = nf - 1; c >= 0; --c) {
         m_fieldIndex.insert(m_fields[size_t(c)].name.toLower(), c);
+        m_fieldIndex.insert(m_fields[size_t(c)].name, c);
+    }
 
     const int nr = int(rows.size());
     m_rows.clear();
@@ -162,6 +166,8 @@ int Query::execSql()
 
 int Query::fieldIndex(const QString &name) const
 {
+    if (const auto it = m_fieldIndex.constFind(name); it != m_fieldIndex.constEnd())
+        return *it;
     return m_fieldIndex.value(name.toLower(), -1);
 }
 

@@ -229,7 +229,7 @@ private:
     State m_state = State::Inactive;
     SharedPgResult m_result;
     std::vector<FieldDef> m_fields;
-    QHash<QString, int> m_fieldIndex;            // lower-case name -> column
+    QHash<QString, int> m_fieldIndex;            // lower- and upper-case name -> column
     QHash<QString, FieldOptions> m_fieldOptions; // lower-case name -> options
     quint64 m_optionsVersion = 0;
     std::vector<Row> m_rows;

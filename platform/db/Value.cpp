@@ -190,21 +190,33 @@ BoundValue bindValue(const QVariant &v, DataType hint)
 
 QString arrayLiteral(const QList<QVariant> &values)
 {
-    QStringList elementos;
-    elementos.reserve(values.size());
+    // Built as bytes and decoded once: a list of a few thousand values is written for
+    // every batch of lines.
+    QByteArray out;
+    out.reserve(values.size() * 12 + 2);
+    out += '{';
+    bool primeiro = true;
     for (const QVariant &v : values) {
+        if (!primeiro)
+            out += ',';
+        primeiro = false;
         const BoundValue b = bindValue(v);
         if (b.format != 0)
             throw UsageError(QStringLiteral("Um valor binário não pode ir numa lista de valores."));
         if (b.null) {
-            elementos << QStringLiteral("NULL");
+            out += "NULL";
             continue;
         }
-        QString t = QString::fromUtf8(b.bytes);
-        t.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\""));
-        elementos << u'"' + t + u'"';
+        out += '"';
+        for (const char c : b.bytes) {
+            if (c == '\\' || c == '"')
+                out += '\\';
+            out += c;
+        }
+        out += '"';
     }
-    return u'{' + elementos.join(u',') + u'}';
+    out += '}';
+    return QString::fromUtf8(out);
 }
 
 std::optional<Decimal> toDecimal(const QVariant &v)

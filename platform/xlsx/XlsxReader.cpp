@@ -5,6 +5,7 @@
 // the stream reader sees it, so that a part that lies about its size is cut off at the
 // bound, not after it has filled the memory.
 #include "XlsxReader.h"
+#include "XmlScanner.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -101,7 +102,8 @@ private:
 QString attribute(const QXmlStreamReader &x, QStringView name)
 {
     // Prefixes differ between programs ("r:id", "ns2:id"); the local name decides.
-    for (const QXmlStreamAttribute &a : x.attributes())
+    const QXmlStreamAttributes attributes = x.attributes();
+    for (const QXmlStreamAttribute &a : attributes)
         if (a.name() == name)
             return a.value().toString();
     return {};
@@ -141,40 +143,42 @@ QHash<QString, Relationship> relationships(const QByteArray &xml)
     return out;
 }
 
-// The texts of <t> under the current element, leaving out phonetic runs.
-QString runText(QXmlStreamReader &x)
+// The texts of <t> under the current element (<si> or <is>), leaving out phonetic runs.
+QString runText(XmlScanner &x)
 {
     QString out;
-    const QString end = x.name().toString();
+    const QByteArrayView end = x.name();
     int phonetic = 0;
-    while (!x.atEnd()) {
-        x.readNext();
-        if (x.isStartElement()) {
-            if (x.name() == u"rPh")
+    for (;;) {
+        const XmlScanner::Token t = x.next();
+        if (t == XmlScanner::Token::End)
+            damaged();
+        if (t == XmlScanner::Token::StartElement) {
+            if (x.selfClosing())
+                continue;
+            if (x.name() == "rPh")
                 ++phonetic;
-            else if (x.name() == u"t" && phonetic == 0)
-                out += x.readElementText(QXmlStreamReader::IncludeChildElements);
-        } else if (x.isEndElement()) {
-            if (x.name() == u"rPh")
-                --phonetic;
-            else if (x.name() == end)
-                break;
+            else if (x.name() == "t" && phonetic == 0)
+                out += x.elementText(true);
+        } else if (x.name() == "rPh") {
+            --phonetic;
+        } else if (x.name() == end) {
+            return out;
         }
     }
-    check(x);
-    return out;
 }
 
 std::vector<QString> sharedStrings(const QByteArray &xml)
 {
     std::vector<QString> out;
-    QXmlStreamReader x(xml);
-    while (!x.atEnd()) {
-        x.readNext();
-        if (x.isStartElement() && x.name() == u"si")
-            out.push_back(runText(x));
+    try {
+        XmlScanner x(xml);
+        for (XmlScanner::Token t = x.next(); t != XmlScanner::Token::End; t = x.next())
+            if (t == XmlScanner::Token::StartElement && x.name() == "si")
+                out.push_back(x.selfClosing() ? QString() : runText(x));
+    } catch (const XmlScanner::Malformed &) {
+        damaged();
     }
-    check(x);
     return out;
 }
 
@@ -225,73 +229,80 @@ std::vector<bool> dateStyles(const QByteArray &xml)
     return out;
 }
 
+// The worksheet, the part that grows with the rows, through the scanner.
 void readSheet(const QByteArray &xml, const std::vector<QString> &shared, const std::vector<bool> &dates, Sheet &sheet)
 {
-    QXmlStreamReader x(xml);
-    int row = -1, column = -1;
-    while (!x.atEnd()) {
-        x.readNext();
-        if (!x.isStartElement())
-            continue;
-        if (x.name() == u"row") {
-            const QString r = attribute(x, u"r");
-            row = r.isEmpty() ? row + 1 : r.toInt() - 1;
-            column = -1;
-            if (row < 0 || row >= kMaxRows)
-                damaged();
-        } else if (x.name() == u"c") {
-            const QString ref = attribute(x, u"r");
-            if (ref.isEmpty()) {
-                ++column;
-            } else {
-                const auto [r, c] = cellPosition(ref);
-                if (r < 0)
-                    damaged();
-                row = r;
-                column = c;
-            }
-            if (row < 0 || column < 0 || column >= kMaxColumns)
-                damaged();
-            const QString type = attribute(x, u"t");
-            const int style = attribute(x, u"s").toInt();
-            Cell cell;
-            bool has = false;
-            while (!x.atEnd()) {
-                x.readNext();
-                if (x.isEndElement() && x.name() == u"c")
-                    break;
-                if (!x.isStartElement())
-                    continue;
-                if (x.name() == u"v") {
-                    cell.text = x.readElementText();
-                    has = true;
-                } else if (x.name() == u"is") {
-                    cell.text = runText(x);
-                    has = true;
-                }
-            }
-            check(x);
-            if (!has)
+    try {
+        XmlScanner x(xml);
+        int row = -1, column = -1;
+        for (XmlScanner::Token t = x.next(); t != XmlScanner::Token::End; t = x.next()) {
+            if (t != XmlScanner::Token::StartElement)
                 continue;
-            if (type == u"s") {
-                bool ok = false;
-                const qsizetype i = cell.text.toLongLong(&ok);
-                if (!ok || i < 0 || i >= qsizetype(shared.size()))
+            if (x.name() == "row") {
+                const QString r = x.attribute("r");
+                row = r.isEmpty() ? row + 1 : r.toInt() - 1;
+                column = -1;
+                if (row < 0 || row >= kMaxRows)
                     damaged();
-                cell.text = shared[size_t(i)];
-            } else if (type == u"b") {
-                cell.kind = Cell::Kind::Boolean;
-            } else if (type == u"e") {
-                cell.kind = Cell::Kind::Error;
-            } else if (type.isEmpty() || type == u"n") {
-                cell.kind = Cell::Kind::Number;
-                cell.text = cell.text.trimmed();
-                cell.date = style >= 0 && size_t(style) < dates.size() && dates[size_t(style)];
+            } else if (x.name() == "c") {
+                const QString ref = x.attribute("r");
+                if (ref.isEmpty()) {
+                    ++column;
+                } else {
+                    const auto [r, c] = cellPosition(ref);
+                    if (r < 0)
+                        damaged();
+                    row = r;
+                    column = c;
+                }
+                if (row < 0 || column < 0 || column >= kMaxColumns)
+                    damaged();
+                if (x.selfClosing())
+                    continue; // a formatted cell with nothing in it
+                const QString type = x.attribute("t");
+                const int style = x.attribute("s").toInt();
+                Cell cell;
+                bool has = false;
+                for (;;) {
+                    const XmlScanner::Token u = x.next();
+                    if (u == XmlScanner::Token::End)
+                        damaged();
+                    if (u == XmlScanner::Token::EndElement) {
+                        if (x.name() == "c")
+                            break;
+                        continue;
+                    }
+                    if (x.name() == "v") {
+                        cell.text = x.selfClosing() ? QString() : x.elementText();
+                        has = true;
+                    } else if (x.name() == "is") {
+                        cell.text = x.selfClosing() ? QString() : runText(x);
+                        has = true;
+                    }
+                }
+                if (!has)
+                    continue;
+                if (type == u"s") {
+                    bool ok = false;
+                    const qsizetype i = cell.text.toLongLong(&ok);
+                    if (!ok || i < 0 || i >= qsizetype(shared.size()))
+                        damaged();
+                    cell.text = shared[size_t(i)];
+                } else if (type == u"b") {
+                    cell.kind = Cell::Kind::Boolean;
+                } else if (type == u"e") {
+                    cell.kind = Cell::Kind::Error;
+                } else if (type.isEmpty() || type == u"n") {
+                    cell.kind = Cell::Kind::Number;
+                    cell.text = cell.text.trimmed();
+                    cell.date = style >= 0 && size_t(style) < dates.size() && dates[size_t(style)];
+                }
+                sheet.cells[{row, column}] = std::move(cell);
             }
-            sheet.cells[{row, column}] = std::move(cell);
         }
+    } catch (const XmlScanner::Malformed &) {
+        damaged();
     }
-    check(x);
 }
 
 } // namespace

@@ -190,6 +190,16 @@ TEST(PlanilhaProposta, CellsBecomeExactDecimals)
         {num("12.345599999999999"), "12.3456"}, // a program's binary of 12.3456
         {num("1E-3"), "0.001"},
         {num("0.30000000000000004"), "0.3"},
+        // Plain decimals are read as written, up to 15 significant digits and past them
+        // the long way; 10^15 and beyond is no price.
+        {num("1000.00"), "1000"},
+        {num("-0.5"), "-0.5"},
+        {num("0.000123"), "0.000123"},
+        {num("123456789.012345"), "123456789.012345"},
+        {num("1234567890.123456"), "1234567890.12346"},
+        {num("999999999999999"), "999999999999999"},
+        {num("1000000000000000"), nullptr},
+        {num("1000000000000000.0"), nullptr},
         {txt("12,5"), "12.5"},
         {txt(" 12.5 "), "12.5"},
         {txt("1.234,56"), "1234.56"},
@@ -434,4 +444,113 @@ TEST(XlsxReader, TruncatedAndMutatedFilesNeverCrashIt)
         }
     }
     EXPECT_GT(lidas, 0); // some mutations land where nothing is checked, and still read
+}
+
+namespace {
+
+// Copies of the invitation's workbook whose first sheet is each of `folhas` (the bytes
+// of its XML part), in the order given.
+QStringList comFolhas(const QTemporaryDir &pasta, const QList<QByteArray> &folhas)
+{
+    const QString base = pasta.filePath(QStringLiteral("base.xlsx"));
+    gravaPlanilhaProposta(dados(), base, kSegredo);
+    QStringList args{base};
+    QStringList saida;
+    for (int i = 0; i < folhas.size(); ++i) {
+        QFile f(pasta.filePath(QStringLiteral("folha%1.xml").arg(i)));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(folhas[i]);
+        saida << pasta.filePath(QStringLiteral("f%1.xlsx").arg(i));
+        args << f.fileName() << saida.last();
+    }
+    python(QStringLiteral(R"(
+import sys, zipfile
+z = zipfile.ZipFile(sys.argv[1]); partes = {n: z.read(n) for n in z.namelist()}; z.close()
+for xml, destino in zip(sys.argv[2::2], sys.argv[3::2]):
+    partes['xl/worksheets/sheet1.xml'] = open(xml, 'rb').read()
+    z = zipfile.ZipFile(destino, 'w', zipfile.ZIP_DEFLATED)
+    for n, b in partes.items(): z.writestr(n, b)
+    z.close()
+)"),
+           args);
+    return saida;
+}
+
+QByteArray folha(const char *linhas)
+{
+    return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+                      "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+                      "<sheetData>")
+           + linhas + "</sheetData></worksheet>";
+}
+
+} // namespace
+
+// The worksheet's XML as the programs that write it vary it: prefixes, quotes, references,
+// CDATA, comments, rich and phonetic runs, cells without a reference, byte order marks and
+// UTF-16; and what is not XML a workbook holds is refused, never half read.
+TEST(XlsxReader, WorksheetXmlAsProgramsWriteIt)
+{
+    QTemporaryDir pasta;
+    const QByteArray comPrefixo =
+        "<x:worksheet xmlns:x=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><x:sheetData>"
+        "<x:row r=\"1\"><x:c r=\"A1\" t=\"inlineStr\"><x:is><x:t>a&amp;b &lt;c&gt; &#233;&#x4E2D;</x:t></x:is></x:c>"
+        "</x:row></x:sheetData></x:worksheet>";
+    const QByteArray variada = folha(
+        "<row r=\"2\"><c r = 'B2' t = 'n'><v> 12.5 </v></c>"
+        "<c r=\"C2\" t=\"inlineStr\"><is><t><![CDATA[x<y]]><!-- nota --></t></is></c>"
+        "<c r=\"D2\" s=\"1\"/>"
+        "<c r=\"E2\" t=\"inlineStr\"><is><r><t>ab</t></r><r><t xml:space=\"preserve\"> cd</t></r>"
+        "<rPh sb=\"0\" eb=\"1\"><t>XX</t></rPh></is></c>"
+        "<c r=\"F2\" t=\"inlineStr\"><is><t>l1\r\nl2</t></is></c></row>"
+        "<?mso-application progid=\"Excel.Sheet\"?>"
+        "<row r=\"3\"><c><v>1</v></c><c t=\"b\"><v>1</v></c></row>");
+    const QByteArray comBom = "\xEF\xBB\xBF" + folha("<row r=\"1\"><c r=\"A1\"><v>7</v></c></row>");
+    const QString texto16 = QString::fromUtf8(folha("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>ção</t></is></c></row>"));
+    QByteArray utf16("\xFF\xFE", 2);
+    utf16.append(reinterpret_cast<const char *>(texto16.utf16()), texto16.size() * 2);
+
+    const QList<QByteArray> ruins = {
+        "<!DOCTYPE w [<!ENTITY a \"b\">]>" + folha("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>&a;</t></is></c></row>"),
+        folha("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>&nbsp;</t></is></c></row>"),
+        folha("<row r=\"1\"><c r=\"A1\"><v>1</x></c></row>"),
+        folha("<row r=\"1\"><c r=\"A1\"><v>1<b/></v></c></row>"),
+        folha("<row r=\"1\"><c r=\"A1\" t=\"n><v>1</v></c></row>"),
+        folha("<row r=\"1\"><c r=\"A1\"><v>1</v>"),
+        folha("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>&#0;</t></is></c></row>"),
+    };
+    QList<QByteArray> todas{comPrefixo, variada, comBom, utf16};
+    todas += ruins;
+    const QStringList arquivos = comFolhas(pasta, todas);
+
+    const auto celula = [](const xlsx::Sheet &s, int l, int c) -> QString {
+        const xlsx::Cell *x = s.cell(l, c);
+        return x ? x->text : QStringLiteral("<none>");
+    };
+    const xlsx::Sheet a = xlsx::readXlsx(arquivos[0]).front();
+    EXPECT_EQ(celula(a, 0, 0), QString::fromUtf8("a&b <c> é中"));
+    const xlsx::Sheet b = xlsx::readXlsx(arquivos[1]).front();
+    EXPECT_EQ(celula(b, 1, 1), QStringLiteral("12.5"));
+    EXPECT_EQ(b.cell(1, 1)->kind, xlsx::Cell::Kind::Number);
+    EXPECT_EQ(celula(b, 1, 2), QStringLiteral("x<y"));
+    EXPECT_EQ(celula(b, 1, 3), QStringLiteral("<none>"));
+    EXPECT_EQ(celula(b, 1, 4), QStringLiteral("ab cd"));
+    EXPECT_EQ(celula(b, 1, 5), QStringLiteral("l1\nl2"));
+    EXPECT_EQ(celula(b, 2, 0), QStringLiteral("1"));
+    EXPECT_EQ(b.cell(2, 1)->kind, xlsx::Cell::Kind::Boolean);
+    EXPECT_EQ(celula(xlsx::readXlsx(arquivos[2]).front(), 0, 0), QStringLiteral("7"));
+    EXPECT_EQ(celula(xlsx::readXlsx(arquivos[3]).front(), 0, 0), QString::fromUtf8("ção"));
+    for (qsizetype i = 4; i < arquivos.size(); ++i)
+        EXPECT_THROW(xlsx::readXlsx(arquivos[i]), xlsx::XlsxError) << todas[i].toStdString();
+
+    // Any cut of a worksheet's XML is refused or read; none brings the reader down.
+    QList<QByteArray> cortes;
+    for (qsizetype n = 0; n < variada.size(); n += 7)
+        cortes << variada.left(n);
+    for (const QString &arquivo : comFolhas(pasta, cortes)) {
+        try {
+            xlsx::readXlsx(arquivo);
+        } catch (const xlsx::XlsxError &) {
+        }
+    }
 }

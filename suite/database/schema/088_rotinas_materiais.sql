@@ -39,17 +39,26 @@ LANGUAGE sql STABLE AS $$
            1)
 $$;
 
--- The material's name as the supplier knows it, else the register's name.
+-- The materials' names as a supplier knows them, else the register's names: one row per
+-- material. A statement that names many lines joins it (LATERAL, with the supplier of
+-- each line), which the planner opens into its own joins instead of looking each name
+-- up apart.
+CREATE FUNCTION orben_mat.nomes_material(p_codigo_fornecedor numeric)
+RETURNS TABLE (codigo_material integer, nome text)
+LANGUAGE sql STABLE AS $$
+  SELECT m.codigo_material, COALESCE(NULLIF(btrim(mf.nome_material_fornecedor), ''), m.nome)
+    FROM orben_mat.material m
+    LEFT JOIN orben_mat.material_fornecedor mf
+      ON mf.codigo_material = m.codigo_material
+     AND mf.codigo_fornecedor = p_codigo_fornecedor::integer
+$$;
+
+-- One material's name as the supplier knows it.
 CREATE FUNCTION orben_mat.nome_material(p_codigo_material numeric, p_codigo_fornecedor numeric)
 RETURNS text
 LANGUAGE sql STABLE AS $$
-  SELECT COALESCE(
-           (SELECT NULLIF(btrim(mf.nome_material_fornecedor), '')
-              FROM orben_mat.material_fornecedor mf
-             WHERE mf.codigo_material = p_codigo_material::integer
-               AND mf.codigo_fornecedor = p_codigo_fornecedor::integer),
-           (SELECT m.nome FROM orben_mat.material m
-             WHERE m.codigo_material = p_codigo_material::integer))
+  SELECT n.nome FROM orben_mat.nomes_material(p_codigo_fornecedor) n
+   WHERE n.codigo_material = p_codigo_material::integer
 $$;
 
 -- Situation of a supplier: A active, B blocked, I inactive; null when unknown.

@@ -145,6 +145,7 @@ INSERT INTO orben.direito_permitido (papel, tipo, objeto, direitos) VALUES
   ('orben_user', 'tabela', 'orben_mat.material_fornecedor', 'DELETE,INSERT,SELECT,UPDATE'),
   ('orben_user', 'tabela', 'orben_mat.movimento_estoque', 'DELETE,INSERT,SELECT,UPDATE'),
   ('orben_user', 'rotina', 'orben_mat.nome_material(numeric,numeric)', 'EXECUTE'),
+  ('orben_user', 'rotina', 'orben_mat.nomes_material(numeric)', 'EXECUTE'),
   ('orben_user', 'tabela', 'orben_mat.nota_devolucao', 'DELETE,INSERT,SELECT,UPDATE'),
   ('orben_user', 'tabela', 'orben_mat.nota_entrada', 'DELETE,INSERT,SELECT,UPDATE'),
   ('orben_user', 'tabela', 'orben_mat.nota_saida', 'DELETE,INSERT,SELECT,UPDATE'),
