@@ -290,10 +290,16 @@ void TF_CotacaoCompraDetalhe::mudouLinhaVisao(const QModelIndex &atual, const QM
 
 void TF_CotacaoCompraDetalhe::MontaConsultaMateriais()
 {
-    db::Query &processo = *m_lista;
     const int total = TotalFornecedores(true);
     for (int n = 1; n <= total; ++n)
         CriaPainelFornecedor(n);
+    iniciaConsultaMateriais(total);
+    concluiConsultaMateriais();
+}
+
+void TF_CotacaoCompraDetalhe::iniciaConsultaMateriais(int total)
+{
+    db::Query &processo = *m_lista;
     Q_Material->close();
     Q_Material->setSql(compras::montaSqlMateriais(total));
     Q_Material->param(QStringLiteral("ano_processo")).setAsInteger(processo.field(QStringLiteral("ANO_PROCESSO")).asInteger());
@@ -316,9 +322,14 @@ void TF_CotacaoCompraDetalhe::MontaConsultaMateriais()
     m_existeVencedor = ExisteVencedor();
     m_variosVencedores = Q_Parametros->isActive() && !Q_Parametros->isEmpty()
                          && Q_Parametros->field(QStringLiteral("PERMITE_VARIOS_VENCEDORES")).asInteger() != 0;
+    Q_Material->beginOpen();
+}
+
+void TF_CotacaoCompraDetalhe::concluiConsultaMateriais()
+{
     FConsultandoMaterial = true;
     try {
-        Q_Material->open();
+        Q_Material->finishOpen();
         Q_MaterialAfterOpen();
     } catch (...) {
         FConsultandoMaterial = false;

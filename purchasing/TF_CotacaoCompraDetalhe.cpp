@@ -153,11 +153,13 @@ void TF_CotacaoCompraDetalhe::CarregaProcesso()
     QStringList formatos{tr("Impresso"), tr("E-Mail")};
     if (!Q_Parametros->isEmpty() && Q_Parametros->field(QStringLiteral("UTILIZA_PROCESSO_WEB")).asInteger() != 0)
         formatos << tr("Web");
+    // The panels are built while the server works out the item statement.
+    iniciaConsultaMateriais(total);
     for (int n = 1; n <= total; ++n) {
         CriaPainelFornecedor(n);
         painel(n)->defineFormatosEnvio(formatos);
     }
-    MontaConsultaMateriais();
+    concluiConsultaMateriais();
     OpenQueryFornecedor();
     for (int n = 1; n <= total; ++n)
         painel(n)->rdgFretePorContaClick();

@@ -304,6 +304,10 @@ private:
     void ligaVisao(QTableView *v);
     void configuraVisaoFornecedor(int n);
     void configuraColunas();
+    // The item statement in two steps, so that a first opening builds its panels while
+    // the server works: the reads it depends on and the statement sent; then its rows.
+    void iniciaConsultaMateriais(int total);
+    void concluiConsultaMateriais();
     void mudouLinhaVisao(const QModelIndex &atual, const QModelIndex &anterior);
     void estiloCelula(int linha, int coluna, ui::CellStyle &estilo);
     bool celulaEditavel(int linha, int coluna) const;

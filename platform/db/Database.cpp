@@ -104,6 +104,7 @@ void Database::attach(PGconn *handle)
 
 void Database::detach()
 {
+    m_enviada = {};
     if (m_conn && m_owns)
         PQfinish(m_conn);
     m_conn = nullptr;
@@ -126,6 +127,7 @@ void Database::reconnect()
         return;
     }
     // The old session took its transaction, savepoints and prepared statements along.
+    m_enviada = {};
     resetTransactionState();
     m_prepared.clear();
     PQreset(m_conn);
@@ -205,6 +207,7 @@ void Database::closeDatasets()
 
 PGconn *Database::requireConnection() const
 {
+    settle();
     if (!m_conn)
         throw DatabaseError(QStringLiteral("08003"),
                             QStringLiteral("Não há conexão com o banco de dados"));
@@ -252,6 +255,7 @@ void Database::commit()
 
 void Database::rollback()
 {
+    settle();
     m_levels.clear();
     if (m_conn && PQtransactionStatus(m_conn) != PQTRANS_IDLE)
         exec(QStringLiteral("ROLLBACK"));
@@ -261,6 +265,7 @@ bool Database::inTransaction() const
 {
     if (!m_conn)
         return false;
+    settle(); // a statement on the wire would read as a transaction
     const auto st = PQtransactionStatus(m_conn);
     return st == PQTRANS_INTRANS || st == PQTRANS_INERROR || st == PQTRANS_ACTIVE;
 }
@@ -434,6 +439,61 @@ PgResultPtr Database::exec(const QString &sql, BoundParams &params)
         checkResult(c, r.get(), sql);
         return r;
     });
+}
+
+bool Database::send(const QString &sql, BoundParams &params)
+{
+    PGconn *c = requireConnection();
+    m_enviada = {};
+    params.prepare();
+    const QByteArray text = sql.toUtf8();
+    if (!PQsendQueryParams(c, text.constData(), params.count(), params.types.data(), params.pointers.data(),
+                           params.lengths.data(), params.formats.data(), 0))
+        return false;
+    ++m_statementsSent;
+    m_enviada.noFio = true;
+    m_enviada.sql = sql;
+    return true;
+}
+
+void Database::settle() const
+{
+    if (!m_enviada.noFio)
+        return;
+    m_enviada.noFio = false;
+    m_enviada.lida = true;
+    // One statement, one result; should more come, the first failure or the last one
+    // is what the statement gave.
+    PgResultPtr escolhido;
+    while (PGresult *r = PQgetResult(m_conn)) {
+        PgResultPtr atual(r);
+        const ExecStatusType st = PQresultStatus(r);
+        const bool falhou = st == PGRES_FATAL_ERROR || st == PGRES_BAD_RESPONSE;
+        const bool jaFalhou = escolhido && (PQresultStatus(escolhido.get()) == PGRES_FATAL_ERROR
+                                            || PQresultStatus(escolhido.get()) == PGRES_BAD_RESPONSE);
+        if (!jaFalhou || falhou)
+            escolhido = std::move(atual);
+        if (PQstatus(m_conn) != CONNECTION_OK)
+            break;
+    }
+    m_enviada.resultado = std::move(escolhido);
+}
+
+PgResultPtr Database::receive()
+{
+    settle();
+    if (!m_enviada.lida)
+        throw UsageError(QStringLiteral("Nenhuma instrução enviada espera ser lida"));
+    Enviada e = std::move(m_enviada);
+    m_enviada = {};
+    checkResult(m_conn, e.resultado.get(), e.sql);
+    return std::move(e.resultado);
+}
+
+void Database::discard()
+{
+    settle();
+    m_enviada = {};
 }
 
 PgResultPtr Database::exec(const QString &sql)

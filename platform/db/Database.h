@@ -109,6 +109,15 @@ public:
     // The first value of the first row (null when there is no row).
     QVariant scalar(const QString &sql, const QList<QVariant> &values = {});
 
+    // A statement sent without waiting for its rows, so that the client does its own
+    // work while the server runs it; receive() reads them and throws what exec would.
+    // Anything else done on the connection meanwhile reads them first and keeps them for
+    // receive(). One at a time: sending again, or discard(), drops rows nobody read.
+    // send() gives false when the statement could not go out (the caller then uses exec).
+    bool send(const QString &sql, BoundParams &params);
+    PgResultPtr receive();
+    void discard();
+
     // Runs many statements in one round trip (libpq's pipeline mode): each statement
     // text is prepared once per session and every item only binds its values. All items
     // run or none (one implicit transaction when none is open); the first failure is
@@ -123,6 +132,8 @@ private:
     friend class Query;
     friend class Transaction;
     PGconn *requireConnection() const;
+    // Reads the rows of a statement sent by send() and keeps them for receive().
+    void settle() const;
     std::vector<PgResultPtr> execPipeline(std::vector<PipelineItem> &items, int *failedItem, bool retried);
     // Savepoint levels for db::Transaction.
     void beginLevel();
@@ -148,6 +159,15 @@ private:
     PGconn *m_conn = nullptr;
     bool m_owns = false;
     std::vector<Query *> m_datasets;
+
+    // The statement sent by send(): on the wire, or its result read and kept.
+    struct Enviada {
+        bool noFio = false;
+        bool lida = false;
+        QString sql;
+        PgResultPtr resultado;
+    };
+    mutable Enviada m_enviada;
 };
 
 // Throws DatabaseError for a failed result (or a missing one) of `statement`.

@@ -9,7 +9,13 @@ namespace db {
 
 Query::Query(QObject *parent) : QObject(parent) {}
 Query::Query(Database &db, QObject *parent) : QObject(parent), m_db(&db) {}
-Query::~Query() { forgetOpenedOn(); }
+Query::~Query()
+{
+    if (m_abrindo)
+        if (Database *d = m_db ? m_db : Database::findByAlias(m_alias))
+            d->discard();
+    forgetOpenedOn();
+}
 
 void Query::forgetOpenedOn()
 {
@@ -48,23 +54,74 @@ void Query::removeSqlLine(int i) { m_sql.removeAt(i); sqlChanged(); }
 
 // --- running ---------------------------------------------------------------------------
 
+BoundParams Query::boundParams() const
+{
+    BoundParams bound;
+    for (int i = 0; i < m_params.count(); ++i)
+        bound.add(m_params[i].bound());
+    return bound;
+}
+
 void Query::open()
 {
     if (isActive())
         return;
+    if (m_abrindo) {
+        finishOpen();
+        return;
+    }
     fire(beforeOpen);
     Database &db = database();
-    BoundParams bound;
-    for (int i = 0; i < m_params.count(); ++i)
-        bound.add(m_params[i].bound());
+    BoundParams bound = boundParams();
     PgResultPtr r;
     if (m_readOnlyOpen)
         db.readOnly([&] { r = db.exec(m_parsedText, bound); });
     else
         r = db.exec(m_parsedText, bound);
+    adoptResult(std::move(r), db);
+}
+
+void Query::beginOpen()
+{
+    if (isActive() || m_abrindo)
+        return;
+    if (m_readOnlyOpen) {
+        open();
+        return;
+    }
+    fire(beforeOpen);
+    Database &db = database();
+    BoundParams bound = boundParams();
+    if (db.send(m_parsedText, bound)) {
+        m_abrindo = true;
+        return;
+    }
+    adoptResult(db.exec(m_parsedText, bound), db);
+}
+
+void Query::finishOpen()
+{
+    if (!m_abrindo)
+        return;
+    m_abrindo = false;
+    Database &db = database();
+    PgResultPtr r;
+    try {
+        r = db.receive();
+    } catch (const RetryableError &) {
+        // Lost to another session as a statement of its own: run once more, as exec does.
+        if (db.inTransaction())
+            throw;
+        BoundParams bound = boundParams();
+        r = db.exec(m_parsedText, bound);
+    }
+    adoptResult(std::move(r), db);
+}
+
+void Query::adoptResult(PgResultPtr r, Database &db)
+{
     if (PQresultStatus(r.get()) != PGRES_TUPLES_OK)
         throw UsageError(QStringLiteral("A instrução não devolve registros: %1").arg(sqlText()));
-
     const int nr = PQntuples(r.get());
     std::vector<int> rows(static_cast<size_t>(nr));
     for (int i = 0; i < nr; ++i)
@@ -132,6 +189,10 @@ void Query::adopt(SharedPgResult result, const std::vector<int> &rows, Database 
 
 void Query::close()
 {
+    if (m_abrindo) {
+        m_abrindo = false;
+        database().discard();
+    }
     if (!isActive())
         return;
     fire(beforeClose);

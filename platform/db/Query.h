@@ -68,6 +68,12 @@ public:
 
     // --- running -----------------------------------------------------------------------
     void open();  // no-op when already open
+    // open() in two steps around the caller's own work: beginOpen sends the statement
+    // and finishOpen reads its rows, firing the events open() fires. A query that opens
+    // read-only, or whose statement could not go out, opens at once in beginOpen;
+    // closing it in between drops the rows on their way.
+    void beginOpen();
+    void finishOpen();
     // Opens on some rows of a result already read (by one statement that reads the rows
     // of several queries at once), without sending anything; the query's own statement
     // and parameters stay for its next reopen. `rows` are row numbers of `result`, in
@@ -215,6 +221,8 @@ private:
     void writeRows(const std::vector<std::pair<const Row *, UpdateKind>> &rows);
     BoundValue bindUpdateParam(const Row &r, const QString &name) const;
     void emitReset() { if (!m_disabled) emit reset(); }
+    BoundParams boundParams() const;
+    void adoptResult(PgResultPtr r, Database &db);
     void adopt(SharedPgResult result, const std::vector<int> &rows, Database &db);
     void dropInsertedRow();
     void forgetOpenedOn();
@@ -244,6 +252,7 @@ private:
 
     bool m_cached = false;
     bool m_readOnlyOpen = false;
+    bool m_abrindo = false; // sent by beginOpen, rows not read yet
     UpdateSql *m_update = nullptr;
     int m_disabled = 0;
 };

@@ -33,7 +33,11 @@ void DBEdit::refresh()
     if (m_dirty && hasFocus())
         return;
     m_dirty = false;
-    setText(m_link->text());
+    // Setting the same text again would still reset the cursor and lay the text out: a
+    // screen refreshes every control each time its rows are read.
+    const QString t = m_link->text();
+    if (t != text())
+        setText(t);
     setReadOnly(!m_link->canModify());
 }
 
@@ -114,7 +118,9 @@ void DBMemo::refresh()
     if (m_dirty && hasFocus())
         return;
     m_dirty = false;
-    setPlainText(m_link->text());
+    const QString t = m_link->text();
+    if (t != toPlainText())
+        setPlainText(t);
     setReadOnly(!m_link->canModify());
     m_dirty = false;
 }
@@ -221,9 +227,14 @@ DBDateEdit::DBDateEdit(QWidget *parent) : QDateEdit(parent), m_link(new FieldLin
 
 void DBDateEdit::refresh()
 {
-    setDisplayFormat(db::FormatSettings::current().shortDateFormat);
+    // The format and the date only when they change: each setting lays the box out anew.
+    const QString formato = db::FormatSettings::current().shortDateFormat;
+    if (displayFormat() != formato)
+        setDisplayFormat(formato);
     const QVariant v = m_link->value();
-    setDate(v.isNull() ? minimumDate() : v.toDateTime().date());
+    const QDate d = v.isNull() ? minimumDate() : v.toDateTime().date();
+    if (d != date())
+        setDate(d);
     setReadOnly(!m_link->canModify());
 }
 

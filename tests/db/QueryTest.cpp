@@ -2,6 +2,7 @@
 // the edit states and their events.
 #include "DbFixture.h"
 #include "DatabaseError.h"
+#include "Transaction.h"
 #include "Value.h"
 
 using namespace db;
@@ -267,4 +268,54 @@ TEST_F(DbTest, AnArrayParameterCarriesEveryValueWhole)
     n.open();
     EXPECT_EQ(n.field("S").asString(), "1234567890.123456789 -42 0.10");
     EXPECT_THROW(arrayLiteral({QByteArray("\x01\x02")}), UsageError);
+}
+
+// Opening in two steps: the statement goes out, the connection may be used meanwhile
+// (its rows are read first and kept), an error comes back at finishOpen, and a query
+// closed in between leaves nothing owed on the connection.
+TEST_F(DbTest, OpeningInTwoStepsAroundOtherWork)
+{
+    Query q(db);
+    q.setSqlText("select id, pg_sleep(0.05) is null as dormiu from t_item where id >= :de order by id");
+    q.param("de").setAsInteger(2);
+    const quint64 antes = db.statementsSent();
+    q.beginOpen();
+    EXPECT_EQ(db.statementsSent() - antes, 1u);
+    EXPECT_FALSE(q.isActive());
+    // Another statement and a transaction while the rows are on their way.
+    EXPECT_EQ(db.scalar("select count(*) from t_item").toInt(), 3);
+    EXPECT_FALSE(db.inTransaction());
+    {
+        Transaction t(db);
+        db.exec("update t_item set nome = nome where id = 1");
+        t.commit();
+    }
+    q.finishOpen();
+    ASSERT_TRUE(q.isActive());
+    EXPECT_EQ(q.recordCount(), 2);
+    EXPECT_EQ(q.field("ID").asInteger(), 2);
+    q.finishOpen(); // nothing owed: a no-op
+
+    Query erro(db);
+    erro.setSqlText("select 1 / (id - id) as x from t_item");
+    erro.beginOpen();
+    try {
+        erro.finishOpen();
+        ADD_FAILURE() << "opened";
+    } catch (const DatabaseError &e) {
+        EXPECT_EQ(e.sqlState(), "22012");
+    }
+    EXPECT_FALSE(erro.isActive());
+
+    Query largada(db);
+    largada.setSqlText("select id from t_item");
+    largada.beginOpen();
+    largada.close();
+    EXPECT_EQ(db.scalar("select 41 + 1").toInt(), 42);
+    {
+        Query saiu(db);
+        saiu.setSqlText("select id from t_item");
+        saiu.beginOpen();
+    }
+    EXPECT_EQ(db.scalar("select 'ainda'").toString(), "ainda");
 }
