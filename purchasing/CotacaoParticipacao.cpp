@@ -76,17 +76,25 @@ PainelFornecedor::Contexto TF_CotacaoCompraDetalhe::contextoPaineis() const
 
 void TF_CotacaoCompraDetalhe::OpenQueryFornecedor()
 {
+    db::Query &processo = *m_lista;
+    const int total = TotalFornecedores(true);
+    // Every position from one reading: the statements do not grow with the suppliers.
+    const LeituraParticipacoes leitura = LeituraParticipacoes::le(
+        Q_Parametros->database(), processo.field(F("ANO_PROCESSO")).asInteger(),
+        processo.field(F("NUMERO_PROCESSO")).asInteger());
+    abreParticipacoes(total, leitura);
+}
+
+void TF_CotacaoCompraDetalhe::abreParticipacoes(int total, const LeituraParticipacoes &leitura)
+{
     PosicionaPaineisFornecedores(true);
     struct Fim {
         TF_CotacaoCompraDetalhe *t;
         ~Fim() { t->PosicionaPaineisFornecedores(false); }
     } fim{this};
     db::Query &processo = *m_lista;
-    const int total = TotalFornecedores(true);
     const QVariant ano = processo.field(F("ANO_PROCESSO")).asInteger();
     const QVariant numero = processo.field(F("NUMERO_PROCESSO")).asInteger();
-    // Every position from one reading: the statements do not grow with the suppliers.
-    const LeituraParticipacoes leitura = LeituraParticipacoes::le(Q_Parametros->database(), ano, numero);
     for (int n = 1; n <= total; ++n) {
         CriaPainelFornecedor(n);
         PainelFornecedor &p = *painel(n);

@@ -7,6 +7,7 @@
 #include "Consultas.h"
 #include "Sessao.h"
 #include "Guard.h"
+#include "LeituraParticipacoes.h"
 #include "LembreteFornecedor.h"
 #include "PrazoRespostaCotacao.h"
 #include "QueryModel.h"
@@ -153,14 +154,18 @@ void TF_CotacaoCompraDetalhe::CarregaProcesso()
     QStringList formatos{tr("Impresso"), tr("E-Mail")};
     if (!Q_Parametros->isEmpty() && Q_Parametros->field(QStringLiteral("UTILIZA_PROCESSO_WEB")).asInteger() != 0)
         formatos << tr("Web");
-    // The panels are built while the server works out the item statement.
+    // The panels are built and their participations opened while the server works out
+    // the item statement.
+    const LeituraParticipacoes leitura = LeituraParticipacoes::le(
+        Q_Parametros->database(), q.field(QStringLiteral("ANO_PROCESSO")).asInteger(),
+        q.field(QStringLiteral("NUMERO_PROCESSO")).asInteger());
     iniciaConsultaMateriais(total);
     for (int n = 1; n <= total; ++n) {
         CriaPainelFornecedor(n);
         painel(n)->defineFormatosEnvio(formatos);
     }
+    abreParticipacoes(total, leitura);
     concluiConsultaMateriais();
-    OpenQueryFornecedor();
     for (int n = 1; n <= total; ++n)
         painel(n)->rdgFretePorContaClick();
     AtualizaEstadoCabecalho();

@@ -38,6 +38,7 @@ struct EscolhaVencedores;
 namespace compras {
 class AjusteLargurasCotacao;
 }
+class LeituraParticipacoes;
 class ListaEntidade;
 class PrazoRespostaCotacao;
 class QFrame;
@@ -308,6 +309,8 @@ private:
     // the server works: the reads it depends on and the statement sent; then its rows.
     void iniciaConsultaMateriais(int total);
     void concluiConsultaMateriais();
+    // Opens every position's participation from one reading.
+    void abreParticipacoes(int total, const LeituraParticipacoes &leitura);
     void mudouLinhaVisao(const QModelIndex &atual, const QModelIndex &anterior);
     void estiloCelula(int linha, int coluna, ui::CellStyle &estilo);
     bool celulaEditavel(int linha, int coluna) const;
