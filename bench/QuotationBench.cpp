@@ -1,6 +1,6 @@
 // The quotation screen on generated quotations of 2,000 items x 30 suppliers, 10,000 x 50
 // and 2,000 x 80 (gerador.gera_cotacao, made by tools/bench.sh), each figure printed
-// beside its bare counterpart measured in the same run:
+// beside its bare counterpart measured in the same run, the two timed in turns:
 //
 // - ItemStatement: the item statement against its floor, the bare read of the same item
 //   rows and offer lines (narrow, one row per line); target: at most 3x the floor.
