@@ -462,16 +462,15 @@ void Database::settle() const
         return;
     m_enviada.noFio = false;
     m_enviada.lida = true;
-    // One statement, one result; should more come, the first failure or the last one
-    // is what the statement gave.
+    // One statement, one result; should more come, the first failure or else the last
+    // one is what the statement gave.
+    const auto falhou = [](const PGresult *r) {
+        return r && (PQresultStatus(r) == PGRES_FATAL_ERROR || PQresultStatus(r) == PGRES_BAD_RESPONSE);
+    };
     PgResultPtr escolhido;
     while (PGresult *r = PQgetResult(m_conn)) {
         PgResultPtr atual(r);
-        const ExecStatusType st = PQresultStatus(r);
-        const bool falhou = st == PGRES_FATAL_ERROR || st == PGRES_BAD_RESPONSE;
-        const bool jaFalhou = escolhido && (PQresultStatus(escolhido.get()) == PGRES_FATAL_ERROR
-                                            || PQresultStatus(escolhido.get()) == PGRES_BAD_RESPONSE);
-        if (!jaFalhou || falhou)
+        if (!falhou(escolhido.get()))
             escolhido = std::move(atual);
         if (PQstatus(m_conn) != CONNECTION_OK)
             break;
